@@ -1,0 +1,29 @@
+# Shared settings for every target of the project.
+
+set(WZ_WARNINGS -Wall -Wextra -Wpedantic)
+
+if(WZ_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# wz_library(NAME SOURCES... DEPENDS deps...): a static library whose headers are included
+# from the source root, e.g. #include "platform/rtl/Exception.h".
+function(wz_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${WZ_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# wz_test(NAME SOURCES... DEPENDS deps... [LABELS labels...]): a GoogleTest program whose tests
+# ctest discovers one by one.
+include(GoogleTest)
+function(wz_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${WZ_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES LABELS "unit;${ARG_LABELS}")
+endfunction()

@@ -1,0 +1,163 @@
+#include "platform/rtl/String.h"
+
+#include "platform/rtl/Exception.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr char32_t replacementCharacter = 0xFFFD;
+
+// Decodes one code point at `pos` and advances it; a malformed sequence yields U+FFFD and
+// consumes one byte, so decoding always moves forward.
+char32_t decodeOne(std::string_view text, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    int length = 0;
+    char32_t cp = 0;
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        cp = lead & 0x07;
+    } else {
+        ++pos;
+        return replacementCharacter;
+    }
+    if (pos + length > text.size()) {
+        ++pos;
+        return replacementCharacter;
+    }
+    for (int i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[pos + i]);
+        if ((next & 0xC0) != 0x80) {
+            ++pos;
+            return replacementCharacter;
+        }
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    pos += length;
+    return cp;
+}
+
+} // namespace
+
+std::u32string Utf8ToCodePoints(std::string_view text) {
+    std::u32string result;
+    result.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();)
+        result.push_back(decodeOne(text, pos));
+    return result;
+}
+
+String CodePointToUtf8(char32_t cp) {
+    String out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+String CodePointsToUtf8(std::u32string_view codePoints) {
+    String out;
+    out.reserve(codePoints.size());
+    for (char32_t cp : codePoints)
+        out += CodePointToUtf8(cp);
+    return out;
+}
+
+std::size_t Utf8Length(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        decodeOne(text, pos);
+        ++count;
+    }
+    return count;
+}
+
+std::size_t Utf8Offset(std::string_view text, std::size_t index) {
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < index && pos < text.size(); ++i)
+        decodeOne(text, pos);
+    return pos;
+}
+
+String Utf8Copy(std::string_view text, std::size_t start, std::size_t count) {
+    const std::size_t from = Utf8Offset(text, start);
+    const std::size_t to = from + Utf8Offset(text.substr(from), count);
+    return String(text.substr(from, to - from));
+}
+
+String IntToStr(long long value) { return std::to_string(value); }
+
+bool TryStrToInt(std::string_view text, int& value) {
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1); // from_chars takes '-' but not '+'
+    if (digits.empty() || (digits.front() == '-' && digits.size() != text.size()))
+        return false;
+    int parsed = 0;
+    const auto* end = digits.data() + digits.size();
+    const auto [ptr, ec] = std::from_chars(digits.data(), end, parsed);
+    if (ec != std::errc() || ptr != end)
+        return false;
+    value = parsed;
+    return true;
+}
+
+int StrToInt(std::string_view text) {
+    int value = 0;
+    if (!TryStrToInt(text, value))
+        throw EConvertError("'" + String(text) + "' is not a valid integer value");
+    return value;
+}
+
+String UpperCase(std::string_view text) {
+    String out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+String LowerCase(std::string_view text) {
+    String out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z')
+            x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z')
+            y = static_cast<char>(y - 'a' + 'A');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
