@@ -1,0 +1,330 @@
+#include "platform/ui/edit/TMaskEngine.h"
+
+namespace {
+
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+// Letters of the scripts a user of this program types: Latin, Greek, Cyrillic, kana, CJK
+// ideographs, Hangul, and their full- and half-width forms.
+bool isLetter(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'))
+        return true;
+    if (c >= 0xC0 && c <= 0x24F)
+        return c != 0xD7 && c != 0xF7;
+    return (c >= 0x370 && c <= 0x3FF && c != 0x37E && c != 0x387) || (c >= 0x400 && c <= 0x4FF) ||
+           (c >= 0x3041 && c <= 0x3096) || (c >= 0x309D && c <= 0x309F) ||
+           (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FF) ||
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xFF21 && c <= 0xFF3A) ||
+           (c >= 0xFF41 && c <= 0xFF5A) || (c >= 0xFF66 && c <= 0xFF9F);
+}
+
+bool isLineBreak(char32_t c) {
+    return c == U'\r' || c == U'\n';
+}
+
+// Case pairs of the letters that have one and a single counterpart.
+char32_t toUpper(char32_t c) {
+    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ||
+        (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) || (c >= 0x430 && c <= 0x44F))
+        return c - 0x20;
+    if (c >= 0xFF41 && c <= 0xFF5A)
+        return c - 0x20;
+    return c;
+}
+
+char32_t toLower(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ||
+        (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) || (c >= 0x410 && c <= 0x42F))
+        return c + 0x20;
+    if (c >= 0xFF21 && c <= 0xFF3A)
+        return c + 0x20;
+    return c;
+}
+
+} // namespace
+
+TMaskEngine::TMaskEngine(const String& EditMask) : FEditMask(EditMask) {
+    const std::u32string source = Utf8ToCodePoints(EditMask);
+    std::size_t i = 0;
+    TMaskCase currentCase = TMaskCase::None;
+    auto add = [&](TMaskCharKind kind, bool required, char32_t literal) {
+        FPositions.push_back({kind, required, literal, currentCase});
+    };
+    for (; i < source.size() && source[i] != U';'; ++i) {
+        const char32_t c = source[i];
+        switch (c) {
+        case U'!':
+            FReverseFill = true;
+            break;
+        case U'>':
+            currentCase = TMaskCase::Upper;
+            break;
+        case U'<':
+            if (i + 1 < source.size() && source[i + 1] == U'>') {
+                currentCase = TMaskCase::None;
+                ++i;
+            } else {
+                currentCase = TMaskCase::Lower;
+            }
+            break;
+        case U'\\':
+            // A backslash at the very end has nothing to quote and stands for itself.
+            add(TMaskCharKind::Literal, false, i + 1 < source.size() ? source[++i] : c);
+            break;
+        case U'0':
+            add(TMaskCharKind::Digit, true, 0);
+            break;
+        case U'9':
+            add(TMaskCharKind::Digit, false, 0);
+            break;
+        case U'#':
+            add(TMaskCharKind::DigitOrSign, false, 0);
+            break;
+        case U'L':
+            add(TMaskCharKind::Letter, true, 0);
+            break;
+        case U'l':
+            add(TMaskCharKind::Letter, false, 0);
+            break;
+        case U'A':
+            add(TMaskCharKind::LetterOrDigit, true, 0);
+            break;
+        case U'a':
+            add(TMaskCharKind::LetterOrDigit, false, 0);
+            break;
+        case U'C':
+            add(TMaskCharKind::AnyChar, true, 0);
+            break;
+        case U'c':
+            add(TMaskCharKind::AnyChar, false, 0);
+            break;
+        default:
+            add(TMaskCharKind::Literal, false, c);
+            break;
+        }
+    }
+    if (i >= source.size())
+        return;
+    const std::u32string rest = source.substr(i + 1);
+    const std::size_t separator = rest.find(U';');
+    FSaveLiterals = rest.substr(0, separator) != U"0";
+    if (separator != std::u32string::npos && separator + 1 < rest.size())
+        FBlank = rest[separator + 1];
+}
+
+bool TMaskEngine::Accepts(int index, char32_t c) const {
+    if (c == FBlank || c == U' ' || c < 0x20 || c == 0x7F || isLineBreak(c))
+        return false;
+    switch (FPositions[index].Kind) {
+    case TMaskCharKind::Literal:
+        return false;
+    case TMaskCharKind::Digit:
+        return isDigit(c);
+    case TMaskCharKind::DigitOrSign:
+        return isDigit(c) || c == U'+' || c == U'-';
+    case TMaskCharKind::Letter:
+        return isLetter(c);
+    case TMaskCharKind::LetterOrDigit:
+        return isLetter(c) || isDigit(c);
+    case TMaskCharKind::AnyChar:
+        return true;
+    }
+    return false;
+}
+
+int TMaskEngine::NextEditPosition(int from) const {
+    for (int i = from < 0 ? 0 : from; i < Length(); ++i)
+        if (!IsLiteral(i))
+            return i;
+    return -1;
+}
+
+int TMaskEngine::PreviousEditPosition(int from) const {
+    for (int i = from >= Length() ? Length() - 1 : from; i >= 0; --i)
+        if (!IsLiteral(i))
+            return i;
+    return -1;
+}
+
+char32_t TMaskEngine::Convert(int index, char32_t c) const {
+    switch (FPositions[index].Case) {
+    case TMaskCase::Upper:
+        return toUpper(c);
+    case TMaskCase::Lower:
+        return toLower(c);
+    case TMaskCase::None:
+        break;
+    }
+    return c;
+}
+
+bool TMaskEngine::IsFilled(std::u32string_view editText, int index) const {
+    return static_cast<std::size_t>(index) < editText.size() && editText[index] != FBlank;
+}
+
+std::u32string TMaskEngine::BlankText() const {
+    std::u32string text;
+    for (const TMaskPosition& position : FPositions)
+        text += position.Kind == TMaskCharKind::Literal ? position.Literal : FBlank;
+    return text;
+}
+
+std::u32string TMaskEngine::EditTextOf(const String& Value) const {
+    std::u32string text = BlankText();
+    std::u32string chars = Utf8ToCodePoints(Value);
+    std::vector<int> targets;
+    for (int i = 0; i < Length(); ++i)
+        if (FSaveLiterals || !IsLiteral(i))
+            targets.push_back(i);
+    if (FReverseFill && chars.size() < targets.size())
+        chars.insert(0, targets.size() - chars.size(), U' ');
+    for (std::size_t k = 0; k < chars.size() && k < targets.size(); ++k) {
+        const int position = targets[k];
+        if (!IsLiteral(position) && Accepts(position, chars[k]))
+            text[position] = Convert(position, chars[k]);
+    }
+    return text;
+}
+
+String TMaskEngine::TextOf(std::u32string_view editText) const {
+    std::u32string value;
+    for (int i = 0; i < Length(); ++i) {
+        if (IsLiteral(i)) {
+            if (FSaveLiterals)
+                value += FPositions[i].Literal;
+            continue;
+        }
+        value += IsFilled(editText, i) ? editText[i] : U' ';
+    }
+    if (!FSaveLiterals) {
+        if (FReverseFill)
+            value.erase(0, value.find_first_not_of(U' ') == std::u32string::npos
+                               ? value.size()
+                               : value.find_first_not_of(U' '));
+        else
+            value.erase(value.find_last_not_of(U' ') + 1);
+    }
+    return CodePointsToUtf8(value);
+}
+
+bool TMaskEngine::IsBlank(std::u32string_view editText) const {
+    for (int i = 0; i < Length(); ++i)
+        if (!IsLiteral(i) && IsFilled(editText, i))
+            return false;
+    return true;
+}
+
+bool TMaskEngine::IsComplete(std::u32string_view editText) const {
+    for (int i = 0; i < Length(); ++i)
+        if (FPositions[i].Required && !IsFilled(editText, i))
+            return false;
+    return true;
+}
+
+void TMaskEngine::ClearRange(std::u32string& chars, int start, int length) const {
+    for (int i = start; i < start + length && i < Length(); ++i)
+        if (!IsLiteral(i))
+            chars[i] = FBlank;
+}
+
+int TMaskEngine::CaretAfter(int position) const {
+    const int next = NextEditPosition(position + 1);
+    return next >= 0 ? next : position + 1;
+}
+
+bool TMaskEngine::KeyChar(TEditBuffer& buffer, char32_t c) const {
+    const int start = buffer.SelStart();
+    const bool selected = buffer.SelLength() > 0;
+    // Typing the literal under the caret steps over it.
+    if (!selected && start < Length() && IsLiteral(start) && FPositions[start].Literal == c) {
+        buffer.SetSelStart(CaretAfter(start));
+        return true;
+    }
+    const int position = NextEditPosition(start);
+    if (position < 0)
+        return false;
+    const bool clears = c == U' ' || c == FBlank;
+    if (clears ? FPositions[position].Required : !Accepts(position, c))
+        return false;
+    std::u32string chars = buffer.Chars();
+    ClearRange(chars, start, buffer.SelLength());
+    chars[position] = clears ? FBlank : Convert(position, c);
+    buffer.SetChars(std::move(chars));
+    buffer.SetSelStart(CaretAfter(position));
+    return true;
+}
+
+bool TMaskEngine::ClearSelection(TEditBuffer& buffer) const {
+    if (buffer.SelLength() == 0)
+        return false;
+    const int start = buffer.SelStart();
+    std::u32string chars = buffer.Chars();
+    ClearRange(chars, start, buffer.SelLength());
+    buffer.SetChars(std::move(chars));
+    buffer.SetSelStart(start);
+    return true;
+}
+
+bool TMaskEngine::Backspace(TEditBuffer& buffer) const {
+    if (ClearSelection(buffer))
+        return true;
+    const int position = PreviousEditPosition(buffer.Caret() - 1);
+    if (position < 0)
+        return false;
+    std::u32string chars = buffer.Chars();
+    chars[position] = FBlank;
+    buffer.SetChars(std::move(chars));
+    buffer.SetSelStart(position);
+    return true;
+}
+
+bool TMaskEngine::Delete(TEditBuffer& buffer) const {
+    if (ClearSelection(buffer))
+        return true;
+    const int position = NextEditPosition(buffer.Caret());
+    if (position < 0)
+        return false;
+    std::u32string chars = buffer.Chars();
+    chars[position] = FBlank;
+    buffer.SetChars(std::move(chars));
+    // NOTE: nothing shifts in a mask, so the caret moves on: repeated Deletes clear in turn.
+    buffer.SetSelStart(position + 1);
+    return true;
+}
+
+bool TMaskEngine::Paste(TEditBuffer& buffer, const String& text) const {
+    std::u32string chars = buffer.Chars();
+    const int start = buffer.SelStart();
+    ClearRange(chars, start, buffer.SelLength());
+    int position = start;
+    int lastUsed = -1;
+    for (const char32_t c : Utf8ToCodePoints(text)) {
+        if (isLineBreak(c))
+            continue;
+        bool passed = false;
+        while (position < Length() && IsLiteral(position)) {
+            passed = FPositions[position++].Literal == c;
+            if (passed)
+                break;
+        }
+        if (passed)
+            continue;
+        if (position >= Length())
+            break;
+        if (c == U' ' || c == FBlank) {
+            chars[position] = FBlank;
+            lastUsed = position++;
+        } else if (Accepts(position, c)) {
+            chars[position] = Convert(position, c);
+            lastUsed = position++;
+        }
+    }
+    if (lastUsed < 0)
+        return false;
+    buffer.SetChars(std::move(chars));
+    buffer.SetSelStart(CaretAfter(lastUsed));
+    return true;
+}

@@ -1,0 +1,90 @@
+#pragma once
+// Masked editing without a window: the parsed edit mask and the editing steps that keep an edit
+// text in its shape. An edit mask has up to three fields separated by ";":
+//
+//   mask ; save-literals ; blank
+//
+//   0  required digit          9  optional digit          #  optional digit, "+" or "-"
+//   L  required letter         l  optional letter
+//   A  required letter/digit   a  optional letter/digit
+//   C  required character      c  optional character
+//   \  the next character is a literal      !  a shorter value is aligned to the end
+//   >  upper case from here    <  lower case from here    <>  no case conversion
+//   anything else is a literal
+//
+// The second field "0" keeps the literals out of the value, anything else (or no field) keeps
+// them in; the third field's first character shows an unfilled position (default "_").
+// The edit text always has one code point per position; an unfilled position holds the blank.
+
+#include "platform/rtl/String.h"
+#include "platform/ui/edit/TEditBuffer.h"
+
+#include <string>
+#include <vector>
+
+enum class TMaskCharKind { Literal, Digit, DigitOrSign, Letter, LetterOrDigit, AnyChar };
+enum class TMaskCase { None, Upper, Lower };
+
+struct TMaskPosition {
+    TMaskCharKind Kind = TMaskCharKind::Literal;
+    bool Required = false;
+    char32_t Literal = 0; // the character of a literal position
+    TMaskCase Case = TMaskCase::None;
+};
+
+class TMaskEngine {
+public:
+    TMaskEngine() = default;
+    explicit TMaskEngine(const String& EditMask);
+
+    // An empty mask (or one without a single position) edits freely.
+    bool IsMasked() const { return !FPositions.empty(); }
+    const String& EditMask() const { return FEditMask; }
+    bool SaveLiterals() const { return FSaveLiterals; }
+    bool ReverseFill() const { return FReverseFill; }
+    char32_t BlankChar() const { return FBlank; }
+    int Length() const { return static_cast<int>(FPositions.size()); }
+    const TMaskPosition& Position(int index) const { return FPositions[index]; }
+    bool IsLiteral(int index) const { return FPositions[index].Kind == TMaskCharKind::Literal; }
+    // Whether `c` may stand in edit position `index` (blanks and spaces are not characters).
+    bool Accepts(int index, char32_t c) const;
+    // First edit position at or after `from`, last one at or before `from`; -1 when none.
+    int NextEditPosition(int from) const;
+    int PreviousEditPosition(int from) const;
+
+    std::u32string BlankText() const;
+    // The edit text for a value: position by position (only the edit positions when the
+    // literals are not saved), aligned to the end under "!"; what a position refuses stays blank.
+    std::u32string EditTextOf(const String& Value) const;
+    // The value of an edit text: unfilled positions read as spaces; without saved literals only
+    // the edit positions, trimmed at the unfilled end.
+    String TextOf(std::u32string_view editText) const;
+    bool IsBlank(std::u32string_view editText) const;
+    // Every required position is filled.
+    bool IsComplete(std::u32string_view editText) const;
+
+    // Editing steps on a buffer that holds an edit text of this mask. Each returns false, and
+    // changes nothing, when the step is refused.
+    bool KeyChar(TEditBuffer& buffer, char32_t c) const;
+    bool Backspace(TEditBuffer& buffer) const;
+    bool Delete(TEditBuffer& buffer) const;
+    // Places the text from the selection on, position by position: a character equal to the
+    // literal in its way passes over it, a character a position refuses is dropped, a space or
+    // blank clears the position.
+    bool Paste(TEditBuffer& buffer, const String& text) const;
+    // Puts the blank back in every edit position of the selection.
+    bool ClearSelection(TEditBuffer& buffer) const;
+
+private:
+    bool IsFilled(std::u32string_view editText, int index) const;
+    char32_t Convert(int index, char32_t c) const;
+    void ClearRange(std::u32string& chars, int start, int length) const;
+    // Caret after the position just filled: on the next edit position, when there is one.
+    int CaretAfter(int position) const;
+
+    String FEditMask;
+    std::vector<TMaskPosition> FPositions;
+    bool FSaveLiterals = true;
+    bool FReverseFill = false;
+    char32_t FBlank = U'_';
+};
