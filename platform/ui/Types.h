@@ -1,6 +1,8 @@
 #pragma once
 // Plain geometry and handle types shared by every window, control and backend.
 
+#include "platform/core/TSet.h"
+
 #include <cstdint>
 
 // A window handle from the layer's own table; 0 is no window.
@@ -96,14 +98,8 @@ inline bool UnionRect(TRect& Dest, const TRect& R1, const TRect& R2) {
     return !IsRectEmpty(Dest);
 }
 
-// Keyboard and mouse state of an input event: a set of the flags below.
-using TShiftState = unsigned;
-constexpr TShiftState ssShift = 1u << 0;
-constexpr TShiftState ssAlt = 1u << 1;
-constexpr TShiftState ssCtrl = 1u << 2;
-constexpr TShiftState ssLeft = 1u << 3;
-constexpr TShiftState ssRight = 1u << 4;
-constexpr TShiftState ssMiddle = 1u << 5;
-constexpr TShiftState ssDouble = 1u << 6;
+// Keyboard and mouse state of an input event.
+enum TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = TSet<TShiftStateItem>;
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };

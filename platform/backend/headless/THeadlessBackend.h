@@ -1,0 +1,115 @@
+#pragma once
+// The window system of the tests: in-memory screens and windows, a cursor and a native focus that
+// tests set, synthetic input delivered through the same sink the real loop feeds, painting
+// recorded by TRecordingPainter, and a clipboard in a string.
+//
+// Requests of the layer that a real system answers later (activation) are answered here the same
+// way: queued, and delivered by the next ProcessNativeEvents. Input driven by a test is delivered
+// at once.
+
+#include "platform/backend/headless/TRecordingPainter.h"
+#include "platform/ui/Backend.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+class THeadlessBackend : public TBackend {
+public:
+    struct TWindowState {
+        TNativeWindowParams Params;
+        TRect Bounds; // surface in screen coordinates
+        String Caption;
+        bool Visible = false;
+        TRect Dirty;               // waiting for a paint; empty when none
+        std::vector<TPaintOp> Ops; // what the last paint drew
+        int PaintCount = 0;
+    };
+
+    THeadlessBackend();
+    ~THeadlessBackend() override;
+
+    // TBackend
+    void SetSink(TBackendSink* Sink) override;
+    void CreateNativeWindow(HWND Wnd, const TNativeWindowParams& Params) override;
+    void DestroyNativeWindow(HWND Wnd) override;
+    void ShowNativeWindow(HWND Wnd, bool Visible, bool Activate) override;
+    void SetNativeBounds(HWND Wnd, const TRect& Bounds) override;
+    void SetNativeCaption(HWND Wnd, const String& Caption) override;
+    void ActivateNativeWindow(HWND Wnd) override;
+    void InvalidateNative(HWND Wnd, const TRect& R) override;
+    void SetNativeMouseGrab(HWND Wnd, bool Grab) override;
+    TRect FrameExtents(const TNativeWindowParams& Params) override;
+    std::vector<TBackendScreen> Screens() override;
+    TPoint CursorPos() override;
+    String ClipboardText() override;
+    void SetClipboardText(const String& Text) override;
+    void Beep() override;
+    int SystemMetric(int Index) override;
+    TSize TextExtent(const TBackendFont& Font, const String& Text) override;
+    void ProcessNativeEvents(bool Wait) override;
+    void Wake() override;
+
+    // Set up by tests.
+    void SetScreens(std::vector<TBackendScreen> Screens);
+    void SetCursorPos(TPoint P);
+
+    // The native focus as the window system sees it: the window reported active last, or 0 when
+    // another application holds it. SetNativeFocus moves it as a user or window manager would,
+    // reporting the change at once (0: another application takes the activation).
+    HWND NativeFocus() const { return FNativeFocus; }
+    void SetNativeFocus(HWND Wnd);
+
+    // Synthetic input. Screen-point forms hit the topmost visible window there (or, while a
+    // grab is on, the grabbing window); all of them move the cursor.
+    void MouseDown(TPoint Screen, TMouseButton Button = mbLeft, TShiftState Shift = {});
+    void MouseUp(TPoint Screen, TMouseButton Button = mbLeft, TShiftState Shift = {});
+    void MouseMove(TPoint Screen, TShiftState Shift = {});
+    void DoubleClick(TPoint Screen, TMouseButton Button = mbLeft, TShiftState Shift = {});
+    void Click(TPoint Screen, TMouseButton Button = mbLeft, TShiftState Shift = {});
+    void Wheel(TPoint Screen, int Delta, TShiftState Shift = {});
+    // Keys go to the natively focused window; nothing happens when none of ours has it.
+    void KeyDown(int Key, TShiftState Shift = {}, const String& Text = String());
+    void KeyUp(int Key, TShiftState Shift = {});
+    // Down and up of one key, with its text.
+    void PressKey(int Key, TShiftState Shift = {}, const String& Text = String());
+    // One key press per code point of Text, with the key code of its ASCII letter or digit.
+    void TypeText(const String& Text);
+    void RequestClose(HWND Wnd);
+    void UserSetBounds(HWND Wnd, const TRect& Bounds);
+
+    // Paints the window now (whole surface) and returns what was drawn.
+    const std::vector<TPaintOp>& Paint(HWND Wnd);
+
+    // Inspection.
+    const TWindowState* Window(HWND Wnd) const;
+    bool HasWindow(HWND Wnd) const { return FWindows.count(Wnd) != 0; }
+    std::vector<HWND> ZOrder() const { return FZOrder; } // bottom first
+    HWND TopWindowAt(TPoint Screen) const;
+    HWND MouseGrab() const { return FGrab; }
+    int BeepCount() const { return FBeeps; }
+    int WakeCount() const { return FWakes; }
+    std::size_t PendingNativeEvents() const { return FPending.size(); }
+
+    // The backend tests run on: created and installed by the first call.
+    static THeadlessBackend& Install();
+
+private:
+    TWindowState* Find(HWND Wnd);
+    void Raise(HWND Wnd);
+    void Mouse(TPoint Screen, TNativeMouseKind Kind, TMouseButton Button, TShiftState Shift);
+    void ReportFocus(HWND Wnd);
+
+    TBackendSink* FSink = nullptr;
+    std::map<HWND, TWindowState> FWindows;
+    std::vector<HWND> FZOrder;
+    std::vector<TBackendScreen> FScreens;
+    std::deque<std::function<void()>> FPending;
+    HWND FNativeFocus = 0;
+    HWND FGrab = 0;
+    TPoint FCursor;
+    String FClipboard;
+    int FBeeps = 0;
+    int FWakes = 0;
+};
