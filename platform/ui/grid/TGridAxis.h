@@ -1,0 +1,56 @@
+#pragma once
+// One axis of a grid (the columns or the rows): how many there are, how many are fixed, their
+// sizes, the line after each, and the first scrollable one in view. Positions are pixels of the
+// grid's client area along this axis.
+//
+//   | fixed 0 |line| fixed 1 |line| TopLeft |line| TopLeft+1 |line| ...
+//
+// Fixed cells never scroll; scrollable cells before TopLeft are out of view.
+
+#include <vector>
+
+class TGridAxis {
+public:
+    int Count() const { return FCount; }
+    void SetCount(int Value);
+    int FixedCount() const { return FFixedCount; }
+    void SetFixedCount(int Value);
+    int DefaultSize() const { return FDefaultSize; }
+    // Discards the individual sizes.
+    void SetDefaultSize(int Value);
+    int Size(int index) const;
+    void SetSize(int index, int Value);
+    // The individual sizes, one per cell (empty while every cell has the default).
+    const std::vector<int>& Sizes() const { return FSizes; }
+    void SetSizes(const std::vector<int>& Values);
+    int LineWidth() const { return FLineWidth; }
+    void SetLineWidth(int Value) { FLineWidth = Value < 0 ? 0 : Value; }
+
+    int TopLeft() const { return FTopLeft; }
+    // Clamped to [FixedCount, Count - 1] (FixedCount when nothing scrolls).
+    void SetTopLeft(int Value);
+
+    // Pixels of the fixed cells with their lines.
+    int FixedExtent() const;
+    // Pixels of every cell with its line, as if nothing scrolled.
+    int TotalExtent() const;
+    // Where cell `index` starts; false when it is scrolled out of view.
+    bool Start(int index, int& position) const;
+    // The cell under `position` (a line belongs to the cell before it); -1 past the last one
+    // and before 0.
+    int CellAt(int position) const;
+    // The last cell whose whole size is inside `clientExtent` (at least TopLeft).
+    int LastFullyVisible(int clientExtent) const;
+    // The largest TopLeft that still fills `clientExtent` with the last cells.
+    int MaxTopLeft(int clientExtent) const;
+    // Scrolls as little as possible so that `index` is wholly in view; true when TopLeft moved.
+    bool ScrollInView(int index, int clientExtent);
+
+private:
+    int FCount = 0;
+    int FFixedCount = 0;
+    int FDefaultSize = 0;
+    int FLineWidth = 1;
+    int FTopLeft = 0;
+    std::vector<int> FSizes;
+};
