@@ -1,0 +1,171 @@
+#include "platform/ui/edit/TEditEngine.h"
+
+#include "platform/ui/Messages.h"
+
+namespace {
+
+// A pasted line break would hide the rest of a one-line value: it becomes a space.
+std::u32string withoutLineBreaks(const String& text) {
+    std::u32string chars;
+    for (const char32_t c : Utf8ToCodePoints(text)) {
+        if (c == U'\n' && !chars.empty() && chars.back() == U' ')
+            continue;
+        chars += (c == U'\r' || c == U'\n') ? U' ' : c;
+    }
+    return chars;
+}
+
+} // namespace
+
+String TEditEngine::Text() const {
+    return IsMasked() ? FMask.TextOf(FBuffer.Chars()) : FBuffer.Text();
+}
+
+void TEditEngine::SetText(const String& Value) {
+    if (IsMasked()) {
+        FBuffer.SetChars(FMask.EditTextOf(Value));
+        FBuffer.SetSelStart(0);
+    } else {
+        FBuffer.SetText(Value);
+    }
+}
+
+void TEditEngine::SetEditMask(const String& Value) {
+    if (Value == FMask.EditMask())
+        return;
+    const String value = IsBlank() ? String() : Text();
+    FMask = TMaskEngine(Value);
+    SetText(value);
+}
+
+TEditResult TEditEngine::Changed(bool done) const {
+    TEditResult result;
+    result.Handled = true;
+    result.Changed = done;
+    result.Refused = !done;
+    return result;
+}
+
+TEditResult TEditEngine::RemoveSelection() {
+    if (FReadOnly)
+        return Changed(false);
+    return Changed(IsMasked() ? FMask.ClearSelection(FBuffer) : FBuffer.ReplaceSelection({}));
+}
+
+TEditResult TEditEngine::DeleteBack() {
+    if (FReadOnly)
+        return Changed(false);
+    return Changed(IsMasked() ? FMask.Backspace(FBuffer) : FBuffer.DeleteBack());
+}
+
+TEditResult TEditEngine::DeleteForward() {
+    if (FReadOnly)
+        return Changed(false);
+    return Changed(IsMasked() ? FMask.Delete(FBuffer) : FBuffer.DeleteForward());
+}
+
+TEditResult TEditEngine::SetSelText(const String& Value) {
+    if (IsMasked())
+        return Value.empty() ? RemoveSelection() : Changed(FMask.Paste(FBuffer, Value));
+    return Changed(FBuffer.ReplaceSelection(Utf8ToCodePoints(Value), FMaxLength));
+}
+
+TEditResult TEditEngine::KeyDown(int Key, TShiftState Shift, TEditClipboard& Clipboard) {
+    const bool shift = Shift.Contains(ssShift);
+    const bool ctrl = Shift.Contains(ssCtrl);
+    TEditResult moved;
+    moved.Handled = true;
+    const int caret = FBuffer.Caret();
+    switch (Key) {
+    case VK_LEFT:
+        if (!shift && !ctrl && FBuffer.SelLength() > 0)
+            FBuffer.SetSelStart(FBuffer.SelStart());
+        else
+            FBuffer.MoveCaret(ctrl ? FBuffer.PreviousWordStart(caret) : caret - 1, shift);
+        return moved;
+    case VK_RIGHT:
+        if (!shift && !ctrl && FBuffer.SelLength() > 0)
+            FBuffer.SetSelStart(FBuffer.SelStart() + FBuffer.SelLength());
+        else
+            FBuffer.MoveCaret(ctrl ? FBuffer.NextWordStart(caret) : caret + 1, shift);
+        return moved;
+    case VK_HOME:
+        FBuffer.MoveCaret(0, shift);
+        return moved;
+    case VK_END:
+        FBuffer.MoveCaret(FBuffer.Length(), shift);
+        return moved;
+    case VK_BACK:
+        return DeleteBack();
+    case VK_DELETE:
+        if (shift)
+            return Cut(Clipboard);
+        return DeleteForward();
+    case VK_INSERT:
+        if (ctrl) {
+            Copy(Clipboard);
+            return moved;
+        }
+        if (shift)
+            return Paste(Clipboard);
+        return {};
+    }
+    if (!ctrl || Shift.Contains(ssAlt))
+        return {};
+    switch (Key) {
+    case 'A':
+        FBuffer.SelectAll();
+        return moved;
+    case 'C':
+        Copy(Clipboard);
+        return moved;
+    case 'X':
+        return Cut(Clipboard);
+    case 'V':
+        return Paste(Clipboard);
+    }
+    return {};
+}
+
+TEditResult TEditEngine::KeyChar(const String& Text) {
+    TEditResult result;
+    for (const char32_t c : Utf8ToCodePoints(Text)) {
+        if (c < 0x20 || c == 0x7F)
+            continue;
+        result.Handled = true;
+        const bool done =
+            !FReadOnly && (IsMasked() ? FMask.KeyChar(FBuffer, c)
+                                      : FBuffer.ReplaceSelection(std::u32string(1, c), FMaxLength));
+        result.Changed |= done;
+        result.Refused |= !done;
+    }
+    return result;
+}
+
+void TEditEngine::Copy(TEditClipboard& Clipboard) const {
+    if (FBuffer.SelLength() > 0)
+        Clipboard.Set(FBuffer.SelText());
+}
+
+TEditResult TEditEngine::Cut(TEditClipboard& Clipboard) {
+    if (FBuffer.SelLength() == 0)
+        return Changed(false);
+    if (FReadOnly) {
+        Copy(Clipboard);
+        return Changed(false);
+    }
+    Copy(Clipboard);
+    return RemoveSelection();
+}
+
+TEditResult TEditEngine::Paste(TEditClipboard& Clipboard) {
+    return PasteText(Clipboard.Get());
+}
+
+TEditResult TEditEngine::PasteText(const String& Text) {
+    if (FReadOnly || Text.empty())
+        return Changed(false);
+    if (IsMasked())
+        return Changed(FMask.Paste(FBuffer, Text));
+    return Changed(FBuffer.ReplaceSelection(withoutLineBreaks(Text), FMaxLength));
+}

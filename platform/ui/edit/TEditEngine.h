@@ -1,0 +1,85 @@
+#pragma once
+// What an edit control does with keys, characters and clicks, without a window: the text model,
+// the mask when there is one, MaxLength and ReadOnly. The control feeds it and repaints,
+// notifies and beeps from the results.
+
+#include "platform/rtl/String.h"
+#include "platform/ui/Types.h"
+#include "platform/ui/edit/TEditBuffer.h"
+#include "platform/ui/edit/TMaskEngine.h"
+
+// The clipboard the engine reads and writes (the backend's, or a test's).
+class TEditClipboard {
+public:
+    virtual ~TEditClipboard() = default;
+    virtual String Get() = 0;
+    virtual void Set(const String& Text) = 0;
+};
+
+struct TEditResult {
+    bool Handled = false; // the key is the edit's (the caller does not pass it on)
+    bool Changed = false; // the text changed
+    bool Refused = false; // an input the text does not take: beep
+};
+
+class TEditEngine {
+public:
+    const TEditBuffer& Buffer() const { return FBuffer; }
+    const TMaskEngine& Mask() const { return FMask; }
+    bool IsMasked() const { return FMask.IsMasked(); }
+
+    // The value: without a mask the text itself; with one, the mask's value of the edit text.
+    String Text() const;
+    // Loads a value (shaped by the mask); the caret goes to the start, nothing is selected.
+    void SetText(const String& Value);
+    // What the control shows: the text, or the edit text with its literals and blanks.
+    String EditText() const { return FBuffer.Text(); }
+    // Keeps the value across the change of mask.
+    void SetEditMask(const String& Value);
+    const String& EditMask() const { return FMask.EditMask(); }
+    int MaxLength() const { return FMaxLength; }
+    // 0: no limit. Ignored while a mask decides the length.
+    void SetMaxLength(int Value) { FMaxLength = Value < 0 ? 0 : Value; }
+    bool ReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool Value) { FReadOnly = Value; }
+
+    // With a mask: no required position is blank, or every position is (nothing entered).
+    bool IsBlank() const { return IsMasked() && FMask.IsBlank(FBuffer.Chars()); }
+    bool IsComplete() const { return !IsMasked() || FMask.IsComplete(FBuffer.Chars()); }
+
+    int SelStart() const { return FBuffer.SelStart(); }
+    int SelLength() const { return FBuffer.SelLength(); }
+    String SelText() const { return FBuffer.SelText(); }
+    void SetSelStart(int Value) { FBuffer.SetSelStart(Value); }
+    void SetSelLength(int Value) { FBuffer.SetSelLength(Value); }
+    void Select(int anchor, int caret) { FBuffer.Select(anchor, caret); }
+    void SelectAll() { FBuffer.SelectAll(); }
+    // Replaces the selection as typing would (through the mask, as a paste of the text).
+    TEditResult SetSelText(const String& Value);
+
+    // Navigation, deletion and clipboard keys; Shift extends the selection, Ctrl moves by word.
+    TEditResult KeyDown(int Key, TShiftState Shift, TEditClipboard& Clipboard);
+    // Characters typed (control characters are ignored).
+    TEditResult KeyChar(const String& Text);
+    TEditResult Cut(TEditClipboard& Clipboard);
+    void Copy(TEditClipboard& Clipboard) const;
+    TEditResult Paste(TEditClipboard& Clipboard);
+    TEditResult PasteText(const String& Text);
+
+    // Mouse: a press puts the caret (Shift: extends), a drag extends, a double-click selects the
+    // word under the pointer.
+    void PressAt(int index, bool extend) { FBuffer.MoveCaret(index, extend); }
+    void DragTo(int index) { FBuffer.MoveCaret(index, true); }
+    void SelectWordAt(int index) { FBuffer.SelectWordAt(index); }
+
+private:
+    TEditResult Changed(bool done) const;
+    TEditResult RemoveSelection();
+    TEditResult DeleteBack();
+    TEditResult DeleteForward();
+
+    TEditBuffer FBuffer;
+    TMaskEngine FMask;
+    int FMaxLength = 0;
+    bool FReadOnly = false;
+};

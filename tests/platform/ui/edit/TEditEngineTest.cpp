@@ -1,0 +1,145 @@
+#include "platform/ui/edit/TEditEngine.h"
+
+#include "platform/ui/Messages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TestClipboard : public TEditClipboard {
+public:
+    String Get() override { return Text; }
+    void Set(const String& value) override { Text = value; }
+    String Text;
+};
+
+TEST(EditEngine, CountsCaretAndSelectionInCodePoints) {
+    TEditEngine edit;
+    edit.SetText("年月日abc");
+    EXPECT_EQ(edit.SelStart(), 0);
+    edit.SetSelStart(1);
+    edit.SetSelLength(3);
+    EXPECT_EQ(edit.SelText(), "月日a");
+    EXPECT_TRUE(edit.KeyChar("週").Changed);
+    EXPECT_EQ(edit.Text(), "年週bc");
+    EXPECT_EQ(edit.SelStart(), 2);
+    edit.SetSelLength(99);
+    EXPECT_EQ(edit.SelLength(), 2) << "clamped to the text";
+}
+
+TEST(EditEngine, MovesAndSelectsWithTheKeys) {
+    TestClipboard clip;
+    TEditEngine edit;
+    edit.SetText("one two  three");
+    edit.KeyDown(VK_END, {}, clip);
+    EXPECT_EQ(edit.SelStart(), 14);
+    edit.KeyDown(VK_LEFT, {ssCtrl}, clip);
+    EXPECT_EQ(edit.SelStart(), 9);
+    edit.KeyDown(VK_LEFT, {ssCtrl, ssShift}, clip);
+    EXPECT_EQ(edit.SelStart(), 4);
+    EXPECT_EQ(edit.SelText(), "two  ");
+    // An arrow without Shift collapses the selection at its edge.
+    edit.KeyDown(VK_RIGHT, {}, clip);
+    EXPECT_EQ(edit.SelStart(), 9);
+    EXPECT_EQ(edit.SelLength(), 0);
+    edit.KeyDown(VK_HOME, {ssShift}, clip);
+    EXPECT_EQ(edit.SelText(), "one two  ");
+    edit.KeyDown(VK_RIGHT, {ssCtrl}, clip);
+    EXPECT_EQ(edit.SelStart(), 4);
+    EXPECT_EQ(edit.SelLength(), 0);
+    edit.SelectWordAt(10);
+    EXPECT_EQ(edit.SelText(), "three");
+    EXPECT_TRUE(edit.KeyDown(VK_BACK, {}, clip).Changed);
+    EXPECT_EQ(edit.Text(), "one two  ");
+    EXPECT_TRUE(edit.KeyDown(VK_BACK, {}, clip).Changed);
+    EXPECT_EQ(edit.Text(), "one two ");
+    edit.KeyDown(VK_HOME, {}, clip);
+    EXPECT_TRUE(edit.KeyDown(VK_BACK, {}, clip).Refused);
+    EXPECT_TRUE(edit.KeyDown(VK_DELETE, {}, clip).Changed);
+    EXPECT_EQ(edit.Text(), "ne two ");
+    EXPECT_FALSE(edit.KeyDown(VK_F5, {}, clip).Handled);
+}
+
+TEST(EditEngine, ClipboardKeys) {
+    struct Case {
+        int Key;
+        TShiftState Shift;
+        const char* Text;
+        const char* Clipboard;
+    };
+    // "hello world" with "world" selected, "THERE" on the clipboard.
+    const Case cases[] = {
+        {'C', {ssCtrl}, "hello world", "world"}, {VK_INSERT, {ssCtrl}, "hello world", "world"},
+        {'X', {ssCtrl}, "hello ", "world"},      {VK_DELETE, {ssShift}, "hello ", "world"},
+        {'V', {ssCtrl}, "hello THERE", "THERE"}, {VK_INSERT, {ssShift}, "hello THERE", "THERE"},
+        {'A', {ssCtrl}, "hello world", "THERE"}, {'V', {ssCtrl, ssAlt}, "hello world", "THERE"},
+    };
+    for (const Case& c : cases) {
+        TestClipboard clip;
+        clip.Text = "THERE";
+        TEditEngine edit;
+        edit.SetText("hello world");
+        edit.Select(6, 11);
+        edit.KeyDown(c.Key, c.Shift, clip);
+        EXPECT_EQ(edit.Text(), c.Text) << c.Key;
+        EXPECT_EQ(clip.Text, c.Clipboard) << c.Key;
+    }
+    TestClipboard clip;
+    TEditEngine edit;
+    edit.SetText("abc");
+    edit.KeyDown('A', {ssCtrl}, clip);
+    EXPECT_EQ(edit.SelLength(), 3);
+    // Pasted line breaks become single spaces.
+    clip.Text = "one\r\ntwo\nthree";
+    edit.KeyDown('V', {ssCtrl}, clip);
+    EXPECT_EQ(edit.Text(), "one two three");
+}
+
+TEST(EditEngine, MaxLengthAndReadOnlyLimitChanges) {
+    TestClipboard clip;
+    TEditEngine edit;
+    edit.SetMaxLength(5);
+    edit.SetText("abc");
+    edit.SetSelStart(3);
+    EXPECT_TRUE(edit.KeyChar("d").Changed);
+    clip.Text = "efgh";
+    EXPECT_TRUE(edit.KeyDown('V', {ssCtrl}, clip).Changed);
+    EXPECT_EQ(edit.Text(), "abcde") << "a paste is cut to the room left";
+    EXPECT_TRUE(edit.KeyChar("x").Refused);
+    EXPECT_EQ(edit.Text(), "abcde");
+
+    edit.SetReadOnly(true);
+    edit.SelectAll();
+    EXPECT_TRUE(edit.KeyChar("x").Refused);
+    EXPECT_TRUE(edit.KeyDown(VK_DELETE, {}, clip).Refused);
+    EXPECT_TRUE(edit.KeyDown('X', {ssCtrl}, clip).Refused);
+    EXPECT_EQ(clip.Text, "abcde") << "a read-only cut still copies";
+    EXPECT_EQ(edit.Text(), "abcde");
+}
+
+TEST(EditEngine, MaskedEditingThroughTheKeys) {
+    TestClipboard clip;
+    TEditEngine edit;
+    edit.SetEditMask("!0000年00月00\\日;1; ");
+    EXPECT_EQ(edit.EditText(), "    年  月  日");
+    EXPECT_TRUE(edit.IsBlank());
+    EXPECT_TRUE(edit.KeyChar("2019").Changed);
+    EXPECT_FALSE(edit.IsComplete());
+    EXPECT_TRUE(edit.KeyChar("x").Refused);
+    clip.Text = "0104";
+    edit.KeyDown('V', {ssCtrl}, clip);
+    EXPECT_EQ(edit.Text(), "2019年01月04日");
+    EXPECT_TRUE(edit.IsComplete());
+    edit.Select(0, 4);
+    edit.KeyDown('X', {ssCtrl}, clip);
+    EXPECT_EQ(clip.Text, "2019");
+    EXPECT_EQ(edit.Text(), "    年01月04日") << "a cut puts the blanks back";
+    // A new mask keeps the value where it fits.
+    edit.SetEditMask("");
+    EXPECT_EQ(edit.Text(), "    年01月04日");
+    edit.SetText("");
+    edit.SetEditMask("00:00;1;_");
+    EXPECT_EQ(edit.EditText(), "__:__");
+}
+
+} // namespace
