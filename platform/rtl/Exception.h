@@ -20,3 +20,9 @@ class EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
+
+// An arithmetic operation without a result: an integer part that no integer holds, NaN.
+class EInvalidOp : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,245 @@
+#include "components/wzDateEditIsHoliday.h"
+
+#include "platform/rtl/FormatDateTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace {
+
+struct DayCase {
+    int Year, Month, Day;
+    const char* Name; // "" for no holiday
+};
+
+// The name of the day, or "" when it is no holiday; checks that the result and the name agree.
+String holidayOf(TDateTime date) {
+    String name = "left over";
+    const bool result = IsHoliday(date, name);
+    EXPECT_EQ(result, !name.empty()) << FormatDateTime("yyyy-mm-dd", date);
+    return name;
+}
+
+String holidayOf(int year, int month, int day) {
+    return holidayOf(EncodeDate(year, month, day));
+}
+
+void expectDays(const std::vector<DayCase>& cases) {
+    for (const DayCase& c : cases)
+        EXPECT_EQ(holidayOf(c.Year, c.Month, c.Day), c.Name)
+            << c.Year << "-" << c.Month << "-" << c.Day;
+}
+
+TEST(IsHoliday, EdgeCaseTable) {
+    expectDays({
+        {1947, 1, 1, ""},
+        {1948, 1, 1, "元日"},
+        {1948, 3, 21, ""}, // the vernal equinox rule starts in 1949
+        {1948, 9, 23, "秋分の日"},
+        {1949, 3, 21, "春分の日"},
+        {1959, 4, 10, "皇太子ヘクモ親王の結婚の儀"},
+        {1973, 2, 12, ""}, // Monday after a Sunday holiday, before 12 April 1973
+        {1973, 4, 30, "振替休日"},
+        {1987, 5, 4, "振替休日"},
+        {1988, 5, 4, "国民の休日"},
+        {1988, 12, 23, ""},
+        {1989, 2, 24, "ミサロの大喪の礼"},
+        {1989, 4, 29, "みどりの日"},
+        {1989, 12, 23, "天皇誕生日"},
+        {1990, 11, 12, "即位礼正殿の儀"},
+        {1993, 6, 9, "皇太子ソラヌ親王の結婚の儀"},
+        {1998, 5, 4, "振替休日"}, // the substitute rule comes before the citizens' one
+        {1999, 1, 15, "成人の日"},
+        {2000, 1, 10, "成人の日"},
+        {2000, 1, 15, ""},
+        {2003, 5, 4, ""}, // a Sunday between two named holidays
+        {2006, 5, 4, "国民の休日"},
+        {2007, 5, 4, "みどりの日"},
+        {2008, 5, 6, "振替休日"},
+        {2009, 9, 22, "国民の休日"},
+        {2015, 5, 6, "振替休日"},
+        {2015, 9, 22, "国民の休日"},
+        {2018, 12, 24, "振替休日"},
+        {2019, 2, 23, ""},
+        {2019, 4, 30, "国民の休日"},
+        {2019, 5, 1, "天皇の即位"},
+        {2019, 5, 2, "国民の休日"},
+        {2019, 5, 3, "憲法記念日"},
+        {2019, 5, 4, "みどりの日"},
+        {2019, 5, 5, "こどもの日"},
+        {2019, 5, 6, "振替休日"},
+        {2019, 5, 7, ""},
+        {2019, 8, 12, "振替休日"},
+        {2019, 8, 13, ""}, // the Monday between is a substitute holiday, not a named one
+        {2019, 10, 14, "体育の日"},
+        {2019, 10, 22, "即位礼正殿の儀"},
+        {2019, 12, 23, ""},
+        {2020, 2, 23, "天皇誕生日"},
+        {2020, 2, 24, "振替休日"},
+        {2020, 7, 20, ""},
+        {2020, 7, 23, "海の日"},
+        {2020, 7, 24, "スポーツの日"},
+        {2020, 8, 10, "山の日"},
+        {2020, 8, 11, ""},
+        {2020, 10, 12, ""},
+        {2026, 9, 22, "国民の休日"},
+    });
+}
+
+// The moves of 2021: the law put three holidays on other days than the ordinary rows give.
+TEST(IsHoliday, MovesOf2021) {
+    expectDays({
+        {2021, 7, 19, ""},
+        {2021, 7, 22, "海の日"},
+        {2021, 7, 23, "スポーツの日"},
+        {2021, 8, 8, "山の日"},
+        {2021, 8, 9, "振替休日"},
+        {2021, 8, 11, ""},
+        {2021, 10, 11, ""},
+        // From 2022 on the ordinary rows apply again.
+        {2022, 7, 18, "海の日"},
+        {2022, 8, 11, "山の日"},
+        {2022, 10, 10, "スポーツの日"},
+    });
+}
+
+TEST(IsHoliday, EquinoxDays) {
+    expectDays({
+        {1979, 3, 21, "春分の日"},
+        {1979, 9, 24, "秋分の日"}, // floors round towards minus infinity
+        {1980, 3, 20, "春分の日"},
+        {1980, 9, 23, "秋分の日"},
+        {2019, 3, 21, "春分の日"},
+        {2019, 9, 23, "秋分の日"},
+        {2020, 3, 20, "春分の日"},
+        {2020, 9, 22, "秋分の日"},
+        {2099, 3, 20, "春分の日"},
+        {2099, 9, 23, "秋分の日"},
+        {2100, 3, 20, "春分の日"},
+        {2100, 9, 23, "秋分の日"},
+        {4651, 3, 1, "春分の日"},
+        {4651, 9, 4, "秋分の日"},
+    });
+}
+
+// Every year of the rules has one equinox day in its month until the formula leaves the month
+// (day 0 in 4652 for March, 4960 for September); no year has two, and nothing raises. From
+// 2296 on the autumnal equinox may fall on the third Monday, which the earlier row names
+// "敬老の日".
+TEST(IsHoliday, EquinoxDayPerYear) {
+    for (int year = 1948; year <= 9999; ++year) {
+        int vernal = 0, autumnal = 0;
+        for (int day = 1; day <= 31; ++day) {
+            vernal += holidayOf(year, 3, day) == "春分の日";
+            if (day <= 30)
+                autumnal += holidayOf(year, 9, day) == "秋分の日";
+        }
+        if (year >= 1949 && year <= 4651)
+            ASSERT_EQ(vernal, 1) << year;
+        else if (year == 1948 || year == 4652)
+            ASSERT_EQ(vernal, 0) << year;
+        else
+            ASSERT_LE(vernal, 1) << year;
+
+        const int firstMonday = 1 + (9 - DayOfWeek(EncodeDate(year, 9, 1))) % 7;
+        const bool onThirdMonday =
+            year >= 2003 && autumnal == 0 && holidayOf(year, 9, firstMonday + 14) == "敬老の日";
+        if (year <= 4959 && !onThirdMonday)
+            ASSERT_EQ(autumnal, 1) << year;
+        else if (year == 4960)
+            ASSERT_EQ(autumnal, 0) << year;
+        else
+            ASSERT_LE(autumnal, 1) << year;
+    }
+}
+
+TEST(IsHoliday, SecondAndThirdMondays) {
+    expectDays({
+        {2019, 1, 14, "成人の日"},
+        {2019, 1, 7, ""},
+        {2018, 10, 8, "体育の日"}, // October 2018 begins on a Monday
+        {2026, 7, 20, "海の日"},   // July 2026 begins on a Wednesday, like July 2020
+        {2024, 9, 16, "敬老の日"}, // September 2024 begins on a Sunday
+        {2024, 9, 9, ""},
+        {2026, 9, 21, "敬老の日"}, // September 2026 begins on a Tuesday
+        {2026, 9, 14, ""},
+    });
+}
+
+TEST(IsHoliday, HolidaysPerYear) {
+    const std::map<int, int> expected = {{2019, 22}, {2020, 18}, {2021, 17}};
+    for (const auto& [year, count] : expected) {
+        int found = 0;
+        for (TDateTime date = EncodeDate(year, 1, 1); date <= EncodeDate(year, 12, 31); ++date)
+            found += !holidayOf(date).empty();
+        EXPECT_EQ(found, count) << year;
+    }
+}
+
+// The time of day does not change the answer; for a value before 1899-12-30 the whole part is
+// the value truncated towards zero, as date values have it.
+TEST(IsHoliday, IgnoresTheTimeOfDay) {
+    EXPECT_EQ(holidayOf(EncodeDate(2019, 5, 6) + 0.75), "振替休日");
+    EXPECT_EQ(holidayOf(EncodeDate(2019, 5, 7) - 0.25), "振替休日");
+    EXPECT_EQ(holidayOf(EncodeDate(2019, 5, 7) - 1e-9), "振替休日");
+}
+
+TEST(IsHoliday, ValuesOutsideTheCalendarAreNoHoliday) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (TDateTime date : {MinDateTime - 1, MinDateTime - 0.999, MaxDateTime + 1e-6, 2958466.0,
+                           -1e300, 1e300, inf, -inf, std::nan("")})
+        EXPECT_EQ(holidayOf(date), "") << date;
+    EXPECT_EQ(holidayOf(1, 1, 1), "");
+    EXPECT_EQ(holidayOf(MinDateTime - 0.5), ""); // still 0001-01-01
+    EXPECT_EQ(holidayOf(9999, 1, 1), "元日");
+    EXPECT_EQ(holidayOf(9999, 12, 31), "");
+}
+
+// Every day of the calendar: nothing raises, the name is one of the known ones exactly when the
+// result is true, and the derived days off sit where their rules put them.
+TEST(IsHoliday, EveryDayOfTheCalendar) {
+    const std::set<String> named = {"元日",
+                                    "成人の日",
+                                    "建国記念の日",
+                                    "天皇誕生日",
+                                    "ミサロの大喪の礼",
+                                    "春分の日",
+                                    "みどりの日",
+                                    "昭和の日",
+                                    "皇太子ヘクモ親王の結婚の儀",
+                                    "天皇の即位",
+                                    "憲法記念日",
+                                    "こどもの日",
+                                    "皇太子ソラヌ親王の結婚の儀",
+                                    "海の日",
+                                    "スポーツの日",
+                                    "山の日",
+                                    "敬老の日",
+                                    "秋分の日",
+                                    "体育の日",
+                                    "即位礼正殿の儀",
+                                    "文化の日",
+                                    "勤労感謝の日"};
+    const auto isNamed = [&](TDateTime date) { return named.count(holidayOf(date)) == 1; };
+    String name;
+    for (TDateTime date = EncodeDate(1, 1, 1); date <= EncodeDate(9999, 12, 31); ++date) {
+        bool result = false;
+        ASSERT_NO_THROW(result = IsHoliday(date, name)) << date;
+        ASSERT_EQ(result, !name.empty()) << date;
+        if (!result || named.count(name))
+            continue;
+        const String day = FormatDateTime("yyyy-mm-dd", date) + " " + name;
+        ASSERT_NE(DayOfWeek(date), 1) << day;
+        ASSERT_TRUE(isNamed(date - 1)) << day;
+        if (name == "国民の休日")
+            ASSERT_TRUE(isNamed(date + 1)) << day;
+        else
+            ASSERT_EQ(name, "振替休日");
+    }
+}
+
+} // namespace
