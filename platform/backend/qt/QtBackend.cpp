@@ -1,0 +1,73 @@
+#include "platform/backend/qt/QtBackend.h"
+
+#include "platform/backend/qt/TQtBackend.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace {
+
+std::string programName = "program";
+QStringList startupWarnings;
+
+// While Qt opens the window system, its complaints are kept back: when it cannot, it ends
+// with a fatal message and an abort. We end with one readable line instead.
+void startupMessageHandler(QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+    if (Type != QtFatalMsg) {
+        startupWarnings.append(Message.trimmed());
+        return;
+    }
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString display = qEnvironmentVariable("DISPLAY");
+    QString reason;
+    if (platform == QStringLiteral("xcb") && display.isEmpty())
+        reason = QStringLiteral("no display (DISPLAY is not set)");
+    else if (!startupWarnings.isEmpty())
+        reason = startupWarnings.front();
+    else
+        reason = Message.section(QLatin1Char('\n'), 0, 0).trimmed();
+    std::fprintf(stderr, "%s: cannot open a window on the \"%s\" platform: %s\n",
+                 programName.c_str(), qPrintable(platform), qPrintable(reason));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+bool InstallQtBackend(const char* ProgramName) {
+    if (GetBackend() != nullptr)
+        return true;
+    programName = ProgramName;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    // Forms are laid out in pixels and are not scaled to the screen's density.
+    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+
+    // Qt keeps argc and argv for the application's life; they hold the program name only.
+    static int argc = 1;
+    static std::string name = programName;
+    static char* argv[] = {name.data(), nullptr};
+    const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
+    // NOTE: never deleted: forms (and their native windows) are destroyed as the program ends,
+    // after main has returned, and the windows need the application until then.
+    auto* application = new QGuiApplication(argc, argv);
+    qInstallMessageHandler(previous);
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        std::fprintf(stderr, "%s: cannot open a window: the window system reports no screen\n",
+                     programName.c_str());
+        delete application;
+        return false;
+    }
+    // Qt opened the window system after all: what it said on the way is passed on.
+    for (const QString& warning : std::as_const(startupWarnings))
+        qWarning("%s", qPrintable(warning));
+    startupWarnings.clear();
+    SetBackend(new TQtBackend());
+    return true;
+}

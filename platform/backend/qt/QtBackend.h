@@ -1,0 +1,9 @@
+#pragma once
+// Starting the Qt backend, for the program block. This header stays free of Qt: only
+// platform/backend/qt includes Qt headers.
+
+// Opens the window system through Qt (the xcb platform unless QT_QPA_PLATFORM names another)
+// and installs the Qt backend as the layer's backend. When no display can be opened it writes
+// one line on standard error, starting with ProgramName, and returns false; the backend then
+// stays uninstalled. The program's command line is not handed to Qt.
+bool InstallQtBackend(const char* ProgramName);

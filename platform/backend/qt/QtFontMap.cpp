@@ -1,0 +1,94 @@
+#include "platform/backend/qt/QtFontMap.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+struct FontAlias {
+    const char* Name;
+    std::initializer_list<const char*> Families;
+};
+
+// Windows names in their Japanese and their ASCII spelling; the installed candidates in order.
+const std::array<FontAlias, 10> fontAliases{{
+    {"ＭＳ ゴシック", {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP", "VL Gothic"}},
+    {"MS Gothic", {"IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP", "VL Gothic"}},
+    {"ＭＳ Ｐゴシック", {"IPAPGothic", "IPAPゴシック", "Noto Sans CJK JP", "VL PGothic"}},
+    {"MS PGothic", {"IPAPGothic", "IPAPゴシック", "Noto Sans CJK JP", "VL PGothic"}},
+    {"MS UI Gothic", {"IPAPGothic", "IPAPゴシック", "Noto Sans CJK JP", "VL PGothic"}},
+    {"ＭＳ 明朝", {"IPAMincho", "IPA明朝", "Noto Serif CJK JP"}},
+    {"ＭＳ Ｐ明朝", {"IPAPMincho", "IPAP明朝", "Noto Serif CJK JP"}},
+    {"Tahoma", {"DejaVu Sans", "Liberation Sans", "Noto Sans"}},
+    {"MS Sans Serif", {"DejaVu Sans", "Liberation Sans", "Noto Sans"}},
+    {"Courier New", {"DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono"}},
+}};
+
+// Families with Japanese glyphs, in the order we would like them, before whatever else the
+// font database knows that can write Japanese.
+constexpr std::array japaneseFallbacks{"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "VL PGothic",
+                                       "TakaoPGothic"};
+
+const QString& japaneseFallback() {
+    static const QString family = [] {
+        for (const char* candidate : japaneseFallbacks) {
+            if (QFontDatabase::hasFamily(QString::fromUtf8(candidate)))
+                return QString::fromUtf8(candidate);
+        }
+        const QStringList any = QFontDatabase::families(QFontDatabase::Japanese);
+        return any.isEmpty() ? QString() : any.front();
+    }();
+    return family;
+}
+
+} // namespace
+
+QStringList QtFontFamiliesFor(const String& Name) {
+    QStringList families;
+    const auto add = [&families](const QString& family) {
+        if (!family.isEmpty() && !families.contains(family) && QFontDatabase::hasFamily(family))
+            families.append(family);
+    };
+    for (const FontAlias& alias : fontAliases) {
+        if (Name == alias.Name || SameText(Name, alias.Name)) {
+            for (const char* family : alias.Families)
+                add(QString::fromUtf8(family));
+            break;
+        }
+    }
+    add(QString::fromStdString(Name));
+    if (families.isEmpty())
+        add(QStringLiteral("DejaVu Sans"));
+    add(japaneseFallback());
+    return families;
+}
+
+QFont QtFontFor(const String& Name, int Height, bool Bold, bool Italic, bool Underline,
+                bool StrikeOut) {
+    QFont font;
+    font.setFamilies(QtFontFamiliesFor(Name));
+    font.setBold(Bold);
+    font.setItalic(Italic);
+    font.setUnderline(Underline);
+    font.setStrikeOut(StrikeOut);
+    if (Height < 0) {
+        font.setPixelSize(-Height);
+    } else if (Height > 0) {
+        // The cell height includes the leading above the characters: scale the character
+        // height so that ascent plus descent come out at Height.
+        font.setPixelSize(Height);
+        const QFontMetrics metrics(font);
+        const int cell = metrics.ascent() + metrics.descent();
+        if (cell > Height)
+            font.setPixelSize(std::max(
+                1, static_cast<int>(std::lround(static_cast<double>(Height) * Height / cell))));
+    } else {
+        font.setPixelSize(13);
+    }
+    return font;
+}

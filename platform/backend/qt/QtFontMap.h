@@ -1,0 +1,18 @@
+#pragma once
+// Font names as the forms store them (the names of a Windows system) mapped to installed fonts.
+
+#include "platform/rtl/String.h"
+
+#include <QFont>
+#include <QStringList>
+
+// The families to ask Qt for, most wanted first. Known Windows names map to their nearest
+// installed font ("ＭＳ ゴシック" -> IPAGothic, "ＭＳ Ｐゴシック" -> IPAPGothic, "Tahoma" -> DejaVu
+// Sans); every list ends with an installed family that has Japanese glyphs, so that text in
+// Japanese never falls back to empty boxes.
+QStringList QtFontFamiliesFor(const String& Name);
+
+// A QFont for a font as the layer describes it. A negative Height is the character height in
+// pixels, a positive one the cell height (character height plus internal leading).
+QFont QtFontFor(const String& Name, int Height, bool Bold, bool Italic, bool Underline,
+                bool StrikeOut);

@@ -1,0 +1,62 @@
+#include "platform/backend/qt/QtWindowFlags.h"
+
+namespace {
+
+constexpr std::uint32_t wsPopup = 0x80000000;
+constexpr std::uint32_t wsCaption = 0x00C00000; // WS_BORDER | WS_DLGFRAME
+constexpr std::uint32_t wsBorder = 0x00800000;
+constexpr std::uint32_t wsDlgFrame = 0x00400000;
+constexpr std::uint32_t wsSysMenu = 0x00080000;
+constexpr std::uint32_t wsThickFrame = 0x00040000;
+constexpr std::uint32_t wsMinimizeBox = 0x00020000;
+constexpr std::uint32_t wsMaximizeBox = 0x00010000;
+constexpr std::uint32_t wsExTopmost = 0x00000008;
+constexpr std::uint32_t wsExToolWindow = 0x00000080;
+constexpr std::uint32_t wsExAppWindow = 0x00040000;
+constexpr std::uint32_t wsExNoActivate = 0x08000000;
+constexpr std::uint32_t csDropShadow = 0x00020000;
+
+} // namespace
+
+TQtWindowLook QtWindowLookFor(std::uint32_t Style, std::uint32_t ExStyle, std::uint32_t ClassStyle,
+                              bool Owned) {
+    TQtWindowLook look;
+    const bool hasCaption = (Style & wsCaption) == wsCaption;
+    look.Sizeable = (Style & wsThickFrame) != 0;
+    look.TakesFocus = (ExStyle & wsExNoActivate) == 0;
+
+    Qt::WindowFlags flags = Qt::Window;
+    if (!look.TakesFocus) {
+        // A list that drops down under a control: placed by us, never activated, no grab (the
+        // layer captures the mouse itself).
+        flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                Qt::BypassWindowManagerHint;
+    } else if ((Owned || (ExStyle & wsExToolWindow) != 0) && (ExStyle & wsExAppWindow) == 0) {
+        // A secondary window: transient for its owner and without a taskbar entry. Qt::Popup
+        // is not used: it would grab mouse and keyboard and close on its own.
+        flags = Qt::Tool;
+    }
+    if (look.TakesFocus) {
+        flags |= Qt::CustomizeWindowHint;
+        if (hasCaption) {
+            flags |= Qt::WindowTitleHint;
+            if ((Style & wsSysMenu) != 0)
+                flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            if ((Style & wsMinimizeBox) != 0)
+                flags |= Qt::WindowMinimizeButtonHint;
+            if ((Style & wsMaximizeBox) != 0)
+                flags |= Qt::WindowMaximizeButtonHint;
+        } else if ((Style & wsPopup) != 0 ||
+                   (Style & (wsBorder | wsDlgFrame | wsThickFrame)) == 0) {
+            flags |= Qt::FramelessWindowHint;
+            look.DrawBorder = (Style & (wsBorder | wsDlgFrame)) != 0;
+        }
+    }
+    if ((ExStyle & wsExTopmost) != 0)
+        flags |= Qt::WindowStaysOnTopHint;
+    // The shadow is the window system's to draw; without CS_DROPSHADOW a popup asks for none.
+    if ((ClassStyle & csDropShadow) == 0 && (Style & wsPopup) != 0)
+        flags |= Qt::NoDropShadowWindowHint;
+    look.Flags = flags;
+    return look;
+}

@@ -1,0 +1,247 @@
+#include "platform/backend/qt/TQtBackend.h"
+
+#include "platform/backend/qt/QtFontMap.h"
+#include "platform/backend/qt/TQtPainter.h"
+#include "platform/backend/qt/TQtWindow.h"
+#include "platform/ui/Messages.h"
+
+#include <QAbstractEventDispatcher>
+#include <QClipboard>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyleHints>
+
+namespace {
+
+TBackendScreen screenOf(const QScreen* Screen) {
+    return {LayerRect(Screen->geometry()), LayerRect(Screen->availableGeometry())};
+}
+
+bool hasSystemFrame(const TNativeWindowParams& Params) {
+    return (Params.Style & WS_CAPTION) == WS_CAPTION && (Params.ExStyle & WS_EX_NOACTIVATE) == 0;
+}
+
+constexpr std::size_t fontCacheSize = 64;
+
+} // namespace
+
+TQtBackend::TQtBackend() {
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    FFocusConnection = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
+                                        [this](QWindow* focus) { FocusWindowChanged(focus); });
+}
+
+TQtBackend::~TQtBackend() {
+    QObject::disconnect(FFocusConnection);
+    FSink = nullptr;
+    FRetired.clear();
+    FWindows.clear();
+}
+
+void TQtBackend::SetSink(TBackendSink* Sink) {
+    FSink = Sink;
+}
+
+TQtWindow* TQtBackend::NativeWindow(HWND Wnd) const {
+    const auto it = FWindows.find(Wnd);
+    return it == FWindows.end() ? nullptr : it->second.get();
+}
+
+void TQtBackend::CreateNativeWindow(HWND Wnd, const TNativeWindowParams& Params) {
+    DestroyNativeWindow(Wnd);
+    TQtWindow* owner = NativeWindow(Params.Owner);
+    FWindows[Wnd] = std::make_unique<TQtWindow>(*this, Wnd, Params, owner);
+}
+
+void TQtBackend::DestroyNativeWindow(HWND Wnd) {
+    const auto it = FWindows.find(Wnd);
+    if (it == FWindows.end())
+        return;
+    std::unique_ptr<TQtWindow> window = std::move(it->second);
+    FWindows.erase(it);
+    // Owned windows must not outlive their transient parent's native window.
+    for (auto& [handle, other] : FWindows) {
+        if (other->transientParent() == window.get())
+            other->setTransientParent(nullptr);
+    }
+    if (FFocused == Wnd)
+        FFocused = 0;
+    window->Retire();
+    FRetired.push_back(std::move(window));
+}
+
+void TQtBackend::ShowNativeWindow(HWND Wnd, bool Visible, bool Activate) {
+    TQtWindow* window = NativeWindow(Wnd);
+    if (window == nullptr)
+        return;
+    if (!Visible) {
+        window->setMouseGrabEnabled(false);
+        window->hide();
+        return;
+    }
+    const bool activate = Activate && window->Look().TakesFocus;
+    // Read by Qt's xcb platform when the window is mapped.
+    window->setProperty("_q_showWithoutActivating", !activate);
+    window->show();
+    if (activate) {
+        window->raise();
+        window->requestActivate();
+    }
+}
+
+void TQtBackend::SetNativeBounds(HWND Wnd, const TRect& Bounds) {
+    if (TQtWindow* window = NativeWindow(Wnd))
+        window->SetSurfaceBounds(Bounds);
+}
+
+void TQtBackend::SetNativeCaption(HWND Wnd, const String& Caption) {
+    if (TQtWindow* window = NativeWindow(Wnd))
+        window->setTitle(QString::fromStdString(Caption));
+}
+
+void TQtBackend::ActivateNativeWindow(HWND Wnd) {
+    TQtWindow* window = NativeWindow(Wnd);
+    if (window == nullptr || !window->isVisible() || !window->Look().TakesFocus)
+        return;
+    window->raise();
+    window->requestActivate();
+}
+
+void TQtBackend::InvalidateNative(HWND Wnd, const TRect& R) {
+    TQtWindow* window = NativeWindow(Wnd);
+    if (window == nullptr || IsRectEmpty(R))
+        return;
+    window->update(QtRect(R));
+}
+
+void TQtBackend::SetNativeMouseGrab(HWND Wnd, bool Grab) {
+    if (TQtWindow* window = NativeWindow(Wnd))
+        window->setMouseGrabEnabled(Grab);
+}
+
+TRect TQtBackend::FrameExtents(const TNativeWindowParams& Params) {
+    return hasSystemFrame(Params) ? FCaptionFrame : TRect{};
+}
+
+void TQtBackend::NoteFrame(const TQtWindow& Window) {
+    if ((Window.flags() & Qt::FramelessWindowHint) || !(Window.flags() & Qt::WindowTitleHint))
+        return;
+    const QMargins margins = Window.frameMargins();
+    if (margins.isNull())
+        return;
+    FCaptionFrame = {margins.left(), margins.top(), margins.right(), margins.bottom()};
+}
+
+std::vector<TBackendScreen> TQtBackend::Screens() {
+    std::vector<TBackendScreen> screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary != nullptr)
+        screens.push_back(screenOf(primary));
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            screens.push_back(screenOf(screen));
+    }
+    if (screens.empty())
+        screens.push_back({Bounds(0, 0, 640, 480), Bounds(0, 0, 640, 480)});
+    return screens;
+}
+
+TPoint TQtBackend::CursorPos() {
+    const QPoint pos = QCursor::pos();
+    return {pos.x(), pos.y()};
+}
+
+String TQtBackend::ClipboardText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void TQtBackend::SetClipboardText(const String& Text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(Text));
+}
+
+void TQtBackend::Beep() {
+    // FIXME: QtGui offers no bell of the window system; the beep is silent.
+}
+
+int TQtBackend::SystemMetric(int Index) {
+    switch (Index) {
+    case SM_CXSCREEN:
+        return Screens().front().Bounds.Width();
+    case SM_CYSCREEN:
+        return Screens().front().Bounds.Height();
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
+        return 17;
+    case SM_CYCAPTION:
+        return FCaptionFrame.Top - FCaptionFrame.Bottom;
+    case SM_CXBORDER:
+    case SM_CYBORDER:
+        return 1;
+    case SM_CXEDGE:
+    case SM_CYEDGE:
+        return 2;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK:
+        return 4;
+    case SM_CXDRAG:
+    case SM_CYDRAG:
+        return QGuiApplication::styleHints()->startDragDistance();
+    default:
+        return 0;
+    }
+}
+
+const QFont& TQtBackend::QtFontOf(const TBackendFont& Font) {
+    for (const auto& [key, font] : FFonts) {
+        if (key == Font)
+            return font;
+    }
+    if (FFonts.size() >= fontCacheSize)
+        FFonts.clear();
+    FFonts.emplace_back(Font, QtFontFor(Font.Name, Font.Height, Font.Bold, Font.Italic,
+                                        Font.Underline, Font.StrikeOut));
+    return FFonts.back().second;
+}
+
+TSize TQtBackend::TextExtent(const TBackendFont& Font, const String& Text) {
+    const QFontMetrics metrics(QtFontOf(Font));
+    return {metrics.horizontalAdvance(QString::fromStdString(Text)), metrics.height()};
+}
+
+void TQtBackend::FocusWindowChanged(QWindow* Focus) {
+    HWND now = 0;
+    if (auto* window = dynamic_cast<TQtWindow*>(Focus); window != nullptr && !window->Retired())
+        now = window->Handle();
+    if (now == FFocused)
+        return;
+    const HWND old = FFocused;
+    FFocused = now;
+    // The layer hears loss before gain, and the application's state around its windows':
+    // active before the first window gains, inactive after the last one lost.
+    if (old != 0 && FSink != nullptr)
+        FSink->NativeActivation(old, false);
+    const bool appActive = now != 0;
+    if (appActive != FAppActive) {
+        FAppActive = appActive;
+        if (FSink != nullptr)
+            FSink->NativeAppActivation(appActive);
+    }
+    if (now != 0 && FFocused == now && FSink != nullptr)
+        FSink->NativeActivation(now, true);
+}
+
+void TQtBackend::ProcessNativeEvents(bool Wait) {
+    // Outside every window's events: the windows the layer destroyed can go now.
+    FRetired.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(Wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+}
+
+void TQtBackend::Wake() {
+    if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher())
+        dispatcher->wakeUp();
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The layer's backend on Qt 6 (QtGui only): one QRasterWindow per top-level window, QPainter,
+// QScreen, QCursor and QClipboard. Needs a QGuiApplication that outlives it.
+
+#include "platform/ui/Backend.h"
+
+#include <QFont>
+#include <QMetaObject>
+#include <QWindow>
+
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class TQtWindow;
+
+class TQtBackend final : public TBackend {
+public:
+    TQtBackend();
+    ~TQtBackend() override;
+    TQtBackend(const TQtBackend&) = delete;
+    TQtBackend& operator=(const TQtBackend&) = delete;
+
+    void SetSink(TBackendSink* Sink) override;
+    void CreateNativeWindow(HWND Wnd, const TNativeWindowParams& Params) override;
+    void DestroyNativeWindow(HWND Wnd) override;
+    void ShowNativeWindow(HWND Wnd, bool Visible, bool Activate) override;
+    void SetNativeBounds(HWND Wnd, const TRect& Bounds) override;
+    void SetNativeCaption(HWND Wnd, const String& Caption) override;
+    void ActivateNativeWindow(HWND Wnd) override;
+    void InvalidateNative(HWND Wnd, const TRect& R) override;
+    void SetNativeMouseGrab(HWND Wnd, bool Grab) override;
+    TRect FrameExtents(const TNativeWindowParams& Params) override;
+
+    std::vector<TBackendScreen> Screens() override;
+    TPoint CursorPos() override;
+    String ClipboardText() override;
+    void SetClipboardText(const String& Text) override;
+    void Beep() override;
+    int SystemMetric(int Index) override;
+    TSize TextExtent(const TBackendFont& Font, const String& Text) override;
+
+    void ProcessNativeEvents(bool Wait) override;
+    void Wake() override;
+
+    // For the windows and painters of this backend.
+    TBackendSink* Sink() const { return FSink; }
+    const QFont& QtFontOf(const TBackendFont& Font);
+    // Learns the window manager's frame from a framed window once it has one.
+    void NoteFrame(const TQtWindow& Window);
+    // The live native window of a handle; nullptr for none or a destroyed one.
+    TQtWindow* NativeWindow(HWND Wnd) const;
+
+private:
+    void FocusWindowChanged(QWindow* Focus);
+
+    TBackendSink* FSink = nullptr;
+    std::unordered_map<HWND, std::unique_ptr<TQtWindow>> FWindows;
+    // Destroyed windows wait here until the loop runs again: the layer may destroy a window
+    // from inside one of that window's own events.
+    std::vector<std::unique_ptr<TQtWindow>> FRetired;
+    HWND FFocused = 0;
+    bool FAppActive = false;
+    // The frame of a window with a caption bar, as the window manager last drew one.
+    TRect FCaptionFrame{4, 24, 4, 4};
+    std::vector<std::pair<TBackendFont, QFont>> FFonts;
+    QMetaObject::Connection FFocusConnection;
+};

@@ -1,0 +1,178 @@
+# Shared steps of the end-to-end tests: a private X server with a window manager, windows found
+# by title, geometry and pixels read back, keys and clicks sent with xdotool. Source it from a
+# test script; every process started here is ended by its id when the script exits.
+#
+#   . "$(dirname "$0")/lib.sh"
+#   e2e_start_display            # Xvfb on a free display + openbox; exports DISPLAY
+#   e2e_start_program BIN        # sets E2E_PROGRAM_PID
+#   wid=$(e2e_wait_window Form1)
+#   e2e_wait_exit "$E2E_PROGRAM_PID" 10; echo "exit code $E2E_EXIT_CODE"
+
+set -uo pipefail
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/wz-e2e.XXXXXX")
+E2E_PIDS=()
+E2E_SCREEN_WIDTH=${E2E_SCREEN_WIDTH:-1024}
+E2E_SCREEN_HEIGHT=${E2E_SCREEN_HEIGHT:-768}
+
+e2e_log() { echo "e2e: $*" >&2; }
+
+e2e_fail() {
+  echo "e2e: FAIL: $*" >&2
+  if [ -n "${DISPLAY:-}" ] && [ -n "${E2E_ARTIFACTS:-}" ]; then
+    mkdir -p "$E2E_ARTIFACTS"
+    import -window root "$E2E_ARTIFACTS/failure-$(basename "$0" .sh).png" 2>/dev/null &&
+      echo "e2e: screenshot in $E2E_ARTIFACTS" >&2
+  fi
+  exit 1
+}
+
+# Ends the processes this script started, newest first, each by its own id.
+e2e_cleanup() {
+  local i pid
+  for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+    pid=${E2E_PIDS[i]}
+    kill "$pid" 2>/dev/null || continue
+    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
+  rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM
+
+e2e_track() { E2E_PIDS+=("$1"); }
+
+e2e_untrack() {
+  local kept=() p
+  for p in "${E2E_PIDS[@]}"; do [ "$p" = "$1" ] || kept+=("$p"); done
+  E2E_PIDS=("${kept[@]}")
+}
+
+# e2e_poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds or time runs out.
+e2e_poll() {
+  local seconds=$1; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+}
+
+e2e_wm_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Starts Xvfb on a display it picks itself (-displayfd) and openbox on it, with a configuration
+# of their own, so that neither the caller's DISPLAY nor the user's settings matter.
+e2e_start_display() {
+  local fifo=$E2E_TMP/displayfd
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}x24" -nolisten tcp \
+    -noreset 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+  e2e_track $!
+  local display=""
+  read -r -t 20 display <"$fifo" || e2e_fail "Xvfb did not report a display (see $E2E_TMP/xvfb.log)"
+  export DISPLAY=":$display"
+  unset WAYLAND_DISPLAY
+  export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache HOME=$E2E_TMP
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+  openbox --config-file /etc/xdg/openbox/rc.xml >"$E2E_TMP/openbox.log" 2>&1 &
+  e2e_track $!
+  e2e_poll 20 e2e_wm_running || e2e_fail "openbox did not start on $DISPLAY"
+  e2e_log "display $DISPLAY (${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}) with openbox"
+}
+
+# e2e_start_program BIN [ARGS...]: starts the program on the private display; its standard error
+# goes to $E2E_TMP/program.err.
+e2e_start_program() {
+  "$@" >"$E2E_TMP/program.out" 2>"$E2E_TMP/program.err" &
+  E2E_PROGRAM_PID=$!
+  e2e_track "$E2E_PROGRAM_PID"
+}
+
+e2e_find_window() {
+  xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" --name "^$1\$" 2>/dev/null | head -1
+}
+
+# e2e_wait_window TITLE [SECONDS]: prints the id of the program's visible window with this title.
+e2e_wait_window() {
+  local title=$1 seconds=${2:-30} wid="" deadline=$((SECONDS + ${2:-30}))
+  while [ -z "$wid" ]; do
+    wid=$(e2e_find_window "$title")
+    [ -n "$wid" ] && break
+    kill -0 "$E2E_PROGRAM_PID" 2>/dev/null ||
+      e2e_fail "the program ended before a window \"$title\" appeared: $(cat "$E2E_TMP/program.err")"
+    [ $SECONDS -lt $deadline ] || e2e_fail "no window \"$title\" within ${seconds}s"
+    sleep 0.05
+  done
+  echo "$wid"
+}
+
+# e2e_geometry WID: sets GEOM_X GEOM_Y (client area's top-left on the screen), GEOM_W GEOM_H.
+e2e_geometry() {
+  local info
+  info=$(xwininfo -id "$1") || e2e_fail "xwininfo failed for window $1"
+  GEOM_X=$(sed -n 's/.*Absolute upper-left X: *\(-\?[0-9]*\).*/\1/p' <<<"$info")
+  GEOM_Y=$(sed -n 's/.*Absolute upper-left Y: *\(-\?[0-9]*\).*/\1/p' <<<"$info")
+  GEOM_W=$(sed -n 's/.*Width: *\([0-9]*\).*/\1/p' <<<"$info")
+  GEOM_H=$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<<"$info")
+}
+
+# e2e_frame_extents WID: sets FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM from the window
+# manager's _NET_FRAME_EXTENTS (all 0 when it set none).
+e2e_frame_extents() {
+  local v
+  v=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM <<<"${v:-0,0,0,0}"
+}
+
+# e2e_wait_geometry WID W H [SECONDS]: waits until the window's client area has this size.
+e2e_wait_geometry() {
+  local deadline=$((SECONDS + ${4:-10}))
+  while :; do
+    e2e_geometry "$1"
+    [ "$GEOM_W" = "$2" ] && [ "$GEOM_H" = "$3" ] && return 0
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+}
+
+e2e_allowed_actions() {
+  xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/.*= *//p'
+}
+
+# e2e_pixel X Y: prints the colour at screen position X,Y as "rrggbb".
+e2e_pixel() {
+  import -window root -crop "1x1+$1+$2" +repage -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -1 | tr 'A-F' 'a-f'
+}
+
+e2e_screenshot() {
+  import -window root "$1" || e2e_fail "screenshot to $1 failed"
+}
+
+# e2e_activate WID: gives the window the input focus through the window manager.
+e2e_activate() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+}
+
+# e2e_wait_exit PID SECONDS: waits for the process to end; sets E2E_EXIT_CODE. Fails when it
+# is still running after SECONDS.
+e2e_wait_exit() {
+  local pid=$1 deadline=$((SECONDS + $2))
+  while kill -0 "$pid" 2>/dev/null; do
+    # A zombie is ended already: wait collects it below.
+    [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = Z ] && break
+    [ $SECONDS -lt $deadline ] || e2e_fail "process $pid still running after $2s"
+    sleep 0.05
+  done
+  wait "$pid"
+  E2E_EXIT_CODE=$?
+  e2e_untrack "$pid"
+}
+
+e2e_expect_eq() {
+  [ "$1" = "$2" ] || e2e_fail "$3: expected $2, got $1"
+}
