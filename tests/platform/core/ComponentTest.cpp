@@ -1,0 +1,3 @@
+#include "tests/platform/core/Fixtures.h"
+
+#include <gtest/gtest.h>

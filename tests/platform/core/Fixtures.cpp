@@ -1,0 +1,76 @@
+#include "tests/platform/core/Fixtures.h"
+
+const TTypeInfo* FixColorTypeInfo() {
+    static const TTypeInfo* info =
+        MakeIntegerTypeInfo("TFixColor", {{fixRed, "fixRed"}, {fixWindow, "fixWindow"}});
+    return info;
+}
+
+WZ_REGISTER(TFixFont) {
+    Published.Property("Name", &TFixFont::Name, &TFixFont::SetName).Default("Tahoma");
+    Published.Property("Height", &TFixFont::Height, &TFixFont::SetHeight);
+    Published.Property("Style", &TFixFont::Style, &TFixFont::SetStyle).Default(TFixStyles{});
+}
+
+void TFixFont::Assign(const TPersistent* Source) {
+    if (const auto* font = dynamic_cast<const TFixFont*>(Source)) {
+        FName = font->FName;
+        FHeight = font->FHeight;
+        FStyle = font->FStyle;
+        return;
+    }
+    TPersistent::Assign(Source);
+}
+
+WZ_REGISTER(TFixThing) {
+    Published.Property("Left", &TFixThing::Left, &TFixThing::SetLeft);
+    Published.Property("Visible", &TFixThing::Visible, &TFixThing::SetVisible).Default(true);
+    Published.Property("Align", &TFixThing::Align, &TFixThing::SetAlign).Default(faNone);
+    Published.Property("Color", &TFixThing::Color, &TFixThing::SetColor)
+        .Type(FixColorTypeInfo())
+        .Default(fixWindow);
+    Published.Property("Ratio", &TFixThing::Ratio, &TFixThing::SetRatio);
+    Published.Property("Caption", &TFixThing::Caption, &TFixThing::SetCaption);
+    Published.Property("Font", &TFixThing::Font, &TFixThing::SetFont);
+    Published.Property("Widths", &TFixThing::Widths, &TFixThing::SetWidths);
+    Published.Property("Big", &TFixThing::Big, &TFixThing::SetBig).Default(0);
+    Published.Property("OnClick", &TFixThing::OnClick, &TFixThing::OnClick);
+    Published.Property("OnValue", &TFixThing::OnValue, &TFixThing::OnValue);
+    Published.Method("SelfClick", &TFixThing::SelfClick);
+}
+
+TFixThing::TFixThing(TComponent* AOwner) : TComponent(AOwner), FFont(new TFixFont) {}
+
+TFixThing::~TFixThing() {
+    delete FFont;
+}
+
+void TFixThing::SelfClick(TObject*) {
+    ++SelfClicks;
+}
+
+void TFixThing::Loaded() {
+    TComponent::Loaded();
+    Log.push_back("Loaded " + Name());
+}
+
+WZ_REGISTER(TFixForm) {
+    Published.Field("Thing1", &TFixForm::Thing1);
+    Published.Field("Thing2", &TFixForm::Thing2);
+    Published.Field("Plain", &TFixForm::Plain);
+    Published.Method("ThingClick", &TFixForm::ThingClick);
+    Published.Method("ThingValue", &TFixForm::ThingValue);
+}
+
+void TFixForm::ThingClick(TObject*) {
+    ++Clicks;
+}
+
+void TFixForm::ThingValue(TObject*, int& Value) {
+    Value *= 2;
+}
+
+void TFixForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    Notices.push_back((Operation == opInsert ? "insert " : "remove ") + AComponent->Name());
+}

@@ -1,0 +1,3 @@
+#include "platform/core/TStringList.h"
+
+#include <gtest/gtest.h>
