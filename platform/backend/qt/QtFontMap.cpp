@@ -79,14 +79,22 @@ QFont QtFontFor(const String& Name, int Height, bool Bold, bool Italic, bool Und
     if (Height < 0) {
         font.setPixelSize(-Height);
     } else if (Height > 0) {
-        // The cell height includes the leading above the characters: scale the character
-        // height so that ascent plus descent come out at Height.
-        font.setPixelSize(Height);
-        const QFontMetrics metrics(font);
-        const int cell = metrics.ascent() + metrics.descent();
-        if (cell > Height)
-            font.setPixelSize(std::max(
-                1, static_cast<int>(std::lround(static_cast<double>(Height) * Height / cell))));
+        // The cell height includes the leading above the characters: the largest character
+        // height whose ascent plus descent still fit in Height.
+        const auto cellOf = [&font](int pixels) {
+            font.setPixelSize(pixels);
+            const QFontMetrics metrics(font);
+            return metrics.ascent() + metrics.descent();
+        };
+        int pixels = Height;
+        const int cell = cellOf(pixels);
+        if (cell > Height) {
+            pixels = std::max(
+                1, static_cast<int>(std::lround(static_cast<double>(Height) * Height / cell)));
+            while (pixels > 1 && cellOf(pixels) > Height)
+                --pixels;
+            cellOf(pixels);
+        }
     } else {
         font.setPixelSize(13);
     }

@@ -77,7 +77,7 @@ void TQtBackend::ShowNativeWindow(HWND Wnd, bool Visible, bool Activate) {
     if (window == nullptr)
         return;
     if (!Visible) {
-        window->setMouseGrabEnabled(false);
+        window->SetMouseGrab(false);
         window->hide();
         return;
     }
@@ -118,7 +118,7 @@ void TQtBackend::InvalidateNative(HWND Wnd, const TRect& R) {
 
 void TQtBackend::SetNativeMouseGrab(HWND Wnd, bool Grab) {
     if (TQtWindow* window = NativeWindow(Wnd))
-        window->setMouseGrabEnabled(Grab);
+        window->SetMouseGrab(Grab);
 }
 
 TRect TQtBackend::FrameExtents(const TNativeWindowParams& Params) {

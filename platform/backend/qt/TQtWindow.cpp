@@ -56,8 +56,15 @@ TQtWindow::TQtWindow(TQtBackend& Backend, HWND Wnd, const TNativeWindowParams& P
 
 void TQtWindow::Retire() {
     FRetired = true;
-    setMouseGrabEnabled(false);
+    SetMouseGrab(false);
     hide();
+}
+
+void TQtWindow::SetMouseGrab(bool Grab) {
+    if (Grab == FMouseGrab)
+        return;
+    FMouseGrab = Grab;
+    setMouseGrabEnabled(Grab);
 }
 
 void TQtWindow::SetSurfaceBounds(const TRect& Bounds) {

@@ -20,6 +20,7 @@ public:
     bool Retired() const { return FRetired; }
     // Sets the surface in screen coordinates, as the layer asks for it.
     void SetSurfaceBounds(const TRect& Bounds);
+    void SetMouseGrab(bool Grab);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -45,6 +46,7 @@ private:
     HWND FHandle;
     TQtWindowLook FLook;
     bool FRetired = false;
+    bool FMouseGrab = false;
     TRect FKnownBounds; // the surface as the layer last set or heard it
     // The previous press, for telling a double click the way the layer expects it: the second
     // press itself is the double click.

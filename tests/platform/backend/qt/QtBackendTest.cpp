@@ -1,0 +1,422 @@
+#include "platform/backend/qt/TQtBackend.h"
+
+#include "QtTestApp.h"
+#include "platform/backend/qt/TQtPainter.h"
+#include "platform/backend/qt/TQtWindow.h"
+#include "platform/ui/Messages.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointingDevice>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr TColorRef red = 0x0000FF;
+constexpr TColorRef blue = 0xFF0000;
+constexpr TColorRef btnFace = 0xF0F0F0;
+
+// Writes what the backend reports as one line per fact; paints with a script the test sets.
+class TRecordingSink final : public TBackendSink {
+public:
+    std::vector<std::string> Log;
+    std::function<void(HWND, TBackendPainter&)> PaintScript;
+    std::function<void(HWND)> OnClose;
+    std::vector<TRect> Dirty;
+
+    void NativePaint(HWND Wnd, TBackendPainter& Painter, const TRect& R) override {
+        Dirty.push_back(R);
+        if (PaintScript)
+            PaintScript(Wnd, Painter);
+    }
+    void NativeMouse(HWND Wnd, TNativeMouseKind Kind, TMouseButton Button, TShiftState Shift,
+                     TPoint Pos) override {
+        static const char* kinds[] = {"press", "release", "move", "double"};
+        Log.push_back("mouse " + std::to_string(Wnd) + " " + kinds[Kind] + " " +
+                      std::to_string(Button) + " " + std::to_string(Pos.X) + "," +
+                      std::to_string(Pos.Y) + (Shift.Contains(ssShift) ? " shift" : "") +
+                      (Shift.Contains(ssLeft) ? " left" : "") +
+                      (Shift.Contains(ssDouble) ? " dbl" : ""));
+    }
+    void NativeWheel(HWND Wnd, int Delta, TShiftState, TPoint) override {
+        Log.push_back("wheel " + std::to_string(Wnd) + " " + std::to_string(Delta));
+    }
+    void NativeKey(HWND Wnd, bool Down, int Key, TShiftState Shift, const String& Text) override {
+        Log.push_back("key " + std::to_string(Wnd) + (Down ? " down " : " up ") +
+                      std::to_string(Key) + (Shift.Contains(ssCtrl) ? " ctrl" : "") + " [" + Text +
+                      "]");
+    }
+    void NativeActivation(HWND Wnd, bool Active) override {
+        Log.push_back("activation " + std::to_string(Wnd) + (Active ? " on" : " off"));
+    }
+    void NativeAppActivation(bool Active) override {
+        Log.push_back(std::string("app ") + (Active ? "on" : "off"));
+    }
+    void NativeCloseRequest(HWND Wnd) override {
+        Log.push_back("close " + std::to_string(Wnd));
+        if (OnClose)
+            OnClose(Wnd);
+    }
+    void NativeBoundsChanged(HWND Wnd, const TRect& B) override {
+        Log.push_back("bounds " + std::to_string(Wnd) + " " + std::to_string(B.Left) + "," +
+                      std::to_string(B.Top) + " " + std::to_string(B.Width()) + "x" +
+                      std::to_string(B.Height()));
+    }
+};
+
+TNativeWindowParams formParams(TRect Bounds, const char* Caption = "Form1") {
+    TNativeWindowParams params;
+    params.Bounds = Bounds;
+    params.Caption = Caption;
+    params.Style = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
+    return params;
+}
+
+class QtBackendTest : public ::testing::Test {
+protected:
+    QtBackendTest() { Backend.SetSink(&Sink); }
+
+    // Runs the loop until Done holds; a guard of a few seconds keeps a fault from hanging.
+    bool PumpUntil(const std::function<bool()>& Done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!Done()) {
+            if (timer.elapsed() > 5000)
+                return false;
+            Backend.ProcessNativeEvents(false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    void Pump() {
+        for (int i = 0; i < 5; ++i)
+            Backend.ProcessNativeEvents(false);
+    }
+    bool Logged(const std::string& Line) const {
+        return std::find(Sink.Log.begin(), Sink.Log.end(), Line) != Sink.Log.end();
+    }
+
+    struct TApp {
+        TApp() { QtTestApp(); }
+    } App; // before the backend, which needs the application
+    TRecordingSink Sink;
+    TQtBackend Backend;
+};
+
+QImage paintOnImage(const std::function<void(TQtPainter&)>& Script, TQtBackend& Backend) {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TQtPainter layerPainter(Backend, painter);
+    Script(layerPainter);
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+TEST_F(QtBackendTest, PainterDrawsExactPixelsInLayerColours) {
+    const QImage image = paintOnImage(
+        [](TQtPainter& p) {
+            p.FillRect(Rect(2, 2, 6, 5), red);     // 4 x 3 pixels
+            p.DrawLine({10, 1}, {15, 1}, blue, 1); // x 10..14
+            p.DrawLine({20, 8}, {20, 3}, blue, 1); // upwards: y 8..4
+            p.SetClipRect(Rect(30, 0, 32, 30));
+            p.FillRect(Rect(28, 10, 36, 12), red); // only x 30, 31 survive the clip
+        },
+        Backend);
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(5, 4), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(6, 4), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(10, 1), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(14, 1), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(15, 1), QColor(Qt::white)) << "LineTo leaves out its end point";
+    EXPECT_EQ(image.pixelColor(20, 8), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(20, 4), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(20, 3), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(29, 10), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(30, 10), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(32, 10), QColor(Qt::white));
+}
+
+TEST_F(QtBackendTest, TextIsDrawnBelowItsCellTopAndMeasuredByTheSameFont) {
+    const TBackendFont font{"ＭＳ ゴシック", -13};
+    const QImage image =
+        paintOnImage([&](TQtPainter& p) { p.DrawText(2, 10, "年W", font, 0x000000); }, Backend);
+    int top = image.height(), bottom = -1, right = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                right = std::max(right, x);
+            }
+    const TSize extent = Backend.TextExtent(font, "年W");
+    ASSERT_GE(bottom, 0) << "nothing was drawn";
+    EXPECT_GE(top, 10);
+    EXPECT_LT(bottom, 10 + extent.cy);
+    EXPECT_LT(right, 2 + extent.cx);
+    EXPECT_GE(extent.cy, 13);
+    EXPECT_LE(extent.cy, 17);
+    // A monospaced Japanese font: the ideograph is two ASCII cells wide.
+    EXPECT_NEAR(Backend.TextExtent(font, "年").cx, 2 * Backend.TextExtent(font, "W").cx, 1);
+    EXPECT_EQ(Backend.TextExtent(font, "").cx, 0);
+}
+
+TEST_F(QtBackendTest, WindowIsCreatedHiddenThenShownAndPaintedThroughTheSink) {
+    Sink.PaintScript = [](HWND, TBackendPainter& p) {
+        p.FillRect(Rect(0, 0, 284, 182), btnFace);
+        p.FillRect(Rect(0, 0, 284, 25), red);
+    };
+    Backend.CreateNativeWindow(7, formParams(Bounds(100, 80, 284, 182)));
+    TQtWindow* window = Backend.NativeWindow(7);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->title(), QStringLiteral("Form1"));
+    EXPECT_EQ(window->geometry(), QRect(100, 80, 284, 182));
+
+    Backend.ShowNativeWindow(7, true, true);
+    ASSERT_TRUE(PumpUntil([&] { return !Sink.Dirty.empty(); }));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Sink.Dirty.front(), Rect(0, 0, 284, 182));
+
+    const QImage shot = window->screen()->grabWindow(window->winId()).toImage();
+    ASSERT_EQ(shot.size(), QSize(284, 182));
+    EXPECT_EQ(shot.pixelColor(10, 24), QColor(255, 0, 0));
+    EXPECT_EQ(shot.pixelColor(10, 25), QColor(0xF0, 0xF0, 0xF0));
+
+    // An invalidated part is painted again, on its own. NOTE: Qt may repaint the whole window
+    // once more while it settles its backing store after the first show.
+    Backend.InvalidateNative(7, Rect(5, 5, 20, 15));
+    ASSERT_TRUE(PumpUntil([&] { return Sink.Dirty.size() > 1; }));
+    Sink.Dirty.clear();
+    Backend.InvalidateNative(7, Rect(5, 5, 20, 15));
+    ASSERT_TRUE(PumpUntil([&] { return !Sink.Dirty.empty(); }));
+    EXPECT_EQ(Sink.Dirty, std::vector<TRect>{Rect(5, 5, 20, 15)});
+
+    Backend.SetNativeCaption(7, "Renamed");
+    EXPECT_EQ(window->title(), QStringLiteral("Renamed"));
+    Backend.ShowNativeWindow(7, false, false);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(QtBackendTest, BoundsFollowTheLayerAndAFixedFrameCannotBeResized) {
+    Backend.CreateNativeWindow(1, formParams(Bounds(10, 20, 200, 100)));
+    TNativeWindowParams fixed = formParams(Bounds(10, 20, 120, 60), "Fixed");
+    fixed.Style &= ~WS_THICKFRAME;
+    Backend.CreateNativeWindow(2, fixed);
+    Backend.SetNativeBounds(1, Bounds(30, 40, 250, 150));
+    EXPECT_EQ(Backend.NativeWindow(1)->geometry(), QRect(30, 40, 250, 150));
+    EXPECT_EQ(Backend.NativeWindow(2)->minimumSize(), QSize(120, 60));
+    EXPECT_EQ(Backend.NativeWindow(2)->maximumSize(), QSize(120, 60));
+    EXPECT_LT(Backend.NativeWindow(1)->minimumSize().width(), 250);
+
+    // A change the layer did not make itself is reported, one the layer made is not.
+    Backend.ShowNativeWindow(1, true, false);
+    Pump();
+    Sink.Log.clear();
+    Backend.NativeWindow(1)->setGeometry(QRect(30, 40, 300, 160));
+    ASSERT_TRUE(PumpUntil([&] { return Logged("bounds 1 30,40 300x160"); }));
+    Sink.Log.clear();
+    Backend.SetNativeBounds(1, Bounds(30, 40, 260, 150));
+    Pump();
+    EXPECT_TRUE(Sink.Log.empty()) << Sink.Log.front();
+}
+
+TEST_F(QtBackendTest, ActivationIsReportedLossBeforeGainWithTheApplicationAroundIt) {
+    Backend.CreateNativeWindow(1, formParams(Bounds(10, 10, 200, 100), "One"));
+    Backend.CreateNativeWindow(2, formParams(Bounds(300, 10, 200, 100), "Two"));
+    Backend.ShowNativeWindow(1, true, true);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("activation 1 on"); }));
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{"app on", "activation 1 on"}));
+
+    Sink.Log.clear();
+    Backend.ShowNativeWindow(2, true, true);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("activation 2 on"); }));
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{"activation 1 off", "activation 2 on"}));
+
+    Sink.Log.clear();
+    Backend.ActivateNativeWindow(1);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("activation 1 on"); }));
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{"activation 2 off", "activation 1 on"}));
+
+    // A destroyed window reports nothing, not even the loss of the activation.
+    Sink.Log.clear();
+    Backend.DestroyNativeWindow(1);
+    Backend.ActivateNativeWindow(2);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("activation 2 on"); }));
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{"activation 2 on"}));
+}
+
+TEST_F(QtBackendTest, AWindowThatTakesNoActivationIsShownWithoutIt) {
+    Backend.CreateNativeWindow(1, formParams(Bounds(10, 10, 200, 100)));
+    Backend.ShowNativeWindow(1, true, true);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("activation 1 on"); }));
+    TNativeWindowParams list;
+    list.Bounds = Bounds(20, 60, 100, 80);
+    list.Style = WS_POPUP | WS_BORDER;
+    list.ExStyle = WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+    list.Owner = 1;
+    Backend.CreateNativeWindow(2, list);
+    Sink.Log.clear();
+    Backend.ShowNativeWindow(2, true, true);
+    Backend.ActivateNativeWindow(2);
+    Pump();
+    EXPECT_TRUE(Backend.NativeWindow(2)->isVisible());
+    EXPECT_TRUE(Sink.Log.empty()) << Sink.Log.front();
+    EXPECT_EQ(Backend.FrameExtents(list), TRect{});
+}
+
+TEST_F(QtBackendTest, OwnedWindowIsTransientForItsOwner) {
+    Backend.CreateNativeWindow(1, formParams(Bounds(10, 10, 200, 100)));
+    TNativeWindowParams popup;
+    popup.Bounds = Bounds(20, 60, 150, 120);
+    popup.Style = WS_POPUP | WS_BORDER;
+    popup.ExStyle = WS_EX_TOPMOST;
+    popup.ClassStyle = CS_DROPSHADOW;
+    popup.Owner = 1;
+    Backend.CreateNativeWindow(2, popup);
+    EXPECT_EQ(Backend.NativeWindow(2)->transientParent(), Backend.NativeWindow(1));
+    // The owner goes first: the owned window no longer refers to it.
+    Backend.DestroyNativeWindow(1);
+    EXPECT_EQ(Backend.NativeWindow(2)->transientParent(), nullptr);
+}
+
+TEST_F(QtBackendTest, CloseRequestGoesToTheLayerWhichMayDestroyTheWindowInside) {
+    Backend.CreateNativeWindow(3, formParams(Bounds(10, 10, 200, 100)));
+    Backend.ShowNativeWindow(3, true, true);
+    Pump();
+    TQtWindow* window = Backend.NativeWindow(3);
+    // The layer refuses: the window stays.
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(Logged("close 3"));
+    EXPECT_TRUE(window->isVisible());
+    // The layer accepts and destroys the window from inside the window's own close event.
+    Sink.OnClose = [&](HWND Wnd) { Backend.DestroyNativeWindow(Wnd); };
+    window->close();
+    EXPECT_EQ(Backend.NativeWindow(3), nullptr);
+    Pump();
+    Sink.Log.clear();
+    Backend.InvalidateNative(3, Rect(0, 0, 10, 10));
+    Backend.ShowNativeWindow(3, true, true);
+    Pump();
+    EXPECT_TRUE(Sink.Log.empty());
+}
+
+TEST_F(QtBackendTest, MouseAndKeysArriveInLayerTerms) {
+    Backend.CreateNativeWindow(4, formParams(Bounds(10, 10, 200, 100)));
+    Backend.ShowNativeWindow(4, true, true);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("activation 4 on"); }));
+    TQtWindow* window = Backend.NativeWindow(4);
+    Sink.Log.clear();
+    const auto mouse = [&](QEvent::Type type, QPointF pos, Qt::MouseButton button,
+                           Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, ulong time) {
+        QMouseEvent event(type, pos, window->mapToGlobal(pos), button, buttons, modifiers);
+        event.setTimestamp(time);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    mouse(QEvent::MouseButtonPress, {5, 6}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier,
+          1000);
+    mouse(QEvent::MouseButtonRelease, {5, 6}, Qt::LeftButton, Qt::NoButton, {}, 1050);
+    // Qt's own double-click event follows the second press; only the press itself counts.
+    mouse(QEvent::MouseButtonPress, {6, 6}, Qt::LeftButton, Qt::LeftButton, {}, 1100);
+    mouse(QEvent::MouseButtonDblClick, {6, 6}, Qt::LeftButton, Qt::LeftButton, {}, 1100);
+    mouse(QEvent::MouseButtonRelease, {6, 6}, Qt::LeftButton, Qt::NoButton, {}, 1150);
+    // A third quick press is a press again; one far away or late is never a double click.
+    mouse(QEvent::MouseButtonPress, {6, 6}, Qt::LeftButton, Qt::LeftButton, {}, 1200);
+    mouse(QEvent::MouseButtonPress, {60, 6}, Qt::LeftButton, Qt::LeftButton, {}, 1250);
+    mouse(QEvent::MouseButtonPress, {60, 6}, Qt::RightButton, Qt::RightButton, {}, 9000);
+    mouse(QEvent::MouseMove, {61, 7}, Qt::NoButton, Qt::NoButton, {}, 9010);
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{
+                            "mouse 4 press 0 5,6 shift left",
+                            "mouse 4 release 0 5,6",
+                            "mouse 4 double 0 6,6 left dbl",
+                            "mouse 4 release 0 6,6",
+                            "mouse 4 press 0 6,6 left",
+                            "mouse 4 press 0 60,6 left",
+                            "mouse 4 press 1 60,6",
+                            "mouse 4 move 0 61,7",
+                        }));
+
+    Sink.Log.clear();
+    const auto key = [&](QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers,
+                         const QString& text) {
+        QKeyEvent event(type, qtKey, modifiers, text);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    key(QEvent::KeyPress, Qt::Key_A, {}, QStringLiteral("a"));
+    key(QEvent::KeyRelease, Qt::Key_A, {}, QStringLiteral("a"));
+    key(QEvent::KeyPress, Qt::Key_Return, {}, QStringLiteral("\r"));
+    key(QEvent::KeyPress, Qt::Key_Delete, {}, QStringLiteral("\x7f"));
+    key(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier, {});
+    key(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    key(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, QStringLiteral("5"));
+    key(QEvent::KeyPress, Qt::Key_unknown, {}, QString::fromUtf8("年"));
+    key(QEvent::KeyPress, Qt::Key_unknown, {}, {});
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{
+                            "key 4 down 65 [a]",
+                            "key 4 up 65 []",
+                            "key 4 down 13 [\r]",
+                            "key 4 down 46 []",
+                            "key 4 down 115 []",
+                            "key 4 down 67 ctrl [\x03]",
+                            "key 4 down 101 [5]",
+                            "key 4 down 0 [年]",
+                        }));
+}
+
+TEST_F(QtBackendTest, ScreensCursorClipboardAndMetrics) {
+    const std::vector<TBackendScreen> screens = Backend.Screens();
+    ASSERT_FALSE(screens.empty());
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    EXPECT_EQ(screens.front().Bounds, LayerRect(primary->geometry()));
+    for (const TBackendScreen& screen : screens) {
+        TRect inside;
+        EXPECT_TRUE(IntersectRect(inside, screen.Bounds, screen.WorkArea));
+        EXPECT_EQ(inside, screen.WorkArea) << "the work area lies inside its screen";
+    }
+    EXPECT_EQ(Backend.SystemMetric(SM_CXSCREEN), screens.front().Bounds.Width());
+    EXPECT_EQ(Backend.SystemMetric(SM_CXVSCROLL), 17);
+    EXPECT_EQ(Backend.SystemMetric(-1), 0);
+
+    QCursor::setPos(123, 45);
+    EXPECT_EQ(Backend.CursorPos(), (TPoint{123, 45}));
+
+    Backend.SetClipboardText("2019年05月01日");
+    EXPECT_EQ(Backend.ClipboardText(), "2019年05月01日");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("2019年05月01日"));
+}
+
+TEST_F(QtBackendTest, WakeEndsAWaitFromAnotherThread) {
+    // Nothing else is pending: without the wake the loop would sleep until the guard fires.
+    Pump();
+    std::atomic<bool> guardFired = false;
+    std::atomic<bool> done = false;
+    std::thread waker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Backend.Wake();
+        for (int i = 0; i < 500 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!done) {
+            guardFired = true;
+            Backend.Wake();
+        }
+    });
+    Backend.ProcessNativeEvents(true);
+    done = true;
+    waker.join();
+    EXPECT_FALSE(guardFired);
+}
