@@ -62,6 +62,8 @@ public:
     void SetTag(std::intptr_t Value) { FTag = Value; }
 
     TComponentState ComponentState() const { return FComponentState; }
+    // For the layers that load and write components (the reader, a form reading its layout).
+    void SetComponentStateItem(TComponentStateItem Item, bool On);
 
     // Takes AComponent over from its previous owner; raises EComponentError when its name
     // clashes with one of ours.
@@ -90,8 +92,6 @@ protected:
     // Checks that AComponent may be named NewName among our components (raises otherwise).
     virtual void ValidateRename(TComponent* AComponent, const String& CurName,
                                 const String& NewName) const;
-
-    void SetComponentStateItem(TComponentStateItem Item, bool On);
 
 private:
     void Insert(TComponent* AComponent);

@@ -1,6 +1,7 @@
 #include "platform/core/TFiler.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/TComponent.h"
 
 #include <limits>
 
@@ -22,4 +23,16 @@ void TWriter::WriteIntegerList(const std::vector<int>& Values) {
     for (int value : Values)
         WriteInteger(value);
     WriteListEnd();
+}
+
+void TReader::CallDefineProperties(TPersistent* Instance, TReader* Reader) {
+    Instance->DefineProperties(Reader);
+}
+
+void TReader::CallLoaded(TComponent* Instance) {
+    Instance->Loaded();
+}
+
+void TWriter::CallDefineProperties(TPersistent* Instance, TWriter* Writer) {
+    Instance->DefineProperties(Writer);
 }

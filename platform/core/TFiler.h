@@ -20,6 +20,7 @@
 #include <vector>
 
 class TComponent;
+class TPersistent;
 class TReader;
 class TWriter;
 
@@ -53,6 +54,10 @@ public:
 
     // A list of integers, each within the range of int.
     std::vector<int> ReadIntegerList();
+
+protected:
+    static void CallDefineProperties(TPersistent* Instance, TReader* Reader);
+    static void CallLoaded(TComponent* Instance);
 };
 
 class TWriter : public TFiler {
@@ -66,4 +71,7 @@ public:
     virtual void WriteListEnd() = 0;
 
     void WriteIntegerList(const std::vector<int>& Values);
+
+protected:
+    static void CallDefineProperties(TPersistent* Instance, TWriter* Writer);
 };
