@@ -149,6 +149,12 @@ e2e_pixel() {
     sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -1 | tr 'A-F' 'a-f'
 }
 
+# e2e_window_pixel WID X Y: prints the colour at X,Y inside the window as "rrggbb".
+e2e_window_pixel() {
+  import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -1 | tr 'A-F' 'a-f'
+}
+
 e2e_screenshot() {
   import -window root "$1" || e2e_fail "screenshot to $1 failed"
 }

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The program as a user first meets it: a window "Form1" opens centred on the screen with a
+# client area of 284 x 182, a close box and no minimise or maximise box, the strip at the top in
+# the button-face colour; resizing keeps the strip; Alt+F4 and the close box end it with 0.
+#   main-window.sh PROGRAM
+. "$(dirname "$0")/lib.sh"
+program=${1:?usage: main-window.sh PROGRAM}
+btn_face=f0f0f0
+
+e2e_start_display
+unset QT_QPA_PLATFORM
+
+# --- first run: look, size, place, resize, Alt+F4 ---
+e2e_start_program "$program"
+wid=$(e2e_wait_window Form1 60) || exit 1
+e2e_wait_geometry "$wid" 284 182 10 || e2e_fail "client area is ${GEOM_W}x${GEOM_H}, not 284x182"
+e2e_poll 10 bash -c "xprop -id $wid _NET_FRAME_EXTENTS | grep -q =" ||
+  e2e_fail "the window manager put no frame around the window"
+e2e_frame_extents "$wid"
+e2e_geometry "$wid"
+e2e_log "client ${GEOM_W}x${GEOM_H} at ${GEOM_X},${GEOM_Y}; frame $FRAME_LEFT,$FRAME_RIGHT,$FRAME_TOP,$FRAME_BOTTOM"
+
+# Centred: the outer frame's centre at the screen's, give or take the difference between the
+# frame the program expected before the window manager drew one and the frame it drew.
+outer_x=$((GEOM_X - FRAME_LEFT)) outer_y=$((GEOM_Y - FRAME_TOP))
+outer_w=$((GEOM_W + FRAME_LEFT + FRAME_RIGHT)) outer_h=$((GEOM_H + FRAME_TOP + FRAME_BOTTOM))
+dx=$((2 * outer_x + outer_w - E2E_SCREEN_WIDTH)) dy=$((2 * outer_y + outer_h - E2E_SCREEN_HEIGHT))
+[ ${dx#-} -le 8 ] && [ ${dy#-} -le 8 ] ||
+  e2e_fail "not centred: outer frame ${outer_w}x${outer_h} at $outer_x,$outer_y on ${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}"
+[ "$outer_x" -ge 0 ] && [ "$outer_y" -ge 0 ] || e2e_fail "the frame starts off the desktop"
+
+actions=$(e2e_allowed_actions "$wid")
+for wanted in _NET_WM_ACTION_CLOSE _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MOVE; do
+  grep -q "$wanted" <<<"$actions" || e2e_fail "$wanted is not allowed: $actions"
+done
+for unwanted in _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
+  grep -q "$unwanted" <<<"$actions" && e2e_fail "$unwanted is allowed: $actions"
+done
+# The main form carries the taskbar entry itself.
+xprop -id "$wid" _NET_WM_STATE | grep -q SKIP_TASKBAR && e2e_fail "the main window skips the taskbar"
+
+# Painted: the strip at the top and the rest of the client area in the button-face colour.
+painted() {
+  [ "$(e2e_window_pixel "$wid" "$1" "$2")" = "$btn_face" ]
+}
+e2e_poll 10 painted 3 3 || e2e_fail "the strip is $(e2e_window_pixel "$wid" 3 3), not $btn_face"
+for p in "280 3" "3 24" "142 100" "283 181"; do
+  painted $p || e2e_fail "client pixel ($p) is not $btn_face"
+done
+[ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" && e2e_screenshot "$E2E_ARTIFACTS/main-window.png"
+
+# Resized by the window manager (as by the border): the new area is painted, the strip stays.
+xdotool windowsize "$wid" 400 300
+e2e_wait_geometry "$wid" 400 300 10 || e2e_fail "resize to 400x300 gave ${GEOM_W}x${GEOM_H}"
+e2e_poll 10 painted 399 299 || e2e_fail "the grown area was not painted"
+painted 3 24 && painted 396 3 || e2e_fail "the strip lost its colour after the resize"
+
+e2e_activate "$wid"
+xdotool key --clearmodifiers alt+F4
+e2e_wait_exit "$E2E_PROGRAM_PID" 20
+e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4"
+[ -s "$E2E_TMP/program.err" ] && e2e_fail "the program wrote to stderr: $(cat "$E2E_TMP/program.err")"
+
+# --- second run: the close box on the window manager's title bar ---
+e2e_start_program "$program"
+wid=$(e2e_wait_window Form1 60) || exit 1
+e2e_wait_geometry "$wid" 284 182 10 || e2e_fail "second run: client area ${GEOM_W}x${GEOM_H}"
+e2e_poll 10 bash -c "xprop -id $wid _NET_FRAME_EXTENTS | grep -q =" || e2e_fail "no frame"
+e2e_frame_extents "$wid"
+e2e_geometry "$wid"
+# The close box is the last button of the title bar, a square as high as the bar's inside.
+close_x=$((GEOM_X + GEOM_W + FRAME_RIGHT - FRAME_TOP / 2 - 1))
+close_y=$((GEOM_Y - FRAME_TOP / 2 - 1))
+xdotool mousemove "$close_x" "$close_y" click 1
+e2e_wait_exit "$E2E_PROGRAM_PID" 20
+e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after the close box"
+e2e_log "PASS"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Measures the time from starting the program to its first painted window: the window "Form1"
+# is on the screen and its strip shows the button-face colour. Runs the program RUNS times
+# (default 9) on a private Xvfb with openbox and prints each time and the median.
+#   tests/e2e/startup-time.sh [PROGRAM] [RUNS]
+# Resolution: one poll (window search plus one pixel read) takes about 20 ms.
+. "$(dirname "$0")/lib.sh"
+program=${1:-$(dirname "$0")/../../build/bin/wz-date-entry}
+runs=${2:-9}
+[ -x "$program" ] || { echo "startup-time: no program at $program (build it first)" >&2; exit 2; }
+
+e2e_start_display
+unset QT_QPA_PLATFORM
+
+now_us() { local t=${EPOCHREALTIME/[.,]/}; echo "$t"; }
+
+times=()
+for ((run = 1; run <= runs; run++)); do
+  start=$(now_us)
+  e2e_start_program "$program"
+  deadline=$((SECONDS + 60))
+  while :; do
+    wid=$(e2e_find_window Form1)
+    if [ -n "$wid" ] && [ "$(e2e_window_pixel "$wid" 3 3)" = f0f0f0 ]; then
+      break
+    fi
+    [ $SECONDS -lt $deadline ] || e2e_fail "run $run: no painted window within 60 s"
+    kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || e2e_fail "run $run: the program ended early"
+  done
+  ms=$((($(now_us) - start) / 1000))
+  times+=("$ms")
+  echo "run $run: ${ms} ms"
+  e2e_activate "$wid"
+  xdotool key --clearmodifiers alt+F4
+  e2e_wait_exit "$E2E_PROGRAM_PID" 20
+done
+sorted=($(printf '%s\n' "${times[@]}" | sort -n))
+echo "median of $runs runs: ${sorted[$((runs / 2))]} ms (min ${sorted[0]}, max ${sorted[$((runs - 1))]})"
