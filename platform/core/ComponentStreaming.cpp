@@ -50,8 +50,8 @@ String quoted(std::string_view text) {
 String floatText(double value) {
     if (std::isnan(value))
         return "NaN";
-    if (std::isinf(value))
-        return value < 0 ? "-Inf" : "Inf";
+    if (std::isinf(value)) // beyond the range of a double, so it reads back as infinite
+        return value < 0 ? "-1e999" : "1e999";
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     String text(buffer, result.ptr);
@@ -338,6 +338,10 @@ public:
                 fail(FTokenPos, "Unexpected end of text: 'end' of " + describe(node) + " missing");
             if (isKeyword("end")) {
                 FEndOffset = FPos;
+                if (FText.substr(FEndOffset, 2) == "\r\n")
+                    FEndOffset += 2;
+                else if (FText.substr(FEndOffset, 1) == "\n")
+                    FEndOffset += 1;
                 // The outermost 'end' ends the reading: what follows may be anything.
                 if (depth > 0)
                     next();
@@ -406,6 +410,8 @@ private:
             next();
             return value;
         case TToken::Ident:
+            if (isKeyword("end") || isKeyword("object"))
+                break;
             value.Kind = TValueKind::Ident;
             value.Text = FTokenText;
             next();
@@ -451,8 +457,8 @@ private:
         value.Kind = TValueKind::List;
         next();
         while (!isSymbol(')')) {
-            if (FToken == TToken::End)
-                fail(FTokenPos, "Unexpected end of text: ')' missing");
+            if (FToken == TToken::End || isKeyword("end") || isKeyword("object"))
+                fail(FTokenPos, "Expected ')' to end the list" + found());
             value.Items.push_back(parseValue(depth + 1));
             if (isSymbol(','))
                 next();
@@ -978,8 +984,6 @@ private:
                 SetFloatProp(object, info, v.Float);
             } else if (v.Kind == TValueKind::Ident && SameText(v.Text, "NaN")) {
                 SetFloatProp(object, info, std::numeric_limits<double>::quiet_NaN());
-            } else if (v.Kind == TValueKind::Ident && SameText(v.Text, "Inf")) {
-                SetFloatProp(object, info, std::numeric_limits<double>::infinity());
             } else {
                 wrongKind("a number");
             }

@@ -50,8 +50,24 @@ void TFixThing::SelfClick(TObject*) {
 }
 
 void TFixThing::Loaded() {
+    SawLoading = ComponentState().Contains(csLoading);
     TComponent::Loaded();
     Log.push_back("Loaded " + Name());
+}
+
+void TFixThing::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+    for (int i = 0; i < Root->ComponentCount(); ++i)
+        if (Root->Components(i)->GetParentComponent() == this)
+            Proc(Root->Components(i));
+}
+
+WZ_REGISTER(TFixGrid) {}
+
+void TFixGrid::DefineProperties(TFiler* Filer) {
+    TFixThing::DefineProperties(Filer);
+    Filer->DefineProperty(
+        "RowHeights", [this](TReader& Reader) { RowHeights = Reader.ReadIntegerList(); },
+        [this](TWriter& Writer) { Writer.WriteIntegerList(RowHeights); }, !RowHeights.empty());
 }
 
 WZ_REGISTER(TFixForm) {
@@ -60,6 +76,13 @@ WZ_REGISTER(TFixForm) {
     Published.Field("Plain", &TFixForm::Plain);
     Published.Method("ThingClick", &TFixForm::ThingClick);
     Published.Method("ThingValue", &TFixForm::ThingValue);
+}
+
+void TFixForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+    TComponent::GetChildren(Proc, Root);
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (Components(i)->GetParentComponent() == this)
+            Proc(Components(i));
 }
 
 void TFixForm::ThingClick(TObject*) {

@@ -66,6 +66,14 @@ public:
     int SelfClicks = 0;
 
     std::vector<String> Log;
+    // csLoading and csReading as seen by the last property setter that looked.
+    bool SawLoading = false;
+
+    // A parent, as controls have; its children are the things whose parent it is.
+    bool HasParent() const override { return FParentComponent != nullptr; }
+    TComponent* GetParentComponent() const override { return FParentComponent; }
+    void SetParentComponent(TComponent* Value) override { FParentComponent = Value; }
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
 protected:
     void Loaded() override;
@@ -80,6 +88,18 @@ private:
     TFixFont* FFont;
     std::vector<int> FWidths;
     long long FBig = 0;
+    TComponent* FParentComponent = nullptr;
+};
+
+// Writes its row heights itself, as a grid does.
+class TFixGrid : public TFixThing {
+    WZ_CLASS(TFixGrid, TFixThing)
+public:
+    explicit TFixGrid(TComponent* AOwner) : TFixThing(AOwner) {}
+    std::vector<int> RowHeights;
+
+protected:
+    void DefineProperties(TFiler* Filer) override;
 };
 
 // A root with published fields and handlers, as a form is.
@@ -97,6 +117,8 @@ public:
     int Clicks = 0;
 
     std::vector<String> Notices;
+
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
