@@ -14,6 +14,8 @@ namespace {
 
 std::string programName = "program";
 QStringList startupWarnings;
+TQtBackend* qtBackend = nullptr;
+QGuiApplication* qtApplication = nullptr;
 
 // While Qt opens the window system, its complaints are kept back: when it cannot, it ends
 // with a fatal message and an abort. We end with one readable line instead.
@@ -54,8 +56,6 @@ bool InstallQtBackend(const char* ProgramName) {
     static std::string name = programName;
     static char* argv[] = {name.data(), nullptr};
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
-    // NOTE: never deleted: forms (and their native windows) are destroyed as the program ends,
-    // after main has returned, and the windows need the application until then.
     auto* application = new QGuiApplication(argc, argv);
     qInstallMessageHandler(previous);
     if (QGuiApplication::primaryScreen() == nullptr) {
@@ -68,6 +68,16 @@ bool InstallQtBackend(const char* ProgramName) {
     for (const QString& warning : std::as_const(startupWarnings))
         qWarning("%s", qPrintable(warning));
     startupWarnings.clear();
-    SetBackend(new TQtBackend());
+    // NOTE: the layer's application object may outlive main and destroy its forms during the
+    // program's end; the backend stays (windowless) for them, while Qt goes before the
+    // process's own statics do.
+    qtBackend = new TQtBackend();
+    qtApplication = application;
+    std::atexit([] {
+        qtBackend->Shutdown();
+        delete qtApplication;
+        qtApplication = nullptr;
+    });
+    SetBackend(qtBackend);
     return true;
 }

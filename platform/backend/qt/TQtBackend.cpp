@@ -34,10 +34,18 @@ TQtBackend::TQtBackend() {
 }
 
 TQtBackend::~TQtBackend() {
+    Shutdown();
+}
+
+void TQtBackend::Shutdown() {
+    if (FShutDown)
+        return;
+    FShutDown = true;
     QObject::disconnect(FFocusConnection);
     FSink = nullptr;
     FRetired.clear();
     FWindows.clear();
+    FFonts.clear();
 }
 
 void TQtBackend::SetSink(TBackendSink* Sink) {
@@ -50,6 +58,8 @@ TQtWindow* TQtBackend::NativeWindow(HWND Wnd) const {
 }
 
 void TQtBackend::CreateNativeWindow(HWND Wnd, const TNativeWindowParams& Params) {
+    if (FShutDown)
+        return;
     DestroyNativeWindow(Wnd);
     TQtWindow* owner = NativeWindow(Params.Owner);
     FWindows[Wnd] = std::make_unique<TQtWindow>(*this, Wnd, Params, owner);
@@ -136,6 +146,10 @@ void TQtBackend::NoteFrame(const TQtWindow& Window) {
 
 std::vector<TBackendScreen> TQtBackend::Screens() {
     std::vector<TBackendScreen> screens;
+    if (FShutDown) {
+        screens.push_back({Bounds(0, 0, 640, 480), Bounds(0, 0, 640, 480)});
+        return screens;
+    }
     const QScreen* primary = QGuiApplication::primaryScreen();
     if (primary != nullptr)
         screens.push_back(screenOf(primary));
@@ -149,15 +163,21 @@ std::vector<TBackendScreen> TQtBackend::Screens() {
 }
 
 TPoint TQtBackend::CursorPos() {
+    if (FShutDown)
+        return {};
     const QPoint pos = QCursor::pos();
     return {pos.x(), pos.y()};
 }
 
 String TQtBackend::ClipboardText() {
+    if (FShutDown)
+        return {};
     return QGuiApplication::clipboard()->text().toStdString();
 }
 
 void TQtBackend::SetClipboardText(const String& Text) {
+    if (FShutDown)
+        return;
     QGuiApplication::clipboard()->setText(QString::fromStdString(Text));
 }
 
@@ -208,6 +228,8 @@ const QFont& TQtBackend::QtFontOf(const TBackendFont& Font) {
 }
 
 TSize TQtBackend::TextExtent(const TBackendFont& Font, const String& Text) {
+    if (FShutDown)
+        return {};
     const QFontMetrics metrics(QtFontOf(Font));
     return {metrics.horizontalAdvance(QString::fromStdString(Text)), metrics.height()};
 }
@@ -235,6 +257,8 @@ void TQtBackend::FocusWindowChanged(QWindow* Focus) {
 }
 
 void TQtBackend::ProcessNativeEvents(bool Wait) {
+    if (FShutDown)
+        return;
     // Outside every window's events: the windows the layer destroyed can go now.
     FRetired.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -242,6 +266,8 @@ void TQtBackend::ProcessNativeEvents(bool Wait) {
 }
 
 void TQtBackend::Wake() {
+    if (FShutDown)
+        return;
     if (QAbstractEventDispatcher* dispatcher = QCoreApplication::eventDispatcher())
         dispatcher->wakeUp();
 }

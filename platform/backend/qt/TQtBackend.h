@@ -44,6 +44,11 @@ public:
     void ProcessNativeEvents(bool Wait) override;
     void Wake() override;
 
+    // Closes every native window and lets go of Qt; the backend answers as a window system
+    // without windows afterwards. For the program's end, before the QGuiApplication goes.
+    void Shutdown();
+    bool IsShutDown() const { return FShutDown; }
+
     // For the windows and painters of this backend.
     TBackendSink* Sink() const { return FSink; }
     const QFont& QtFontOf(const TBackendFont& Font);
@@ -56,6 +61,7 @@ private:
     void FocusWindowChanged(QWindow* Focus);
 
     TBackendSink* FSink = nullptr;
+    bool FShutDown = false;
     std::unordered_map<HWND, std::unique_ptr<TQtWindow>> FWindows;
     // Destroyed windows wait here until the loop runs again: the layer may destroy a window
     // from inside one of that window's own events.

@@ -425,3 +425,21 @@ TEST_F(QtBackendTest, WakeEndsAWaitFromAnotherThread) {
     waker.join();
     EXPECT_FALSE(guardFired);
 }
+
+TEST_F(QtBackendTest, AfterShutdownTheBackendHasNoWindowsAndAnswersHarmlessly) {
+    Backend.CreateNativeWindow(1, formParams(Bounds(10, 10, 200, 100)));
+    Backend.ShowNativeWindow(1, true, true);
+    Pump();
+    Sink.Log.clear();
+    Backend.Shutdown();
+    EXPECT_EQ(Backend.NativeWindow(1), nullptr);
+    // What the layer still does while it tears its forms down after the program's end.
+    Backend.CreateNativeWindow(2, formParams(Bounds(10, 10, 200, 100)));
+    EXPECT_EQ(Backend.NativeWindow(2), nullptr);
+    Backend.ShowNativeWindow(1, true, true);
+    Backend.InvalidateNative(1, Rect(0, 0, 5, 5));
+    Backend.DestroyNativeWindow(1);
+    Backend.ProcessNativeEvents(true); // returns at once
+    EXPECT_FALSE(Backend.Screens().empty());
+    EXPECT_TRUE(Sink.Log.empty()) << Sink.Log.front();
+}
