@@ -1,0 +1,49 @@
+#pragma once
+// Types of the edit and list controls: text alignment, border, bevels, input method modes, the
+// edit control's own style bits, and the owner-draw state of a list item.
+
+#include "platform/core/Rtti.h"
+#include "platform/core/TSet.h"
+#include "platform/ui/Types.h"
+
+#include <cstdint>
+
+WZ_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
+WZ_ENUM(TBorderStyle, bsNone, bsSingle)
+
+WZ_ENUM(TBevelKind, bkNone, bkTile, bkSoft, bkFlat)
+WZ_ENUM(TBevelCut, bvNone, bvLowered, bvRaised, bvSpace)
+WZ_ENUM(TBevelEdge, beLeft, beTop, beRight, beBottom)
+using TBevelEdges = TSet<TBevelEdge>;
+inline constexpr TBevelEdges beAllEdges{beLeft, beTop, beRight, beBottom};
+
+// What the input method editor of a window should do when the window takes the focus.
+WZ_ENUM(TImeMode, imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata,
+        imKata, imChinese, imSHanguel, imHanguel)
+
+// Sets the input method state of a window. NOTE: no backend drives an input method editor yet;
+// the state is kept per window so that the layer and tests can read it back.
+void SetImeMode(HWND Window, TImeMode Mode);
+// The mode last set for the window; imDontCare when none was.
+TImeMode GetImeModeOf(HWND Window);
+
+// Edit control style bits (the low word of the window style).
+constexpr std::uint32_t ES_LEFT = 0x0000;
+constexpr std::uint32_t ES_CENTER = 0x0001;
+constexpr std::uint32_t ES_RIGHT = 0x0002;
+constexpr std::uint32_t ES_MULTILINE = 0x0004;
+constexpr std::uint32_t ES_AUTOHSCROLL = 0x0080;
+constexpr std::uint32_t ES_READONLY = 0x0800;
+
+WZ_ENUM(TOwnerDrawStateItem, odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault,
+        odHotLight, odInactive, odNoAccel, odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit)
+using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
+
+class TCanvas;
+
+// Pixels a bevel takes from each edge: the width once for each cut that is not bvNone.
+int BevelExtent(TBevelKind Kind, TBevelCut Inner, TBevelCut Outer, int Width);
+// Draws the bevel along the edges of R and leaves R as the area inside it. A flat bevel draws
+// each cut as one shadow-coloured line; the other kinds draw raised or lowered relief.
+void DrawBevel(TCanvas& Canvas, TRect& R, TBevelKind Kind, TBevelCut Inner, TBevelCut Outer,
+               int Width, TBevelEdges Edges);

@@ -1,0 +1,460 @@
+#include "platform/ui/edit/TCustomEdit.h"
+
+#include "platform/ui/WinApi.h"
+
+#include <algorithm>
+
+namespace {
+
+class backendClipboard : public TEditClipboard {
+public:
+    String Get() override { return ClipboardText(); }
+    void Set(const String& Text) override { SetClipboardText(Text); }
+};
+
+} // namespace
+
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner), FBrush(new TBrush) {
+    SetControlStyle(ControlStyle() + TControlStyle{csCaptureMouse, csDoubleClicks, csOpaque});
+    SetTabStop(true);
+    SetColor(clWindow);
+    FBrush->SetColor(clWindow);
+    FBrush->OnChange = TNotifyEvent(this, &TCustomEdit::BrushChanged);
+    SetBounds(0, 0, 121, 21);
+}
+
+TCustomEdit::~TCustomEdit() {
+    FBrush->OnChange = nullptr;
+}
+
+void TCustomEdit::CreateParams(TCreateParams& Params) {
+    TWinControl::CreateParams(Params);
+    Params.Style |= WS_TABSTOP | ES_AUTOHSCROLL;
+    if (FBorderStyle == bsSingle)
+        Params.ExStyle |= WS_EX_CLIENTEDGE;
+    if (ReadOnly())
+        Params.Style |= ES_READONLY;
+}
+
+void TCustomEdit::BrushChanged(TObject*) {
+    Invalidate();
+}
+
+void TCustomEdit::ColorChanged() {
+    FBrush->SetColor(Color());
+    TWinControl::ColorChanged();
+}
+
+void TCustomEdit::FontChanged() {
+    TWinControl::FontChanged();
+    ScrollCaretInView();
+}
+
+void TCustomEdit::SetAlignment(TAlignment Value) {
+    if (Value == FAlignment)
+        return;
+    FAlignment = Value;
+    FScrollX = 0;
+    Invalidate();
+}
+
+void TCustomEdit::SetBorderStyle(TBorderStyle Value) {
+    if (Value == FBorderStyle)
+        return;
+    FBorderStyle = Value;
+    if (HandleAllocated())
+        RecreateWnd();
+    Invalidate();
+}
+
+void TCustomEdit::SetBevelKind(TBevelKind Value) {
+    if (Value == FBevelKind)
+        return;
+    FBevelKind = Value;
+    Invalidate();
+}
+
+void TCustomEdit::SetBevelInner(TBevelCut Value) {
+    if (Value == FBevelInner)
+        return;
+    FBevelInner = Value;
+    Invalidate();
+}
+
+void TCustomEdit::SetBevelOuter(TBevelCut Value) {
+    if (Value == FBevelOuter)
+        return;
+    FBevelOuter = Value;
+    Invalidate();
+}
+
+void TCustomEdit::SetBevelWidth(int Value) {
+    Value = std::max(Value, 1);
+    if (Value == FBevelWidth)
+        return;
+    FBevelWidth = Value;
+    Invalidate();
+}
+
+void TCustomEdit::SetBevelEdges(TBevelEdges Value) {
+    if (Value == FBevelEdges)
+        return;
+    FBevelEdges = Value;
+    Invalidate();
+}
+
+TRect TCustomEdit::FormatRect() const {
+    if (FFormatRectSet)
+        return FFormatRect;
+    TRect r = ClientRect();
+    const int bevel = BevelExtent(FBevelKind, FBevelInner, FBevelOuter, FBevelWidth);
+    return {r.Left + 1 + bevel, r.Top + bevel, r.Right - 1 - bevel, r.Bottom - bevel};
+}
+
+void TCustomEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    const bool resized = AWidth != Width() || AHeight != Height();
+    TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    // NOTE: as the system's edit does, a new size brings back the default formatting rectangle.
+    if (resized)
+        FFormatRectSet = false;
+}
+
+void TCustomEdit::Notify(std::uint16_t Code) {
+    TWinControl* parent = Parent();
+    if (!parent || !parent->HandleAllocated() || !HandleAllocated())
+        return;
+    SendMessage(parent->Handle(), WM_COMMAND, MAKEWPARAM(0, Code), static_cast<LPARAM>(FHandle));
+}
+
+void TCustomEdit::Change() {
+    auto alive = AliveToken();
+    Notify(EN_CHANGE);
+    if (*alive && OnChange)
+        OnChange(this);
+}
+
+void TCustomEdit::Refused() {
+    MessageBeep(0);
+}
+
+void TCustomEdit::SyncText() {
+    FSyncing = true;
+    TControl::SetText(FEngine.Text());
+    FSyncing = false;
+}
+
+void TCustomEdit::TextChanged() {
+    const bool fromEngine = FSyncing;
+    FSyncing = false;
+    if (!fromEngine) {
+        // The program set the text: load it (a mask reshapes it), caret at the start.
+        FEngine.SetText(Text());
+        SyncText();
+        FModified = false;
+        FScrollX = 0;
+    }
+    Invalidate();
+    Change();
+}
+
+void TCustomEdit::Edited(const TEditResult& Result) {
+    if (Result.Refused && !Result.Changed)
+        Refused();
+    ScrollCaretInView();
+    Invalidate();
+    if (!Result.Changed)
+        return;
+    FModified = true;
+    const String before = Text();
+    SyncText();
+    // A masked text may keep its value while its edit text changed (a blank put back where
+    // a blank was is no change, but a cleared digit is): tell the parent in both cases.
+    if (before == Text())
+        Change();
+}
+
+void TCustomEdit::SetEditMask(const String& Value) {
+    if (Value == FEngine.EditMask())
+        return;
+    FEngine.SetEditMask(Value);
+    FScrollX = 0;
+    SyncText();
+    Invalidate();
+}
+
+void TCustomEdit::SetSelStart(int Value) {
+    FEngine.SetSelStart(Value);
+    ScrollCaretInView();
+    Invalidate();
+}
+
+void TCustomEdit::SetSelLength(int Value) {
+    FEngine.SetSelLength(Value);
+    ScrollCaretInView();
+    Invalidate();
+}
+
+void TCustomEdit::SetSelText(const String& Value) {
+    Edited(FEngine.SetSelText(Value));
+}
+
+void TCustomEdit::SelectAll() {
+    FEngine.SelectAll();
+    ScrollCaretInView();
+    Invalidate();
+}
+
+void TCustomEdit::Deselect() {
+    SetSelStart(FEngine.Buffer().Length());
+}
+
+void TCustomEdit::ClearSelection() {
+    if (SelLength() > 0)
+        SetSelText(String());
+}
+
+void TCustomEdit::CopyToClipboard() {
+    backendClipboard clipboard;
+    FEngine.Copy(clipboard);
+}
+
+void TCustomEdit::CutToClipboard() {
+    backendClipboard clipboard;
+    Edited(FEngine.Cut(clipboard));
+}
+
+void TCustomEdit::PasteFromClipboard() {
+    backendClipboard clipboard;
+    Edited(FEngine.Paste(clipboard));
+}
+
+bool TCustomEdit::EditKey(int Key, TShiftState Shift) {
+    backendClipboard clipboard;
+    const TEditResult result = FEngine.KeyDown(Key, Shift, clipboard);
+    if (!result.Handled)
+        return false;
+    Edited(result);
+    return true;
+}
+
+bool TCustomEdit::EditChar(Char Key) {
+    if (Key < 0x20 || Key == 0x7F)
+        return false;
+    Edited(FEngine.KeyChar(CodePointToUtf8(Key)));
+    return true;
+}
+
+void TCustomEdit::KeyDown(int& Key, TShiftState Shift) {
+    TWinControl::KeyDown(Key, Shift);
+    if (Key != 0 && EditKey(Key, Shift))
+        Key = 0;
+}
+
+void TCustomEdit::KeyPress(Char& Key) {
+    TWinControl::KeyPress(Key);
+    if (Key != 0 && EditChar(Key))
+        Key = 0;
+}
+
+void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    auto alive = AliveToken();
+    if (Button == mbLeft && !Focused() && CanFocus())
+        SetFocus();
+    if (!*alive)
+        return;
+    if (Button == mbLeft) {
+        if (Shift.Contains(ssDouble))
+            FEngine.SelectWordAt(CharIndexAt(X));
+        else
+            FEngine.PressAt(CharIndexAt(X), Shift.Contains(ssShift));
+        ScrollCaretInView();
+        Invalidate();
+    }
+    TWinControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TCustomEdit::MouseMove(TShiftState Shift, int X, int Y) {
+    if (Shift.Contains(ssLeft) && MouseCapture()) {
+        FEngine.DragTo(CharIndexAt(X));
+        ScrollCaretInView();
+        Invalidate();
+    }
+    TWinControl::MouseMove(Shift, X, Y);
+}
+
+int TCustomEdit::TextX() const {
+    const TRect r = FormatRect();
+    if (FAlignment == taLeftJustify)
+        return r.Left - FScrollX;
+    TCanvas canvas;
+    canvas.SetFont(Font());
+    const int width = canvas.TextWidth(EditText());
+    if (width > r.Width())
+        return r.Left - FScrollX;
+    return FAlignment == taRightJustify ? r.Right - width : r.Left + (r.Width() - width) / 2;
+}
+
+int TCustomEdit::CharIndexAt(int X) const {
+    TCanvas canvas;
+    canvas.SetFont(Font());
+    const std::u32string& chars = FEngine.Buffer().Chars();
+    const int origin = TextX();
+    int previous = 0;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const int next =
+            canvas.TextWidth(CodePointsToUtf8(std::u32string_view(chars).substr(0, i + 1)));
+        if (X < origin + (previous + next) / 2)
+            return static_cast<int>(i);
+        previous = next;
+    }
+    return static_cast<int>(chars.size());
+}
+
+void TCustomEdit::ScrollCaretInView() {
+    const TRect r = FormatRect();
+    TCanvas canvas;
+    canvas.SetFont(Font());
+    const std::u32string& chars = FEngine.Buffer().Chars();
+    const int caretX = canvas.TextWidth(
+        CodePointsToUtf8(std::u32string_view(chars).substr(0, FEngine.Buffer().Caret())));
+    const int room = std::max(r.Width() - 1, 0);
+    if (caretX - FScrollX > room)
+        FScrollX = caretX - room;
+    if (caretX < FScrollX)
+        FScrollX = caretX;
+    const int total = canvas.TextWidth(EditText());
+    FScrollX = std::clamp(FScrollX, 0, std::max(total - room, 0));
+}
+
+void TCustomEdit::PaintWindow(HDC DC) {
+    TCanvas canvas;
+    canvas.SetHandle(DC);
+    const TRect client = ClientRect();
+    canvas.Brush()->SetColor(FBrush->Color());
+    canvas.FillRect(client);
+    TRect inside = client;
+    DrawBevel(canvas, inside, FBevelKind, FBevelInner, FBevelOuter, FBevelWidth, FBevelEdges);
+    const TRect format = FormatRect();
+    TRect clip;
+    if (!IntersectRect(clip, format, client)) {
+        canvas.SetHandle(0);
+        return;
+    }
+    canvas.SetFont(Font());
+    if (!Enabled())
+        canvas.Font()->SetColor(clGrayText);
+    canvas.Brush()->SetColor(FBrush->Color());
+    const String text = EditText();
+    const int x = TextX();
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.TextRect(clip, x, format.Top, text);
+    const bool focused = Focused();
+    const TEditBuffer& buffer = FEngine.Buffer();
+    const std::u32string_view chars = buffer.Chars();
+    auto widthOf = [&](int count) {
+        return canvas.TextWidth(CodePointsToUtf8(chars.substr(0, count)));
+    };
+    const int lineHeight = canvas.TextHeight("Hg");
+    if (focused && buffer.SelLength() > 0) {
+        const int left = x + widthOf(buffer.SelStart());
+        const int right = x + widthOf(buffer.SelStart() + buffer.SelLength());
+        TRect selection{left, format.Top, right, format.Top + lineHeight};
+        TRect visible;
+        if (IntersectRect(visible, selection, clip)) {
+            canvas.Brush()->SetStyle(bsSolid);
+            canvas.Brush()->SetColor(clHighlight);
+            canvas.Font()->SetColor(clHighlightText);
+            canvas.TextRect(visible, left, format.Top, buffer.SelText());
+        }
+    }
+    if (focused) {
+        const int caretX = x + widthOf(buffer.Caret());
+        if (caretX >= clip.Left && caretX < clip.Right) {
+            canvas.Brush()->SetStyle(bsSolid);
+            canvas.Brush()->SetColor(Font()->Color());
+            canvas.FillRect(
+                {caretX, format.Top, caretX + 1, std::min(format.Top + lineHeight, clip.Bottom)});
+        }
+    }
+    canvas.SetHandle(0);
+}
+
+void TCustomEdit::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_SETFOCUS: {
+        auto alive = AliveToken();
+        TWinControl::Dispatch(Message);
+        if (!*alive)
+            return;
+        if (FImeMode != imDontCare)
+            ::SetImeMode(FHandle, FImeMode);
+        // Multi-line edits (a grid's editor) keep the selection they were given.
+        if (FAutoSelect && !ControlState().Contains(csLButtonDown) &&
+            !(WindowParams().Style & ES_MULTILINE))
+            SelectAll();
+        Invalidate();
+        Notify(EN_SETFOCUS);
+        return;
+    }
+    case WM_KILLFOCUS: {
+        auto alive = AliveToken();
+        TWinControl::Dispatch(Message);
+        if (!*alive)
+            return;
+        Invalidate();
+        Notify(EN_KILLFOCUS);
+        return;
+    }
+    case EM_GETRECT:
+        if (Message.LParam)
+            *reinterpret_cast<TRect*>(Message.LParam) = FormatRect();
+        return;
+    case EM_SETRECT:
+    case EM_SETRECTNP:
+        if (Message.LParam) {
+            FFormatRect = *reinterpret_cast<const TRect*>(Message.LParam);
+            FFormatRectSet = true;
+            ScrollCaretInView();
+        } else {
+            FFormatRectSet = false;
+        }
+        if (Message.Msg == EM_SETRECT)
+            Invalidate();
+        return;
+    case EM_GETSEL:
+        Message.Result = MAKELPARAM(SelStart(), SelStart() + SelLength());
+        return;
+    case EM_SETSEL:
+        FEngine.Select(static_cast<int>(Message.WParam), static_cast<int>(Message.LParam));
+        ScrollCaretInView();
+        Invalidate();
+        return;
+    case WM_GETDLGCODE:
+        Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+        return;
+    }
+    TWinControl::Dispatch(Message);
+}
+
+WZ_REGISTER(TCustomEdit) {}
+WZ_REGISTER(TCustomMaskEdit) {}
+
+WZ_REGISTER(TEdit) {
+    Published.Property("Alignment", &TEdit::Alignment, &TEdit::SetAlignment).Default(taLeftJustify);
+    Published.Property("AutoSelect", &TEdit::AutoSelect, &TEdit::SetAutoSelect).Default(true);
+    Published.Property("BorderStyle", &TEdit::BorderStyle, &TEdit::SetBorderStyle)
+        .Default(bsSingle);
+    Published.Property("ImeMode", &TEdit::ImeMode, &TEdit::SetImeMode).Default(imDontCare);
+    Published.Property("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength).Default(0);
+    Published.Property("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly).Default(false);
+    Published.Property("Text", &TEdit::Text, &TEdit::SetText);
+    Published.Property("OnChange", &TEdit::OnChange, &TEdit::OnChange);
+}
+
+WZ_REGISTER(TMaskEdit) {
+    Published.Property("EditMask", &TMaskEdit::EditMask, &TMaskEdit::SetEditMask);
+    Published.Property("MaxLength", &TMaskEdit::MaxLength, &TMaskEdit::SetMaxLength).Default(0);
+    Published.Property("ReadOnly", &TMaskEdit::ReadOnly, &TMaskEdit::SetReadOnly).Default(false);
+    Published.Property("Text", &TMaskEdit::Text, &TMaskEdit::SetText);
+    Published.Property("OnChange", &TMaskEdit::OnChange, &TMaskEdit::OnChange);
+}

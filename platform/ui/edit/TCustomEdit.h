@@ -1,0 +1,162 @@
+#pragma once
+// The edit control: one line of text with a caret and a selection, counted in code points, drawn
+// inside its formatting rectangle (EM_GETRECT, EM_SETRECT, EM_SETRECTNP) on its Brush. It tells
+// its parent of focus and changes by WM_COMMAND (EN_SETFOCUS, EN_KILLFOCUS, EN_CHANGE, its
+// handle in LParam) and edits through an optional edit mask (TMaskEngine.h).
+//
+// Keys: arrows, Home, End (Shift extends, Ctrl moves by word), Backspace, Delete; Ctrl+A selects
+// all; Ctrl+X / Shift+Del cut, Ctrl+C / Ctrl+Insert copy, Ctrl+V / Shift+Insert paste, through
+// the backend's clipboard. A refused input beeps.
+
+#include "platform/ui/TBrush.h"
+#include "platform/ui/TWinControl.h"
+#include "platform/ui/edit/EditTypes.h"
+#include "platform/ui/edit/TEditEngine.h"
+
+#include <memory>
+
+class TCustomEdit : public TWinControl {
+    WZ_CLASS(TCustomEdit, TWinControl)
+
+public:
+    explicit TCustomEdit(TComponent* AOwner);
+    ~TCustomEdit() override;
+
+    // The text is TControl's Text; with a mask it is the mask's value (EditText shows it).
+    String EditText() const { return FEngine.EditText(); }
+    int SelStart() const { return FEngine.SelStart(); }
+    void SetSelStart(int Value);
+    int SelLength() const { return FEngine.SelLength(); }
+    void SetSelLength(int Value);
+    String SelText() const { return FEngine.SelText(); }
+    void SetSelText(const String& Value);
+    void SelectAll();
+    // Caret after the text, nothing selected.
+    void Deselect();
+    void ClearSelection();
+    void Clear() { SetText(String()); }
+    void CopyToClipboard();
+    void CutToClipboard();
+    void PasteFromClipboard();
+
+    bool AutoSelect() const { return FAutoSelect; }
+    void SetAutoSelect(bool Value) { FAutoSelect = Value; }
+    bool ReadOnly() const { return FEngine.ReadOnly(); }
+    void SetReadOnly(bool Value) { FEngine.SetReadOnly(Value); }
+    int MaxLength() const { return FEngine.MaxLength(); }
+    void SetMaxLength(int Value) { FEngine.SetMaxLength(Value); }
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value);
+    bool Modified() const { return FModified; }
+    void SetModified(bool Value) { FModified = Value; }
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle Value);
+    // The background painted behind the text; Color sets it too, it may be set on its own.
+    TBrush* Brush() const { return FBrush.get(); }
+    TImeMode ImeMode() const { return FImeMode; }
+    void SetImeMode(TImeMode Value) { FImeMode = Value; }
+
+    TBevelKind BevelKind() const { return FBevelKind; }
+    void SetBevelKind(TBevelKind Value);
+    TBevelCut BevelInner() const { return FBevelInner; }
+    void SetBevelInner(TBevelCut Value);
+    TBevelCut BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut Value);
+    int BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(int Value);
+    TBevelEdges BevelEdges() const { return FBevelEdges; }
+    void SetBevelEdges(TBevelEdges Value);
+
+    // The formatting rectangle in client coordinates; the client area (less a pixel on each
+    // side) until one is set, and again after a change of size.
+    TRect FormatRect() const;
+    // The code point index nearest to X (client coordinates).
+    int CharIndexAt(int X) const;
+
+    TNotifyEvent OnChange;
+
+    void Dispatch(TMessage& Message) override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void KeyDown(int& Key, TShiftState Shift) override;
+    void KeyPress(Char& Key) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void PaintWindow(HDC DC) override;
+    void TextChanged() override;
+    void ColorChanged() override;
+    void FontChanged() override;
+
+    // After every change of the text, by the user or the program: EN_CHANGE, then OnChange.
+    virtual void Change();
+    // Reports a refused input (a beep).
+    virtual void Refused();
+    // The edit's own work on a key the user pressed; true when the edit took it.
+    bool EditKey(int Key, TShiftState Shift);
+    bool EditChar(Char Key);
+
+    // The masked-edit part: the mask that shapes the text, empty for none.
+    const String& GetEditMask() const { return FEngine.EditMask(); }
+    void SetEditMask(const String& Value);
+    bool IsMasked() const { return FEngine.IsMasked(); }
+    const TEditEngine& Engine() const { return FEngine; }
+    // Puts the engine's text into Text and notifies, after an edit by the user.
+    void Edited(const TEditResult& Result);
+
+    // Sends a notification code to the parent as WM_COMMAND.
+    void Notify(std::uint16_t Code);
+
+private:
+    void BrushChanged(TObject* Sender);
+    void SyncText();
+    void ScrollCaretInView();
+    int TextX() const;
+
+    TEditEngine FEngine;
+    std::unique_ptr<TBrush> FBrush;
+    bool FAutoSelect = true;
+    bool FModified = false;
+    bool FSyncing = false;
+    bool FFormatRectSet = false;
+    TRect FFormatRect;
+    int FScrollX = 0;
+    TAlignment FAlignment = taLeftJustify;
+    TBorderStyle FBorderStyle = bsSingle;
+    TImeMode FImeMode = imDontCare;
+    TBevelKind FBevelKind = bkNone;
+    TBevelCut FBevelInner = bvRaised;
+    TBevelCut FBevelOuter = bvLowered;
+    int FBevelWidth = 1;
+    TBevelEdges FBevelEdges = beAllEdges;
+};
+
+class TCustomMaskEdit : public TCustomEdit {
+    WZ_CLASS(TCustomMaskEdit, TCustomEdit)
+
+public:
+    explicit TCustomMaskEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+
+    const String& EditMask() const { return GetEditMask(); }
+    void SetEditMask(const String& Value) { TCustomEdit::SetEditMask(Value); }
+    using TCustomEdit::IsMasked;
+    // With a mask: nothing entered at all.
+    bool IsBlank() const { return Engine().IsBlank(); }
+    // With a mask: every required position filled (always true without one).
+    bool IsComplete() const { return Engine().IsComplete(); }
+};
+
+class TEdit : public TCustomEdit {
+    WZ_CLASS(TEdit, TCustomEdit)
+
+public:
+    explicit TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
+};
+
+class TMaskEdit : public TCustomMaskEdit {
+    WZ_CLASS(TMaskEdit, TCustomMaskEdit)
+
+public:
+    explicit TMaskEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner) {}
+};

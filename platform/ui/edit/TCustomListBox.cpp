@@ -1,0 +1,348 @@
+#include "platform/ui/edit/TCustomListBox.h"
+
+#include "platform/ui/WinApi.h"
+
+#include <algorithm>
+
+TCustomListBox::TCustomListBox(TComponent* AOwner)
+    : TWinControl(AOwner), FItems(new TStringList), FCanvas(new TCanvas) {
+    SetControlStyle(ControlStyle() + TControlStyle{csCaptureMouse, csOpaque, csDoubleClicks});
+    SetTabStop(true);
+    SetColor(clWindow);
+    FItems->OnChange = TNotifyEvent(this, &TCustomListBox::ItemsChanged);
+    FItemHeight = std::max(FCanvas->TextHeight("Hg"), 1);
+    SetBounds(0, 0, 121, 97);
+}
+
+TCustomListBox::~TCustomListBox() {
+    FItems->OnChange = nullptr;
+}
+
+void TCustomListBox::ItemsChanged(TObject*) {
+    if (FItemIndex >= Count())
+        FItemIndex = -1;
+    FTopIndex = std::clamp(FTopIndex, 0, MaxTopIndex());
+    Invalidate();
+}
+
+void TCustomListBox::FontChanged() {
+    TWinControl::FontChanged();
+    if (FStyle == lbStandard) {
+        FCanvas->SetFont(Font());
+        FItemHeight = std::max(FCanvas->TextHeight("Hg"), 1);
+    }
+}
+
+void TCustomListBox::Resize() {
+    FTopIndex = std::clamp(FTopIndex, 0, MaxTopIndex());
+    TWinControl::Resize();
+}
+
+void TCustomListBox::SetItemIndex(int Value) {
+    if (Value < -1 || Value >= Count())
+        Value = -1;
+    if (Value == FItemIndex)
+        return;
+    FItemIndex = Value;
+    if (Value >= 0) {
+        if (Value < FTopIndex)
+            SetTopIndex(Value);
+        else if (Value >= FTopIndex + std::max(VisibleCount(), 1))
+            SetTopIndex(Value - std::max(VisibleCount(), 1) + 1);
+    }
+    Invalidate();
+}
+
+void TCustomListBox::SetItemHeight(int Value) {
+    if (Value <= 0 || Value == FItemHeight)
+        return;
+    FItemHeight = Value;
+    FTopIndex = std::clamp(FTopIndex, 0, MaxTopIndex());
+    Invalidate();
+}
+
+void TCustomListBox::SetStyle(TListBoxStyle Value) {
+    if (Value == FStyle)
+        return;
+    FStyle = Value;
+    Invalidate();
+}
+
+void TCustomListBox::SetTopIndex(int Value) {
+    Value = std::clamp(Value, 0, MaxTopIndex());
+    if (Value == FTopIndex)
+        return;
+    FTopIndex = Value;
+    Invalidate();
+}
+
+void TCustomListBox::SetBevelKind(TBevelKind Value) {
+    if (Value == FBevelKind)
+        return;
+    FBevelKind = Value;
+    Invalidate();
+}
+
+void TCustomListBox::SetBevelInner(TBevelCut Value) {
+    if (Value == FBevelInner)
+        return;
+    FBevelInner = Value;
+    Invalidate();
+}
+
+void TCustomListBox::SetBevelOuter(TBevelCut Value) {
+    if (Value == FBevelOuter)
+        return;
+    FBevelOuter = Value;
+    Invalidate();
+}
+
+void TCustomListBox::SetBevelWidth(int Value) {
+    Value = std::max(Value, 1);
+    if (Value == FBevelWidth)
+        return;
+    FBevelWidth = Value;
+    Invalidate();
+}
+
+int TCustomListBox::ScrollBarWidth() const {
+    const int width = GetSystemMetrics(SM_CXVSCROLL);
+    return width > 0 ? width : 17;
+}
+
+TRect TCustomListBox::ItemsRect() const {
+    TRect r = ClientRect();
+    const int bevel = BevelExtent(FBevelKind, FBevelInner, FBevelOuter, FBevelWidth);
+    r = {r.Left + bevel, r.Top + bevel, r.Right - bevel, r.Bottom - bevel};
+    const int rows = std::max(r.Height(), 0) / FItemHeight;
+    if (Count() > rows)
+        r.Right = std::max(r.Left, r.Right - ScrollBarWidth());
+    return r;
+}
+
+int TCustomListBox::VisibleCount() const {
+    return std::max(ItemsRect().Height(), 0) / FItemHeight;
+}
+
+bool TCustomListBox::ScrollBarVisible() const {
+    return Count() > VisibleCount();
+}
+
+int TCustomListBox::MaxTopIndex() const {
+    return std::max(Count() - VisibleCount(), 0);
+}
+
+int TCustomListBox::ItemAtPos(const TPoint& Pos, bool Existing) const {
+    const TRect r = ItemsRect();
+    if (!PtInRect(r, Pos)) {
+        if (Existing || Count() == 0)
+            return -1;
+        if (Pos.Y < r.Top)
+            return std::max(FTopIndex - 1, 0);
+        if (Pos.Y >= r.Bottom)
+            return std::min(FTopIndex + VisibleCount(), Count() - 1);
+    }
+    const int index = FTopIndex + (Pos.Y - r.Top) / FItemHeight;
+    if (index < Count())
+        return index;
+    return Existing ? -1 : Count() - 1;
+}
+
+TRect TCustomListBox::ItemRect(int Index) const {
+    const TRect r = ItemsRect();
+    if (Index < FTopIndex || Index >= Count())
+        return {};
+    const int top = r.Top + (Index - FTopIndex) * FItemHeight;
+    if (top >= r.Bottom)
+        return {};
+    return {r.Left, top, r.Right, top + FItemHeight};
+}
+
+void TCustomListBox::SelectByUser(int Index) {
+    if (Index < 0 || Index >= Count() || Index == FItemIndex)
+        return;
+    SetItemIndex(Index);
+    Click();
+}
+
+void TCustomListBox::KeyDown(int& Key, TShiftState Shift) {
+    TWinControl::KeyDown(Key, Shift);
+    if (Count() == 0)
+        return;
+    const int page = std::max(VisibleCount() - 1, 1);
+    int index = FItemIndex;
+    switch (Key) {
+    case VK_UP:
+        index = index < 0 ? 0 : index - 1;
+        break;
+    case VK_DOWN:
+        index = index + 1;
+        break;
+    case VK_PRIOR:
+        index = index < 0 ? 0 : index - page;
+        break;
+    case VK_NEXT:
+        index = index < 0 ? page : index + page;
+        break;
+    case VK_HOME:
+        index = 0;
+        break;
+    case VK_END:
+        index = Count() - 1;
+        break;
+    default:
+        return;
+    }
+    Key = 0;
+    SelectByUser(std::clamp(index, 0, Count() - 1));
+}
+
+void TCustomListBox::ScrollBarPress(int Y) {
+    const TRect client = ClientRect();
+    const int arrow = std::min(ScrollBarWidth(), client.Height() / 2);
+    const int page = std::max(VisibleCount(), 1);
+    if (Y < client.Top + arrow)
+        SetTopIndex(FTopIndex - 1);
+    else if (Y >= client.Bottom - arrow)
+        SetTopIndex(FTopIndex + 1);
+    else if (Y < client.Top + arrow + (client.Height() - 2 * arrow) * FTopIndex / Count())
+        SetTopIndex(FTopIndex - page);
+    else
+        SetTopIndex(FTopIndex + page);
+}
+
+void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    auto alive = AliveToken();
+    if (Button == mbLeft) {
+        const TRect items = ItemsRect();
+        if (ScrollBarVisible() && X >= items.Right && PtInRect(ClientRect(), {X, Y})) {
+            ScrollBarPress(Y);
+        } else {
+            if (TabStop() && CanFocus() && !Focused())
+                SetFocus();
+            if (!*alive)
+                return;
+            FTracking = true;
+            SelectByUser(ItemAtPos({X, Y}, true));
+            if (!*alive)
+                return;
+        }
+    }
+    TWinControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TCustomListBox::MouseMove(TShiftState Shift, int X, int Y) {
+    auto alive = AliveToken();
+    if (FTracking && Shift.Contains(ssLeft)) {
+        const int index = ItemAtPos({X, Y}, false);
+        if (index >= 0 && index != FItemIndex) {
+            SelectByUser(index);
+            if (!*alive)
+                return;
+        }
+    }
+    TWinControl::MouseMove(Shift, X, Y);
+}
+
+void TCustomListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (Button == mbLeft)
+        FTracking = false;
+    TWinControl::MouseUp(Button, Shift, X, Y);
+}
+
+void TCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
+    if (FStyle != lbStandard && OnDrawItem) {
+        OnDrawItem(this, Index, Rect, State);
+        return;
+    }
+    FCanvas->FillRect(Rect);
+    FCanvas->Brush()->SetStyle(bsClear);
+    FCanvas->TextRect(Rect, Rect.Left + 2, Rect.Top, FItems->Get(Index));
+    FCanvas->Brush()->SetStyle(bsSolid);
+}
+
+void TCustomListBox::PaintWindow(HDC DC) {
+    FCanvas->SetHandle(DC);
+    const TRect client = ClientRect();
+    FCanvas->Brush()->SetStyle(bsSolid);
+    FCanvas->Brush()->SetColor(Color());
+    FCanvas->FillRect(client);
+    TRect inside = client;
+    DrawBevel(*FCanvas, inside, FBevelKind, FBevelInner, FBevelOuter, FBevelWidth, beAllEdges);
+    auto alive = AliveToken();
+    const bool focused = Focused();
+    for (int i = FTopIndex; i < Count(); ++i) {
+        const TRect r = ItemRect(i);
+        if (IsRectEmpty(r))
+            break;
+        TOwnerDrawState state;
+        if (i == FItemIndex) {
+            state.Include(odSelected);
+            if (focused)
+                state.Include(odFocused);
+        }
+        FCanvas->SetFont(Font());
+        FCanvas->Brush()->SetStyle(bsSolid);
+        FCanvas->Brush()->SetColor(i == FItemIndex ? clHighlight : Color());
+        if (i == FItemIndex)
+            FCanvas->Font()->SetColor(clHighlightText);
+        DrawItem(i, r, state);
+        if (!*alive)
+            return;
+    }
+    if (ScrollBarVisible()) {
+        const TRect items = ItemsRect();
+        const TRect bar{items.Right, inside.Top, inside.Right, inside.Bottom};
+        const int arrow = std::min(ScrollBarWidth(), bar.Height() / 2);
+        FCanvas->Brush()->SetStyle(bsSolid);
+        FCanvas->Brush()->SetColor(clScrollBar);
+        FCanvas->FillRect(bar);
+        FCanvas->Brush()->SetColor(clBtnFace);
+        FCanvas->FillRect({bar.Left, bar.Top, bar.Right, bar.Top + arrow});
+        FCanvas->FillRect({bar.Left, bar.Bottom - arrow, bar.Right, bar.Bottom});
+        const int track = std::max(bar.Height() - 2 * arrow, 0);
+        const int thumbTop = bar.Top + arrow + track * FTopIndex / std::max(Count(), 1);
+        const int thumbHeight =
+            std::max(track * VisibleCount() / std::max(Count(), 1), std::min(track, 8));
+        FCanvas->FillRect({bar.Left, thumbTop, bar.Right, thumbTop + thumbHeight});
+        FCanvas->Brush()->SetColor(clBtnShadow);
+        FCanvas->FrameRect({bar.Left, bar.Top, bar.Right, bar.Top + arrow});
+        FCanvas->FrameRect({bar.Left, bar.Bottom - arrow, bar.Right, bar.Bottom});
+        FCanvas->FrameRect({bar.Left, thumbTop, bar.Right, thumbTop + thumbHeight});
+        // Arrow heads: short lines narrowing to a point.
+        FCanvas->Brush()->SetColor(clBtnText);
+        const int cx = bar.Left + bar.Width() / 2;
+        for (int i = 0; i < 4; ++i) {
+            const int up = bar.Top + arrow / 2 - 2 + i;
+            const int down = bar.Bottom - arrow / 2 + 1 - i;
+            FCanvas->FillRect({cx - i, up, cx + i + 1, up + 1});
+            FCanvas->FillRect({cx - i, down, cx + i + 1, down + 1});
+        }
+    }
+    FCanvas->SetHandle(0);
+}
+
+void TCustomListBox::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_MOUSEWHEEL: {
+        const int delta = static_cast<std::int16_t>(HIWORD(Message.WParam));
+        SetTopIndex(FTopIndex - delta / 120 * 3);
+        Message.Result = 1;
+        return;
+    }
+    case WM_GETDLGCODE:
+        Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+        return;
+    }
+    TWinControl::Dispatch(Message);
+}
+
+WZ_REGISTER(TCustomListBox) {}
+
+WZ_REGISTER(TListBox) {
+    Published.Property("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight);
+    Published.Property("ItemIndex", &TListBox::ItemIndex, &TListBox::SetItemIndex).Default(-1);
+    Published.Property("Items", &TListBox::Items, &TListBox::SetItems);
+    Published.Property("Style", &TListBox::Style, &TListBox::SetStyle).Default(lbStandard);
+    Published.Property("OnDrawItem", &TListBox::OnDrawItem, &TListBox::OnDrawItem);
+}
