@@ -1,40 +1,12 @@
 #include "components/wzDateEditIsHoliday.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <iterator>
 
 using namespace std::chrono;
 
 namespace {
-
-// Dates in this unit are whole days, numbered as date values number them (0 = 1899-12-30).
-struct CivilDay {
-    int Number;
-    int Year;       // [0, 10000]: a neighbour of the first or last day may step outside 1..9999
-    unsigned Month; // [1, 12]
-    unsigned Day;   // [1, 31]
-};
-
-constexpr int dayNumber(int year, unsigned month, unsigned day) {
-    return static_cast<int>(SysDaysToDate(sys_days{year_month_day{
-        std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}}}));
-}
-
-CivilDay civilDay(int number) {
-    const year_month_day ymd{sys_days{days{number}} + DateDelta};
-    return {number, static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-            static_cast<unsigned>(ymd.day())};
-}
-
-// The day `offset` days from `from`; stays within the month without decoding when it can.
-CivilDay shifted(const CivilDay& from, int offset) {
-    const int day = static_cast<int>(from.Day) + offset;
-    if (day >= 1 && day <= 28)
-        return {from.Number + offset, from.Year, from.Month, static_cast<unsigned>(day)};
-    return civilDay(from.Number + offset);
-}
 
 // 1 = Sunday, 2 = Monday, ... 7 = Saturday.
 int dayOfWeek(int number) {
@@ -43,6 +15,44 @@ int dayOfWeek(int number) {
 
 constexpr int sunday = 1;
 constexpr int monday = 2;
+
+// Dates in this unit are whole days, numbered as date values number them (0 = 1899-12-30),
+// held together with their calendar fields so that a neighbour rarely needs decoding.
+struct CivilDay {
+    // NOTE: int fields throughout: packing them into bytes made the copies stall on partial
+    // stores, and this is the hot path of a month grid's painting.
+    int Number;
+    int Year;    // [0, 10000]: a neighbour of the calendar's ends may step outside it
+    int Month;   // [1, 12]
+    int Day;     // [1, 31]
+    int WeekDay; // [1, 7], 1 = Sunday
+};
+
+constexpr int dayNumber(int year, unsigned month, unsigned day) {
+    return static_cast<int>(SysDaysToDate(sys_days{year_month_day{
+        std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}}}));
+}
+
+inline CivilDay civilDay(int number) {
+    const year_month_day ymd{sys_days{days{number}} + DateDelta};
+    return {number, static_cast<int>(ymd.year()),
+            static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day())), dayOfWeek(number)};
+}
+
+// The day `offset` days from `from`, offset in [-6, 1]; stays within the month without decoding
+// when it can.
+inline CivilDay shifted(const CivilDay& from, int offset) {
+    const int day = from.Day + offset;
+    if (day < 1 || day > 28)
+        return civilDay(from.Number + offset);
+    return {from.Number + offset, from.Year, from.Month, day, (from.WeekDay + 6 + offset) % 7 + 1};
+}
+
+// a / b rounded towards minus infinity (b > 0).
+constexpr int floorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((b - 1 - a) / b);
+}
 
 // The n-th such weekday of the month (n = 1 for the first). The rules ask only for second and
 // third Mondays, which always lie within the month.
@@ -53,32 +63,30 @@ int GetNthWeekday(std::uint16_t Year, std::uint16_t Month, std::uint8_t N, std::
     return first + 7 * k + (WeekDay - w1); // day 7k + (weekday - w1) + 1 of the month
 }
 
-// The formula's day of the month. Double precision gives the same days as extended precision
-// for every year from 1 to 9999.
-int equinoxDayOfMonth(int year, double c) {
+// The formula's day of the month: Floor(Y * 0.242194 + C - Floor(Y / 4)) with Y = year - 1980,
+// worked in millionths, exactly. No year of 1..9999 puts the sum on a whole number, so this gives
+// the days that extended floating point gives.
+int equinoxDayOfMonth(int year, int cMillionths) {
     const int y = year - 1980;
-    const int q = y >= 0 ? y / 4 : -((3 - y) / 4); // Floor(y / 4), rounding towards minus infinity
-    return static_cast<int>(std::floor(y * 0.242194 + c - q));
+    const int q = floorDiv(y, 4);
+    return floorDiv(y * 242194 + cMillionths - q * 1000000, 1000000);
 }
 
-// NOTE: the formula leaves the month from 4652 (March) and 4960 (September) on, giving day 0
-// and then negative days; such a year has no equinox holiday, and these return false.
-bool VernalEquinoxDay(std::uint16_t Year, int& ADate) {
-    const double c = Year >= 2100 ? 21.851 : Year >= 1980 ? 20.8431 : 20.8357;
-    const int day = equinoxDayOfMonth(Year, c);
-    if (day < 1 || day > 31)
-        return false;
-    ADate = dayNumber(Year, 3, static_cast<unsigned>(day));
-    return true;
+// The day of March, or of September, that the formula gives, and 0 when it gives none: from
+// 4652 (March) and 4960 (September) on it leaves the month, with day 0 and then negative days,
+// and such a year has no equinox holiday.
+int VernalEquinoxDay(std::uint16_t Year) {
+    const int day = equinoxDayOfMonth(Year, Year >= 2100   ? 21851000
+                                            : Year >= 1980 ? 20843100
+                                                           : 20835700);
+    return day >= 1 && day <= 31 ? day : 0;
 }
 
-bool AutumnalEquinoxDay(std::uint16_t Year, int& ADate) {
-    const double c = Year >= 2100 ? 24.2488 : Year >= 1980 ? 23.2488 : 23.2588;
-    const int day = equinoxDayOfMonth(Year, c);
-    if (day < 1 || day > 30)
-        return false;
-    ADate = dayNumber(Year, 9, static_cast<unsigned>(day));
-    return true;
+int AutumnalEquinoxDay(std::uint16_t Year) {
+    const int day = equinoxDayOfMonth(Year, Year >= 2100   ? 24248800
+                                            : Year >= 1980 ? 23248800
+                                                           : 23258800);
+    return day >= 1 && day <= 30 ? day : 0;
 }
 
 enum class RuleKind : std::uint8_t { FixedDay, NthMonday, VernalEquinox, AutumnalEquinox };
@@ -155,6 +163,58 @@ constexpr MonthIndex indexByMonth() {
 constexpr MonthIndex monthIndex = indexByMonth();
 static_assert(monthIndex.First[13] == ruleCount, "the rule table must be grouped by month");
 
+// Per month, the days that a fixed-day row could name in some year, the days on which an n-th
+// Monday row could (if they are Mondays), and the month's equinox row if it has one. No other day
+// is a named holiday, which answers most questions without looking at the rows.
+struct CandidateDays {
+    std::uint32_t Fixed[13];   // bit d: day d of the month
+    std::uint32_t Mondays[13]; // bit d: day d of the month, when it is a Monday
+    RuleKind Equinox[13];      // FixedDay when the month has no equinox row
+};
+
+constexpr CandidateDays candidatesByMonth() {
+    CandidateDays candidates{};
+    for (const HolidayRule& rule : rules) {
+        switch (rule.Kind) {
+        case RuleKind::FixedDay:
+            candidates.Fixed[rule.Month] |= std::uint32_t{1} << rule.Day;
+            break;
+        case RuleKind::NthMonday:
+            candidates.Mondays[rule.Month] |= std::uint32_t{0x7F} << (7 * rule.Day - 6); // 7n-6..7n
+            break;
+        case RuleKind::VernalEquinox:
+        case RuleKind::AutumnalEquinox:
+            candidates.Equinox[rule.Month] = rule.Kind;
+            break;
+        }
+    }
+    return candidates;
+}
+constexpr CandidateDays candidateDays = candidatesByMonth();
+
+// Days of the date's month that a row could name, right for the date itself and the day before
+// it (bits Day and Day - 1): the weekday is known for those two. The date lies in years 1..9999.
+inline std::uint32_t candidatesAround(const CivilDay& date) {
+    std::uint32_t bits = candidateDays.Fixed[date.Month];
+    const auto year = static_cast<std::uint16_t>(date.Year);
+    switch (candidateDays.Equinox[date.Month]) {
+    case RuleKind::VernalEquinox:
+        bits |= std::uint32_t{1} << VernalEquinoxDay(year); // no equinox day: bit 0, no day
+        break;
+    case RuleKind::AutumnalEquinox:
+        bits |= std::uint32_t{1} << AutumnalEquinoxDay(year);
+        break;
+    default:
+        break;
+    }
+    const std::uint32_t mondays = candidateDays.Mondays[date.Month];
+    if (date.WeekDay == monday)
+        bits |= mondays & std::uint32_t{1} << date.Day;
+    else if (date.WeekDay == monday + 1)
+        bits |= mondays & std::uint32_t{1} << (date.Day - 1);
+    return bits;
+}
+
 constexpr int firstRuleYear() {
     int year = onward;
     for (const HolidayRule& rule : rules)
@@ -178,18 +238,17 @@ bool matches(const HolidayRule& rule, const CivilDay& date) {
         (date.Year >= rule.ExceptFirst && date.Year <= rule.ExceptLast))
         return false;
     const auto year = static_cast<std::uint16_t>(date.Year); // [1948, 9999]
-    int computed = 0;
     switch (rule.Kind) {
     case RuleKind::FixedDay:
         return date.Day == rule.Day;
     case RuleKind::NthMonday:
-        // The n-th Monday lies on day 7n - 6 to 7n; only such a day can be it.
-        return (date.Day - 1) / 7 + 1 == rule.Day &&
+        // Only a Monday on day 7n - 6 to 7n can be the n-th Monday.
+        return date.WeekDay == monday && (date.Day - 1) / 7 + 1 == rule.Day &&
                date.Number == GetNthWeekday(year, rule.Month, rule.Day, monday);
     case RuleKind::VernalEquinox:
-        return VernalEquinoxDay(year, computed) && date.Number == computed;
+        return date.Day == VernalEquinoxDay(year);
     case RuleKind::AutumnalEquinox:
-        return AutumnalEquinoxDay(year, computed) && date.Number == computed;
+        return date.Day == AutumnalEquinoxDay(year);
     }
     return false;
 }
@@ -198,7 +257,7 @@ bool matches(const HolidayRule& rule, const CivilDay& date) {
 // 1..9999 (a neighbour of the calendar's ends) is none.
 bool IsNationalHoliday(const CivilDay& ADate, const char*& AName) {
     AName = nullptr;
-    if (ADate.Year < 1 || ADate.Year > 9999)
+    if (ADate.Year < 1 || ADate.Year > 9999 || (candidatesAround(ADate) >> ADate.Day & 1) == 0)
         return false;
     for (int row = monthIndex.First[ADate.Month]; row < monthIndex.First[ADate.Month + 1]; ++row)
         if (matches(rules[row], ADate)) {
@@ -210,12 +269,13 @@ bool IsNationalHoliday(const CivilDay& ADate, const char*& AName) {
 
 // The steps run in order and the first that decides ends the call. Every neighbour test asks
 // IsNationalHoliday, so a substitute or citizens' holiday never makes its neighbour one.
-const char* holidayName(const CivilDay& date) {
+// NOTE: kept out of line, so that the quick answer in IsHoliday needs no stack frame for it.
+[[gnu::noinline]] const char* holidayName(const CivilDay& date) {
     const char* name = nullptr;
     if (IsNationalHoliday(date, name))
         return name;
 
-    const int dow = dayOfWeek(date.Number);
+    const int dow = date.WeekDay;
     const char* scratch = nullptr;
     // The day before is asked by up to three of the steps below; ask it once.
     int dayBeforeNamed = -1;
@@ -237,14 +297,17 @@ const char* holidayName(const CivilDay& date) {
     // The first day after a Sunday holiday, within its week, that is no named holiday itself:
     // the Sunday and every day between it and this one are named holidays.
     if (date.Number >= substituteInWeekFrom && dow != sunday) {
-        if (!IsNationalHoliday(shifted(date, 1 - dow), scratch))
+        // The day before is asked first: it is known already, and for any day but a Monday it
+        // must be named too.
+        if (dow > monday && !isDayBeforeNamed())
             return nullptr;
-        for (int back = 1; back <= dow - 2; ++back) {
-            const bool named =
-                back == 1 ? isDayBeforeNamed() : IsNationalHoliday(shifted(date, -back), scratch);
-            if (!named)
+        const bool sundayNamed =
+            dow == monday ? isDayBeforeNamed() : IsNationalHoliday(shifted(date, 1 - dow), scratch);
+        if (!sundayNamed)
+            return nullptr;
+        for (int back = 2; back <= dow - 2; ++back)
+            if (!IsNationalHoliday(shifted(date, -back), scratch))
                 return nullptr;
-        }
         return substituteHoliday;
     }
     return nullptr;
@@ -259,7 +322,12 @@ bool IsHoliday(TDateTime ADate, String& AName) {
     const int number = static_cast<int>(ADate); // the whole part: truncated, as date values are
     if (number < firstHoliday)
         return false;
-    const char* name = holidayName(civilDay(number));
+    const CivilDay date = civilDay(number);
+    // Most days: neither this day nor the day before can be a named holiday, and then no rule
+    // makes this day a holiday (each needs one of the two named, or it is a Sunday).
+    if (date.Day >= 2 && (candidatesAround(date) >> (date.Day - 1) & 3) == 0)
+        return false;
+    const char* name = holidayName(date);
     if (name == nullptr)
         return false;
     AName = name;
