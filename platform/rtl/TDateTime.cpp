@@ -18,6 +18,8 @@ constexpr int lastDay = 2958465;
 
 static_assert(SysDaysToDate(sys_days{year{1} / January / 1}) == firstDay);
 static_assert(SysDaysToDate(sys_days{year{9999} / December / 31}) == lastDay);
+static_assert(MinDateTime == firstDay && IsValidDateValue(lastDay + 0.999) &&
+              !IsValidDateValue(lastDay + 1.0) && !IsValidDateValue(firstDay - 1.0));
 
 String invalidValueMessage(TDateTime ADate) {
     if (std::isnan(ADate))
@@ -28,11 +30,6 @@ String invalidValueMessage(TDateTime ADate) {
 }
 
 } // namespace
-
-bool IsValidDateValue(TDateTime ADate) {
-    // The whole part is truncated towards zero, so -693593.5 is still 0001-01-01.
-    return ADate > firstDay - 1.0 && ADate < lastDay + 1.0; // false for NaN
-}
 
 sys_days DateToSysDays(TDateTime ADate) {
     if (!IsValidDateValue(ADate))

@@ -46,8 +46,11 @@ int DaysInAMonth(int Year, int Month);
 TDateTime Now();
 TDateTime Date();
 
-// True for a value whose date lies in years 1..9999.
-bool IsValidDateValue(TDateTime ADate);
+// True for a value whose date lies in years 1..9999. The whole part is truncated towards zero,
+// so -693593.5 is still 0001-01-01.
+constexpr bool IsValidDateValue(TDateTime ADate) {
+    return ADate > MinDateTime - 1 && ADate < 2958466.0; // false for NaN
+}
 
 // The calendar day of a date value and back, for arithmetic on <chrono> types. DateToSysDays
 // raises EConvertError for a value outside years 1..9999.
