@@ -126,35 +126,43 @@ TEST(IsHoliday, EquinoxDays) {
     });
 }
 
-// Every year of the rules has one equinox day in its month until the formula leaves the month
-// (day 0 in 4652 for March, 4960 for September); no year has two, and nothing raises. From
-// 2296 on the autumnal equinox may fall on the third Monday, which the earlier row names
-// "敬老の日".
-TEST(IsHoliday, EquinoxDayPerYear) {
-    for (int year = 1948; year <= 9999; ++year) {
-        int vernal = 0, autumnal = 0;
-        for (int day = 1; day <= 31; ++day) {
-            vernal += holidayOf(year, 3, day) == "春分の日";
-            if (day <= 30)
-                autumnal += holidayOf(year, 9, day) == "秋分の日";
-        }
-        if (year >= 1949 && year <= 4651)
-            ASSERT_EQ(vernal, 1) << year;
-        else if (year == 1948 || year == 4652)
-            ASSERT_EQ(vernal, 0) << year;
-        else
-            ASSERT_LE(vernal, 1) << year;
+// The equinox formula as the rules state it, in extended floating point: the day of the month,
+// which may be 0 or negative once the formula leaves the month.
+int equinoxByFormula(int year, bool vernal) {
+    const long double c = year >= 2100   ? (vernal ? 21.851L : 24.2488L)
+                          : year >= 1980 ? (vernal ? 20.8431L : 23.2488L)
+                                         : (vernal ? 20.8357L : 23.2588L);
+    const long double y = year - 1980;
+    return static_cast<int>(std::floor(y * 0.242194L + c - std::floor(y / 4)));
+}
 
-        const int firstMonday = 1 + (9 - DayOfWeek(EncodeDate(year, 9, 1))) % 7;
-        const bool onThirdMonday =
-            year >= 2003 && autumnal == 0 && holidayOf(year, 9, firstMonday + 14) == "敬老の日";
-        if (year <= 4959 && !onThirdMonday)
-            ASSERT_EQ(autumnal, 1) << year;
-        else if (year == 4960)
-            ASSERT_EQ(autumnal, 0) << year;
-        else
-            ASSERT_LE(autumnal, 1) << year;
+// For every year of the rules the equinox holiday is the formula's day, and no other day of the
+// month has its name. A year whose formula leaves the month (from 4652 in March, 4960 in
+// September) has none. From 2296 on the autumnal equinox may fall on the third Monday, which the
+// earlier row names "敬老の日".
+TEST(IsHoliday, EquinoxDayOfEveryYear) {
+    for (int year = 1948; year <= 9999; ++year) {
+        for (const bool vernal : {true, false}) {
+            const int month = vernal ? 3 : 9;
+            const String equinox = vernal ? "春分の日" : "秋分の日";
+            const int expected = equinoxByFormula(year, vernal);
+            for (int day = 1; day <= (vernal ? 31 : 30); ++day) {
+                const String name = holidayOf(year, month, day);
+                if (day != expected || (vernal && year == 1948)) {
+                    ASSERT_NE(name, equinox) << year << "-" << month << "-" << day;
+                } else if (name != equinox) {
+                    const bool thirdMonday =
+                        DayOfWeek(EncodeDate(year, month, day)) == 2 && day >= 15 && day <= 21;
+                    ASSERT_TRUE(!vernal && thirdMonday && name == "敬老の日")
+                        << year << "-" << month << "-" << day << " " << name;
+                }
+            }
+        }
     }
+    EXPECT_EQ(equinoxByFormula(4651, true), 1);
+    EXPECT_EQ(equinoxByFormula(4652, true), 0);
+    EXPECT_EQ(equinoxByFormula(4959, false), 1);
+    EXPECT_EQ(equinoxByFormula(4960, false), 0);
 }
 
 TEST(IsHoliday, SecondAndThirdMondays) {
@@ -197,6 +205,114 @@ TEST(IsHoliday, ValuesOutsideTheCalendarAreNoHoliday) {
     EXPECT_EQ(holidayOf(MinDateTime - 0.5), ""); // still 0001-01-01
     EXPECT_EQ(holidayOf(9999, 1, 1), "元日");
     EXPECT_EQ(holidayOf(9999, 12, 31), "");
+}
+
+// The rules transcribed plainly, as a second opinion on every day: each question decodes the
+// date and runs the month's rows in order, each neighbour is asked afresh. The unit under test
+// takes shortcuts (candidate days, neighbours decoded from the date, answers reused), and must
+// agree with this on every day.
+struct Row {
+    int Month;
+    char Kind; // 'd' day of the month, 'm' n-th Monday, 'v' vernal, 'a' autumnal equinox
+    int Day, First, Last, ExceptFirst, ExceptLast;
+    const char* Name;
+};
+
+const Row plainRows[] = {
+    {1, 'd', 1, 1948, 9999, 0, 0, "元日"},
+    {1, 'd', 15, 1948, 1999, 0, 0, "成人の日"},
+    {1, 'm', 2, 2000, 9999, 0, 0, "成人の日"},
+    {2, 'd', 11, 1967, 9999, 0, 0, "建国記念の日"},
+    {2, 'd', 23, 2020, 9999, 0, 0, "天皇誕生日"},
+    {2, 'd', 24, 1989, 1989, 0, 0, "ミサロの大喪の礼"},
+    {3, 'v', 0, 1949, 9999, 0, 0, "春分の日"},
+    {4, 'd', 29, 1948, 1988, 0, 0, "天皇誕生日"},
+    {4, 'd', 29, 1989, 2006, 0, 0, "みどりの日"},
+    {4, 'd', 29, 2007, 9999, 0, 0, "昭和の日"},
+    {4, 'd', 10, 1959, 1959, 0, 0, "皇太子ヘクモ親王の結婚の儀"},
+    {5, 'd', 1, 2019, 2019, 0, 0, "天皇の即位"},
+    {5, 'd', 3, 1948, 9999, 0, 0, "憲法記念日"},
+    {5, 'd', 4, 2007, 9999, 0, 0, "みどりの日"},
+    {5, 'd', 5, 1948, 9999, 0, 0, "こどもの日"},
+    {6, 'd', 9, 1993, 1993, 0, 0, "皇太子ソラヌ親王の結婚の儀"},
+    {7, 'd', 20, 1996, 2002, 0, 0, "海の日"},
+    {7, 'd', 23, 2020, 2020, 0, 0, "海の日"},
+    {7, 'd', 22, 2021, 2021, 0, 0, "海の日"},
+    {7, 'm', 3, 2003, 9999, 2020, 2021, "海の日"},
+    {7, 'd', 24, 2020, 2020, 0, 0, "スポーツの日"},
+    {7, 'd', 23, 2021, 2021, 0, 0, "スポーツの日"},
+    {8, 'd', 11, 2016, 9999, 2020, 2021, "山の日"},
+    {8, 'd', 10, 2020, 2020, 0, 0, "山の日"},
+    {8, 'd', 8, 2021, 2021, 0, 0, "山の日"},
+    {9, 'd', 15, 1966, 2002, 0, 0, "敬老の日"},
+    {9, 'm', 3, 2003, 9999, 0, 0, "敬老の日"},
+    {9, 'a', 0, 1948, 9999, 0, 0, "秋分の日"},
+    {10, 'd', 10, 1966, 1999, 0, 0, "体育の日"},
+    {10, 'd', 22, 2019, 2019, 0, 0, "即位礼正殿の儀"},
+    {10, 'm', 2, 2000, 2019, 0, 0, "体育の日"},
+    {10, 'm', 2, 2022, 9999, 0, 0, "スポーツの日"},
+    {11, 'd', 3, 1948, 9999, 0, 0, "文化の日"},
+    {11, 'd', 23, 1948, 9999, 0, 0, "勤労感謝の日"},
+    {11, 'd', 12, 1990, 1990, 0, 0, "即位礼正殿の儀"},
+    {12, 'd', 23, 1989, 2018, 0, 0, "天皇誕生日"},
+};
+
+TDateTime plainNthMonday(int year, int month, int n) {
+    const int w1 = DayOfWeek(EncodeDate(year, month, 1));
+    const int k = 2 >= w1 ? n - 1 : n;
+    return EncodeDate(year, month, 7 * k + (2 - w1) + 1);
+}
+
+String plainNamed(TDateTime date) {
+    std::uint16_t year = 0, month = 0, day = 0;
+    if (!TryDecodeDate(date, year, month, day))
+        return "";
+    for (const Row& row : plainRows) {
+        if (row.Month != month || year < row.First || year > row.Last ||
+            (year >= row.ExceptFirst && year <= row.ExceptLast))
+            continue;
+        bool match = false;
+        if (row.Kind == 'd') {
+            match = day == row.Day;
+        } else if (row.Kind == 'm') {
+            match = date == plainNthMonday(year, month, row.Day);
+        } else {
+            const int equinox = equinoxByFormula(year, row.Kind == 'v');
+            TDateTime equinoxDate = 0;
+            match = TryEncodeDate(year, month, equinox, equinoxDate) && date == equinoxDate;
+        }
+        if (match)
+            return row.Name;
+    }
+    return "";
+}
+
+String plainHoliday(TDateTime date) {
+    if (const String name = plainNamed(date); !name.empty())
+        return name;
+    const int d = DayOfWeek(date);
+    if (date >= EncodeDate(1973, 4, 12) && d == 2 && !plainNamed(date - 1).empty())
+        return "振替休日";
+    if (date >= EncodeDate(1988, 5, 4) && d != 1 && !plainNamed(date - 1).empty() &&
+        !plainNamed(date + 1).empty())
+        return "国民の休日";
+    if (date >= EncodeDate(2008, 5, 6) && d != 1) {
+        if (plainNamed(date - d + 1).empty())
+            return "";
+        for (int back = 1; back <= d - 2; ++back)
+            if (plainNamed(date - back).empty())
+                return "";
+        return "振替休日";
+    }
+    return "";
+}
+
+TEST(IsHoliday, AgreesWithThePlainRulesOnEveryDay) {
+    String name;
+    for (TDateTime date = EncodeDate(1948, 1, 1); date <= EncodeDate(9999, 12, 31); ++date) {
+        IsHoliday(date, name);
+        ASSERT_EQ(name, plainHoliday(date)) << FormatDateTime("yyyy-mm-dd", date);
+    }
 }
 
 // Every day of the calendar: nothing raises, the name is one of the known ones exactly when the
