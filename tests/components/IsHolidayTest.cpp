@@ -288,15 +288,18 @@ String plainNamed(TDateTime date) {
 }
 
 String plainHoliday(TDateTime date) {
+    static const TDateTime substituteMonday = EncodeDate(1973, 4, 12);
+    static const TDateTime citizens = EncodeDate(1988, 5, 4);
+    static const TDateTime substituteInWeek = EncodeDate(2008, 5, 6);
     if (const String name = plainNamed(date); !name.empty())
         return name;
     const int d = DayOfWeek(date);
-    if (date >= EncodeDate(1973, 4, 12) && d == 2 && !plainNamed(date - 1).empty())
+    if (date >= substituteMonday && d == 2 && !plainNamed(date - 1).empty())
         return "振替休日";
-    if (date >= EncodeDate(1988, 5, 4) && d != 1 && !plainNamed(date - 1).empty() &&
+    if (date >= citizens && d != 1 && !plainNamed(date - 1).empty() &&
         !plainNamed(date + 1).empty())
         return "国民の休日";
-    if (date >= EncodeDate(2008, 5, 6) && d != 1) {
+    if (date >= substituteInWeek && d != 1) {
         if (plainNamed(date - d + 1).empty())
             return "";
         for (int back = 1; back <= d - 2; ++back)
