@@ -42,6 +42,13 @@ char32_t decodeOne(std::string_view text, std::size_t& pos) {
         }
         cp = (cp << 6) | (next & 0x3F);
     }
+    // Overlong forms, UTF-16 surrogates and values past U+10FFFF are malformed too: decoding
+    // them would let, say, C0 80 pass as a NUL.
+    constexpr char32_t smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < smallest[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        ++pos;
+        return replacementCharacter;
+    }
     pos += length;
     return cp;
 }
@@ -57,6 +64,8 @@ std::u32string Utf8ToCodePoints(std::string_view text) {
 }
 
 String CodePointToUtf8(char32_t cp) {
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        cp = replacementCharacter; // no UTF-8 form
     String out;
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -106,7 +115,9 @@ String Utf8Copy(std::string_view text, std::size_t start, std::size_t count) {
     return String(text.substr(from, to - from));
 }
 
-String IntToStr(long long value) { return std::to_string(value); }
+String IntToStr(long long value) {
+    return std::to_string(value);
+}
 
 bool TryStrToInt(std::string_view text, int& value) {
     std::string_view digits = text;
@@ -160,4 +171,3 @@ bool SameText(std::string_view a, std::string_view b) {
     }
     return true;
 }
-
