@@ -1,0 +1,56 @@
+#include "components/wzChgCompo.h"
+
+#include "platform/core/TMemoryStream.h"
+#include "platform/ui/TControl.h"
+
+#include <vector>
+
+TComponent* ChangeComponent(TComponent* OldComponent, TComponentClass NewClass) {
+    if (!OldComponent)
+        throw EComponentError("No component to change");
+    if (!NewClass || !NewClass->InheritsFrom(OldComponent->ClassType()))
+        throw EComponentError(
+            "Cannot change " + OldComponent->Name() + " of class " + OldComponent->ClassName() +
+            " into a " + (NewClass ? NewClass->ClassName() : String("nil class")) +
+            ": the new class must be " + OldComponent->ClassName() + " or a descendant of it");
+
+    // 1-3: every published event of the old class, sorted by name, and its handler now.
+    const TPropList events = GetPropList(OldComponent->ClassType(), tkMethods, true);
+    std::vector<TMethod> saved(events.size());
+    for (std::size_t i = 0; i < events.size(); ++i)
+        saved[i] = GetMethodProp(OldComponent, events[i]);
+
+    TComponent* newComponent = nullptr;
+    {
+        // 4-11: the stream lives for these steps only, whichever way they end.
+        TMemoryStream stream;
+        stream.WriteComponent(OldComponent);
+        newComponent = NewClass->Create(OldComponent->Owner());
+
+        // 7: the parent before any stored property arrives, so that the new class's reaction
+        // to its parent sees what its constructor and the parent gave it.
+        if (auto* control = dynamic_cast<TControl*>(newComponent)) {
+            auto* oldControl = dynamic_cast<TControl*>(OldComponent);
+            try {
+                control->SetParent(oldControl ? oldControl->Parent() : nullptr);
+            } catch (...) {
+                newComponent->Free(); // the old one is still whole: leave things as they were
+                throw;
+            }
+        }
+
+        // 8: the name becomes free, and the owner's field nil.
+        OldComponent->Free();
+        OldComponent = nullptr;
+
+        // 9-10: the old name (binding the owner's field), the stored properties, Loaded.
+        stream.SetPosition(0);
+        stream.ReadComponent(newComponent);
+    }
+
+    // 12: every event the old class declares gets exactly the handler it had, nil included,
+    // through the old class's descriptors (valid: the new class descends from it).
+    for (std::size_t i = 0; i < events.size(); ++i)
+        SetMethodProp(newComponent, events[i], saved[i]);
+    return newComponent;
+}
