@@ -84,7 +84,6 @@ TCustomForm* GetParentForm(const TControl* Control, bool TopForm) {
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 void TWinControl::BeforeDestruction() {
-    TControl::BeforeDestruction();
     if (FParent)
         FParent->RemoveControl(this);
     DestroyHandle();
@@ -96,6 +95,8 @@ void TWinControl::BeforeDestruction() {
         if (!child->Owner())
             child->Free();
     }
+    // Then the owned components go, the last created first.
+    TControl::BeforeDestruction();
 }
 
 TWinControl::~TWinControl() {

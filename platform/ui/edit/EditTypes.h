@@ -4,12 +4,14 @@
 
 #include "platform/core/Rtti.h"
 #include "platform/core/TSet.h"
+#include "platform/ui/TCustomForm.h"
 #include "platform/ui/Types.h"
 
 #include <cstdint>
 
 WZ_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
-WZ_ENUM(TBorderStyle, bsNone, bsSingle)
+// A control's border: bsNone or bsSingle of the form border styles.
+using TBorderStyle = TFormBorderStyle;
 
 WZ_ENUM(TBevelKind, bkNone, bkTile, bkSoft, bkFlat)
 WZ_ENUM(TBevelCut, bvNone, bvLowered, bvRaised, bvSpace)

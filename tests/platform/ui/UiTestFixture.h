@@ -1,0 +1,95 @@
+#pragma once
+// Tests run on the headless backend: a fresh application per test, every form it owns gone
+// afterwards, and a log of the messages that reach the windows a test watches.
+
+#include "platform/backend/headless/THeadlessBackend.h"
+#include "platform/ui/TApplication.h"
+#include "platform/ui/TForm.h"
+#include "platform/ui/TWindowManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Backend = &THeadlessBackend::Install();
+        Backend->SetScreens({{Rect(0, 0, 1920, 1080), Rect(0, 0, 1920, 1040)}});
+        Backend->SetCursorPos({0, 0});
+        Application->OnException = {};
+    }
+    void TearDown() override {
+        TApplicationRef::Destroy();
+        Backend->ProcessNativeEvents(false);
+        if (WindowManager().AppActive())
+            WindowManager().NativeAppActivation(false);
+    }
+    void Pump() { Application->ProcessMessages(); }
+
+    THeadlessBackend* Backend = nullptr;
+};
+
+// Watches one control: every message that passes its WindowProc is written down, then passed
+// to the procedure that was there before.
+class TMessageSpy : public TObject {
+public:
+    TMessageSpy(TControl* Control, std::string Name, std::vector<std::string>& Log)
+        : FControl(Control), FName(std::move(Name)), FLog(Log) {
+        FOld = Control->WindowProc;
+        Control->WindowProc = TWndMethod(this, &TMessageSpy::Proc);
+        FAlive = Control->AliveToken();
+    }
+    ~TMessageSpy() override {
+        if (*FAlive)
+            FControl->WindowProc = FOld;
+    }
+    void Proc(TMessage& Message) {
+        const char* text = nullptr;
+        switch (Message.Msg) {
+        case WM_SETFOCUS:
+            text = "WM_SETFOCUS";
+            break;
+        case WM_KILLFOCUS:
+            text = "WM_KILLFOCUS";
+            break;
+        case WM_ACTIVATE:
+            text = LOWORD(Message.WParam) ? "WM_ACTIVATE 1" : "WM_ACTIVATE 0";
+            break;
+        case WM_NCACTIVATE:
+            text = Message.WParam ? "WM_NCACTIVATE 1" : "WM_NCACTIVATE 0";
+            break;
+        case WM_ACTIVATEAPP:
+            text = Message.WParam ? "WM_ACTIVATEAPP 1" : "WM_ACTIVATEAPP 0";
+            break;
+        case WM_LBUTTONDOWN:
+            text = "WM_LBUTTONDOWN";
+            break;
+        case WM_CLOSE:
+            text = "WM_CLOSE";
+            break;
+        case CM_ACTIVATE:
+            text = "CM_ACTIVATE";
+            break;
+        case CM_DEACTIVATE:
+            text = "CM_DEACTIVATE";
+            break;
+        case CM_SHOWINGCHANGED:
+            text = "CM_SHOWINGCHANGED";
+            break;
+        default:
+            break;
+        }
+        if (text)
+            FLog.push_back(FName + " " + text);
+        FOld(Message);
+    }
+
+private:
+    TControl* FControl;
+    std::string FName;
+    std::vector<std::string>& FLog;
+    TWndMethod FOld;
+    std::shared_ptr<const bool> FAlive;
+};

@@ -1,0 +1,191 @@
+// The edit control on the headless backend: notifications to the parent, keys, the mouse, the
+// clipboard, the formatting rectangle and painting.
+
+#include "../UiTestFixture.h"
+
+#include "platform/ui/WinApi.h"
+#include "platform/ui/edit/TCustomEdit.h"
+
+namespace {
+
+// A parent that writes down the edit notifications it receives.
+class TNotifyLog : public TWinControl {
+public:
+    explicit TNotifyLog(TComponent* AOwner) : TWinControl(AOwner) {}
+    std::vector<std::string> Codes;
+    std::vector<LPARAM> Senders;
+    void Dispatch(TMessage& Message) override {
+        if (Message.Msg == WM_COMMAND) {
+            const auto code = HIWORD(Message.WParam);
+            Codes.push_back(code == EN_SETFOCUS    ? "EN_SETFOCUS"
+                            : code == EN_KILLFOCUS ? "EN_KILLFOCUS"
+                            : code == EN_CHANGE    ? "EN_CHANGE"
+                                                   : "other");
+            Senders.push_back(Message.LParam);
+            return;
+        }
+        TWinControl::Dispatch(Message);
+    }
+};
+
+class EditTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Form = new TForm(Application);
+        Form->SetBounds(100, 100, 400, 300);
+        Host = new TNotifyLog(Form);
+        Host->SetParent(Form);
+        Host->SetBounds(0, 0, 400, 200);
+        Edit = new TMaskEdit(Form);
+        Edit->SetParent(Host);
+        Edit->SetBounds(10, 10, 200, 21);
+        Other = new TEdit(Form);
+        Other->SetParent(Form);
+        Other->SetBounds(10, 220, 100, 21);
+        Form->Show();
+        Pump();
+        Edit->SetFocus();
+        Host->Codes.clear();
+        Host->Senders.clear();
+    }
+    // Screen point of a client point of the edit.
+    TPoint At(int X, int Y) const { return Edit->ClientToScreen({X, Y}); }
+
+    TForm* Form = nullptr;
+    TNotifyLog* Host = nullptr;
+    TMaskEdit* Edit = nullptr;
+    TEdit* Other = nullptr;
+};
+
+TEST_F(EditTest, TellsItsParentOfFocusAndChangesWithItsHandle) {
+    Backend->TypeText("ab");
+    Other->SetFocus();
+    Edit->SetFocus();
+    Edit->SetText("xyz");
+    EXPECT_EQ(Host->Codes, (std::vector<std::string>{"EN_CHANGE", "EN_CHANGE", "EN_KILLFOCUS",
+                                                     "EN_SETFOCUS", "EN_CHANGE"}));
+    for (LPARAM sender : Host->Senders)
+        EXPECT_EQ(sender, static_cast<LPARAM>(Edit->Handle()));
+    EXPECT_EQ(Edit->Text(), "xyz");
+}
+
+TEST_F(EditTest, KeysEditAndTheClipboardGoesThroughTheBackend) {
+    Backend->TypeText("hello world");
+    EXPECT_EQ(Edit->Text(), "hello world");
+    EXPECT_EQ(Edit->SelStart(), 11);
+    Backend->PressKey(VK_LEFT, {ssCtrl, ssShift});
+    EXPECT_EQ(Edit->SelText(), "world");
+    Backend->PressKey('C', {ssCtrl});
+    EXPECT_EQ(Backend->ClipboardText(), "world");
+    Backend->PressKey(VK_HOME);
+    Backend->PressKey(VK_INSERT, {ssShift});
+    EXPECT_EQ(Edit->Text(), "worldhello world");
+    Backend->PressKey('A', {ssCtrl});
+    Backend->PressKey(VK_DELETE, {ssShift});
+    EXPECT_EQ(Edit->Text(), "");
+    EXPECT_EQ(Backend->ClipboardText(), "worldhello world");
+    Backend->TypeText("年月");
+    EXPECT_EQ(Edit->Text(), "年月");
+    Backend->PressKey(VK_BACK);
+    EXPECT_EQ(Edit->Text(), "年") << "Backspace removes one code point, not a byte";
+    EXPECT_TRUE(Edit->Modified());
+}
+
+TEST_F(EditTest, RefusedInputBeepsAndChangesNothing) {
+    Edit->SetEditMask("!0000年00月00\\日;1; ");
+    EXPECT_EQ(Edit->Text(), "    年  月  日");
+    const int beeps = Backend->BeepCount();
+    Backend->TypeText("2019x");
+    EXPECT_EQ(Edit->Text(), "2019年  月  日");
+    EXPECT_EQ(Backend->BeepCount(), beeps + 1);
+    EXPECT_EQ(Edit->SelStart(), 5);
+    EXPECT_FALSE(Edit->IsComplete());
+    Edit->SetReadOnly(true);
+    Backend->TypeText("1");
+    EXPECT_EQ(Edit->Text(), "2019年  月  日");
+    EXPECT_EQ(Backend->BeepCount(), beeps + 2);
+}
+
+TEST_F(EditTest, MouseSetsTheCaretAndSelects) {
+    Edit->SetText("one two three");
+    // Headless text cells are 6 pixels per ASCII character from the left of the format
+    // rectangle.
+    const TRect r = Edit->FormatRect();
+    Backend->Click(At(r.Left + 6 * 4 + 1, 5));
+    EXPECT_EQ(Edit->SelStart(), 4);
+    EXPECT_EQ(Edit->SelLength(), 0);
+    Backend->MouseDown(At(r.Left + 6 * 4, 5));
+    Backend->MouseMove(At(r.Left + 6 * 7, 5), {ssLeft});
+    Backend->MouseUp(At(r.Left + 6 * 7, 5));
+    EXPECT_EQ(Edit->SelText(), "two");
+    Backend->Click(At(r.Left + 6 * 10, 5), mbLeft, {ssShift});
+    EXPECT_EQ(Edit->SelText(), "two th");
+    Backend->DoubleClick(At(r.Left + 6 * 9 + 2, 5));
+    EXPECT_EQ(Edit->SelText(), "three");
+}
+
+TEST_F(EditTest, AutoSelectOnEntryButNotForMultiLineEdits) {
+    Edit->SetText("abc");
+    Other->SetFocus();
+    Edit->SetFocus();
+    EXPECT_EQ(Edit->SelLength(), 3);
+    Edit->SetAutoSelect(false);
+    Edit->SetSelStart(1);
+    Other->SetFocus();
+    Edit->SetFocus();
+    EXPECT_EQ(Edit->SelStart(), 1);
+    EXPECT_EQ(Edit->SelLength(), 0);
+}
+
+TEST_F(EditTest, FormattingRectangleIsSetReadAndResetBySize) {
+    TRect r;
+    SendMessage(Edit->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+    EXPECT_EQ(r, Edit->FormatRect());
+    const TRect set = Rect(4, 2, 150, 15);
+    SendMessage(Edit->Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&set));
+    SendMessage(Edit->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+    EXPECT_EQ(r, set);
+    Edit->SetBounds(10, 10, 200, 21);
+    EXPECT_EQ(Edit->FormatRect(), set) << "the same size keeps it";
+    Edit->SetBounds(10, 10, 180, 21);
+    EXPECT_NE(Edit->FormatRect(), set);
+}
+
+TEST_F(EditTest, PaintsTheBrushBehindTheTextAtTheFormattingRectangle) {
+    Edit->SetBorderStyle(bsNone);
+    Edit->SetText("Hi");
+    Edit->Brush()->SetColor(RGB(218, 253, 208));
+    EXPECT_EQ(Edit->Color(), clWindow) << "the brush is apart from Color";
+    const TRect set = Rect(4, 2, 150, 15);
+    SendMessage(Edit->Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&set));
+    const auto& ops = Backend->Paint(Form->Handle());
+    const TPoint origin = Edit->ClientToScreen({0, 0});
+    const TPoint formOrigin = Form->ClientToScreen({0, 0});
+    const int dx = origin.X - formOrigin.X;
+    const int dy = origin.Y - formOrigin.Y;
+    bool background = false;
+    bool text = false;
+    for (const TPaintOp& op : ops) {
+        if (op.Kind == poFillRect && op.Color == static_cast<TColorRef>(RGB(218, 253, 208)) &&
+            op.Rect == Bounds(dx, dy, 200, 21))
+            background = true;
+        if (op.Kind == poText && op.Text == "Hi") {
+            text = true;
+            EXPECT_EQ(op.Rect.Left, dx + 4);
+            EXPECT_EQ(op.Rect.Top, dy + 2);
+        }
+    }
+    EXPECT_TRUE(background);
+    EXPECT_TRUE(text);
+}
+
+TEST_F(EditTest, ImeModeIsAppliedOnFocus) {
+    Edit->SetImeMode(imClose);
+    Other->SetFocus();
+    Edit->SetFocus();
+    EXPECT_EQ(GetImeModeOf(Edit->Handle()), imClose);
+    EXPECT_EQ(GetImeModeOf(Other->Handle()), imDontCare);
+}
+
+} // namespace
