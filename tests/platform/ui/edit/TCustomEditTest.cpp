@@ -86,7 +86,7 @@ TEST_F(EditTest, KeysEditAndTheClipboardGoesThroughTheBackend) {
     EXPECT_EQ(Edit->Text(), "");
     EXPECT_EQ(Backend->ClipboardText(), "worldhello world");
     Backend->TypeText("年月");
-    EXPECT_EQ(Edit->Text(), "年月");
+    EXPECT_EQ(Edit->Text(), "年月") << "characters without a key code";
     Backend->PressKey(VK_BACK);
     EXPECT_EQ(Edit->Text(), "年") << "Backspace removes one code point, not a byte";
     EXPECT_TRUE(Edit->Modified());
