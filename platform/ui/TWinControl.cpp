@@ -692,13 +692,16 @@ void TWinControl::WMKeyDown(TMessage& Message) {
     int key = static_cast<int>(Message.WParam);
     TShiftState shift = WindowManager().KeyShiftState();
     auto alive = AliveToken();
+    const int pressed = key;
     KeyDown(key, shift);
     if (!*alive) {
         Message.Result = 1;
         return;
     }
+    // A key the handler zeroed is consumed; a press without a key code (text from an input
+    // method) still brings its characters.
     if (key == 0) {
-        Message.Result = 1;
+        Message.Result = pressed != 0 ? 1 : 0;
         return;
     }
     if (isDialogKey(key) && !shift.Contains(ssAlt)) {
