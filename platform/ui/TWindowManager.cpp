@@ -9,8 +9,9 @@
 void HandleLoopException(const std::exception& E);
 
 TWindowManager& WindowManager() {
-    static TWindowManager manager;
-    return manager;
+    // Lives as long as the program: backends and forms destroyed at exit still reach it.
+    static TWindowManager* manager = new TWindowManager;
+    return *manager;
 }
 
 TWindowManager::TWindowManager() = default;
