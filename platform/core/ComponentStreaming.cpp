@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <map>
 #include <optional>
@@ -739,11 +740,23 @@ public:
             readChild(child, instance);
     }
 
+    // Loaded for every component read, each once; one that fails does not leave the others
+    // loading for ever: the first failure is raised after all have had their turn.
     void FinishLoading() {
         for (TComponent* component : Loaded)
             component->SetComponentStateItem(csReading, false);
-        for (TComponent* component : Loaded)
-            CallLoaded(component);
+        std::exception_ptr failure;
+        for (TComponent* component : Loaded) {
+            try {
+                CallLoaded(component);
+            } catch (...) {
+                component->SetComponentStateItem(csLoading, false);
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
+        if (failure)
+            std::rethrow_exception(failure);
     }
 
     void BeginLoading(TComponent* component) {

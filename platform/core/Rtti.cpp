@@ -223,91 +223,89 @@ void check(const TObject* instance, const TPropInfo* prop, bool kindFits, bool h
 
 } // namespace
 
+namespace {
+
+// The accessor of the given field after the checks, for one kind of property.
+template <class Accessor>
+const Accessor& accessor(const TObject* instance, const TPropInfo* prop, bool kindFits,
+                         Accessor TPropInfo::*field) {
+    check(instance, prop, kindFits, prop && prop->*field);
+    return prop->*field;
+}
+
+bool isKind(const TPropInfo* prop, TTypeKind kind) {
+    return prop && prop->Kind() == kind;
+}
+
+} // namespace
+
 std::int64_t GetOrdProp(const TObject* Instance, const TPropInfo* PropInfo) {
-    check(Instance, PropInfo, PropInfo && isOrdinal(PropInfo->Kind()),
-          PropInfo && PropInfo->GetOrd);
-    return PropInfo->GetOrd(Instance);
+    const bool fits = PropInfo && isOrdinal(PropInfo->Kind());
+    return accessor(Instance, PropInfo, fits, &TPropInfo::GetOrd)(Instance);
 }
 
 void SetOrdProp(TObject* Instance, const TPropInfo* PropInfo, std::int64_t Value) {
-    check(Instance, PropInfo, PropInfo && isOrdinal(PropInfo->Kind()),
-          PropInfo && PropInfo->SetOrd);
-    PropInfo->SetOrd(Instance, Value);
+    const bool fits = PropInfo && isOrdinal(PropInfo->Kind());
+    accessor(Instance, PropInfo, fits, &TPropInfo::SetOrd)(Instance, Value);
 }
 
 String GetEnumProp(const TObject* Instance, const TPropInfo* PropInfo) {
-    check(Instance, PropInfo, PropInfo && PropInfo->Kind() == tkEnumeration,
-          PropInfo && PropInfo->GetOrd);
-    return PropInfo->PropType->EnumName(PropInfo->GetOrd(Instance));
+    const auto& get =
+        accessor(Instance, PropInfo, isKind(PropInfo, tkEnumeration), &TPropInfo::GetOrd);
+    return PropInfo->PropType->EnumName(get(Instance));
 }
 
 void SetEnumProp(TObject* Instance, const TPropInfo* PropInfo, std::string_view Value) {
-    check(Instance, PropInfo, PropInfo && PropInfo->Kind() == tkEnumeration,
-          PropInfo && PropInfo->SetOrd);
+    const auto& set =
+        accessor(Instance, PropInfo, isKind(PropInfo, tkEnumeration), &TPropInfo::SetOrd);
     const int ordinal = PropInfo->PropType->GetEnumValue(Value);
     if (ordinal < 0)
         throw EPropertyError("Invalid value " + String(Value) + " for property " + PropInfo->Name);
-    PropInfo->SetOrd(Instance, ordinal);
+    set(Instance, ordinal);
 }
 
 double GetFloatProp(const TObject* Instance, const TPropInfo* PropInfo) {
-    check(Instance, PropInfo, PropInfo && PropInfo->Kind() == tkFloat,
-          PropInfo && PropInfo->GetFloat);
-    return PropInfo->GetFloat(Instance);
+    return accessor(Instance, PropInfo, isKind(PropInfo, tkFloat), &TPropInfo::GetFloat)(Instance);
 }
 
 void SetFloatProp(TObject* Instance, const TPropInfo* PropInfo, double Value) {
-    check(Instance, PropInfo, PropInfo && PropInfo->Kind() == tkFloat,
-          PropInfo && PropInfo->SetFloat);
-    PropInfo->SetFloat(Instance, Value);
+    accessor(Instance, PropInfo, isKind(PropInfo, tkFloat), &TPropInfo::SetFloat)(Instance, Value);
 }
 
 String GetStrProp(const TObject* Instance, const TPropInfo* PropInfo) {
-    check(Instance, PropInfo, PropInfo && PropInfo->Kind() == tkString,
-          PropInfo && PropInfo->GetStr);
-    return PropInfo->GetStr(Instance);
+    return accessor(Instance, PropInfo, isKind(PropInfo, tkString), &TPropInfo::GetStr)(Instance);
 }
 
 void SetStrProp(TObject* Instance, const TPropInfo* PropInfo, const String& Value) {
-    check(Instance, PropInfo, PropInfo && PropInfo->Kind() == tkString,
-          PropInfo && PropInfo->SetStr);
-    PropInfo->SetStr(Instance, Value);
+    accessor(Instance, PropInfo, isKind(PropInfo, tkString), &TPropInfo::SetStr)(Instance, Value);
 }
 
 TObject* GetObjectProp(const TObject* Instance, const TPropInfo* PropInfo) {
-    check(Instance, PropInfo, PropInfo && PropInfo->Kind() == tkClass,
-          PropInfo && PropInfo->GetObj);
-    return PropInfo->GetObj(Instance);
+    return accessor(Instance, PropInfo, isKind(PropInfo, tkClass), &TPropInfo::GetObj)(Instance);
 }
 
 void SetObjectProp(TObject* Instance, const TPropInfo* PropInfo, TObject* Value) {
-    check(Instance, PropInfo, PropInfo && PropInfo->Kind() == tkClass,
-          PropInfo && PropInfo->SetObj);
-    PropInfo->SetObj(Instance, Value);
+    accessor(Instance, PropInfo, isKind(PropInfo, tkClass), &TPropInfo::SetObj)(Instance, Value);
 }
 
 TMethod GetMethodProp(const TObject* Instance, const TPropInfo* PropInfo) {
-    check(Instance, PropInfo, PropInfo && PropInfo->Kind() == tkMethod,
-          PropInfo && PropInfo->GetMethod);
-    return PropInfo->GetMethod(Instance);
+    return accessor(Instance, PropInfo, isKind(PropInfo, tkMethod),
+                    &TPropInfo::GetMethod)(Instance);
 }
 
 void SetMethodProp(TObject* Instance, const TPropInfo* PropInfo, const TMethod& Value) {
-    check(Instance, PropInfo, PropInfo && PropInfo->Kind() == tkMethod,
-          PropInfo && PropInfo->SetMethod);
-    PropInfo->SetMethod(Instance, Value);
+    accessor(Instance, PropInfo, isKind(PropInfo, tkMethod), &TPropInfo::SetMethod)(Instance,
+                                                                                    Value);
 }
 
 std::vector<int> GetIntListProp(const TObject* Instance, const TPropInfo* PropInfo) {
-    check(Instance, PropInfo, PropInfo && PropInfo->Kind() == tkIntegerList,
-          PropInfo && PropInfo->GetIntList);
-    return PropInfo->GetIntList(Instance);
+    const bool fits = isKind(PropInfo, tkIntegerList);
+    return accessor(Instance, PropInfo, fits, &TPropInfo::GetIntList)(Instance);
 }
 
 void SetIntListProp(TObject* Instance, const TPropInfo* PropInfo, const std::vector<int>& Value) {
-    check(Instance, PropInfo, PropInfo && PropInfo->Kind() == tkIntegerList,
-          PropInfo && PropInfo->SetIntList);
-    PropInfo->SetIntList(Instance, Value);
+    const bool fits = isKind(PropInfo, tkIntegerList);
+    accessor(Instance, PropInfo, fits, &TPropInfo::SetIntList)(Instance, Value);
 }
 
 bool IsStoredProp(const TObject* Instance, const TPropInfo* PropInfo) {

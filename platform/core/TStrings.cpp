@@ -1,18 +1,45 @@
 #include "platform/core/TStrings.h"
 
+#include <exception>
+
 WZ_REGISTER(TStrings) {}
+
+namespace {
+
+// Holds the list's change notices for a scope, also when the scope ends by an exception.
+class TUpdateScope {
+public:
+    explicit TUpdateScope(TStrings& strings)
+        : FStrings(strings), FUncaught(std::uncaught_exceptions()) {
+        FStrings.BeginUpdate();
+    }
+    // The change notice at the end may raise (an OnChange handler's exception), unless the
+    // scope already ends by one.
+    ~TUpdateScope() noexcept(false) {
+        if (std::uncaught_exceptions() == FUncaught) {
+            FStrings.EndUpdate();
+            return;
+        }
+        try {
+            FStrings.EndUpdate();
+        } catch (...) {
+        }
+    }
+    TUpdateScope(const TUpdateScope&) = delete;
+    TUpdateScope& operator=(const TUpdateScope&) = delete;
+
+private:
+    TStrings& FStrings;
+    int FUncaught;
+};
+
+} // namespace
 
 void TStrings::Put(int Index, const String& S) {
     TObject* object = GetObject(Index);
-    BeginUpdate();
-    try {
-        Delete(Index);
-        InsertObject(Index, S, object);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    TUpdateScope scope(*this);
+    Delete(Index);
+    InsertObject(Index, S, object);
 }
 
 TObject* TStrings::GetObject(int) const {
@@ -41,10 +68,9 @@ void TStrings::InsertObject(int Index, const String& S, TObject* AObject) {
 void TStrings::AddStrings(const TStrings* Strings) {
     if (!Strings || Strings == this)
         return;
-    BeginUpdate();
+    TUpdateScope scope(*this);
     for (int i = 0; i < Strings->Count(); ++i)
         AddObject(Strings->Get(i), Strings->GetObject(i));
-    EndUpdate();
 }
 
 void TStrings::Exchange(int Index1, int Index2) {
@@ -52,12 +78,11 @@ void TStrings::Exchange(int Index1, int Index2) {
     const String s2 = Get(Index2);
     TObject* o1 = GetObject(Index1);
     TObject* o2 = GetObject(Index2);
-    BeginUpdate();
+    TUpdateScope scope(*this);
     Put(Index1, s2);
     PutObject(Index1, o2);
     Put(Index2, s1);
     PutObject(Index2, o1);
-    EndUpdate();
 }
 
 void TStrings::Move(int CurIndex, int NewIndex) {
@@ -65,10 +90,9 @@ void TStrings::Move(int CurIndex, int NewIndex) {
         return;
     const String s = Get(CurIndex);
     TObject* object = GetObject(CurIndex);
-    BeginUpdate();
+    TUpdateScope scope(*this);
     Delete(CurIndex);
     InsertObject(NewIndex, s, object);
-    EndUpdate();
 }
 
 int TStrings::IndexOf(std::string_view S) const {
@@ -145,26 +169,20 @@ String TStrings::Text() const {
 }
 
 void TStrings::SetText(std::string_view Value) {
-    BeginUpdate();
-    try {
-        Clear();
-        std::size_t pos = 0;
-        while (pos < Value.size()) {
-            std::size_t end = Value.find_first_of("\r\n", pos);
-            if (end == std::string_view::npos)
-                end = Value.size();
-            Add(String(Value.substr(pos, end - pos)));
-            pos = end;
-            if (pos < Value.size() && Value[pos] == '\r')
-                ++pos;
-            if (pos < Value.size() && Value[pos] == '\n')
-                ++pos;
-        }
-    } catch (...) {
-        EndUpdate();
-        throw;
+    TUpdateScope scope(*this);
+    Clear();
+    std::size_t pos = 0;
+    while (pos < Value.size()) {
+        std::size_t end = Value.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos)
+            end = Value.size();
+        Add(String(Value.substr(pos, end - pos)));
+        pos = end;
+        if (pos < Value.size() && Value[pos] == '\r')
+            ++pos;
+        if (pos < Value.size() && Value[pos] == '\n')
+            ++pos;
     }
-    EndUpdate();
 }
 
 String TStrings::CommaText() const {
@@ -191,52 +209,46 @@ String TStrings::CommaText() const {
 }
 
 void TStrings::SetCommaText(std::string_view Value) {
-    BeginUpdate();
-    try {
-        Clear();
-        std::size_t pos = 0;
-        auto skipSpaces = [&] {
-            while (pos < Value.size() && static_cast<unsigned char>(Value[pos]) <= ' ')
-                ++pos;
-        };
-        skipSpaces();
-        while (pos < Value.size()) {
-            String item;
-            if (Value[pos] == '"') {
-                ++pos;
-                while (pos < Value.size()) {
-                    if (Value[pos] == '"') {
-                        if (pos + 1 < Value.size() && Value[pos + 1] == '"') {
-                            item += '"';
-                            pos += 2;
-                            continue;
-                        }
-                        ++pos;
-                        break;
+    TUpdateScope scope(*this);
+    Clear();
+    std::size_t pos = 0;
+    auto skipSpaces = [&] {
+        while (pos < Value.size() && static_cast<unsigned char>(Value[pos]) <= ' ')
+            ++pos;
+    };
+    skipSpaces();
+    while (pos < Value.size()) {
+        String item;
+        if (Value[pos] == '"') {
+            ++pos;
+            while (pos < Value.size()) {
+                if (Value[pos] == '"') {
+                    if (pos + 1 < Value.size() && Value[pos + 1] == '"') {
+                        item += '"';
+                        pos += 2;
+                        continue;
                     }
-                    item += Value[pos++];
-                }
-                while (pos < Value.size() && Value[pos] != ',')
                     ++pos;
-            } else {
-                while (pos < Value.size() && Value[pos] != ',' &&
-                       static_cast<unsigned char>(Value[pos]) > ' ')
-                    item += Value[pos++];
-                skipSpaces();
+                    break;
+                }
+                item += Value[pos++];
             }
-            Add(item);
-            if (pos < Value.size() && Value[pos] == ',') {
+            while (pos < Value.size() && Value[pos] != ',')
                 ++pos;
-                skipSpaces();
-                if (pos == Value.size())
-                    Add(String());
-            }
+        } else {
+            while (pos < Value.size() && Value[pos] != ',' &&
+                   static_cast<unsigned char>(Value[pos]) > ' ')
+                item += Value[pos++];
+            skipSpaces();
         }
-    } catch (...) {
-        EndUpdate();
-        throw;
+        Add(item);
+        if (pos < Value.size() && Value[pos] == ',') {
+            ++pos;
+            skipSpaces();
+            if (pos == Value.size())
+                Add(String());
+        }
     }
-    EndUpdate();
 }
 
 void TStrings::BeginUpdate() {
@@ -258,15 +270,9 @@ void TStrings::Assign(const TPersistent* Source) {
     if (const auto* source = dynamic_cast<const TStrings*>(Source)) {
         if (source == this)
             return;
-        BeginUpdate();
-        try {
-            Clear();
-            AddStrings(source);
-        } catch (...) {
-            EndUpdate();
-            throw;
-        }
-        EndUpdate();
+        TUpdateScope scope(*this);
+        Clear();
+        AddStrings(source);
         return;
     }
     TPersistent::Assign(Source);

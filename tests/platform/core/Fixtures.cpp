@@ -53,6 +53,8 @@ void TFixThing::Loaded() {
     SawLoading = ComponentState().Contains(csLoading);
     TComponent::Loaded();
     Log.push_back("Loaded " + Name());
+    if (FCaption == "fail in Loaded")
+        throw EComponentError(Name() + " cannot start");
 }
 
 void TFixThing::GetChildren(const TGetChildProc& Proc, TComponent* Root) {

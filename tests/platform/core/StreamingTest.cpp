@@ -320,3 +320,19 @@ TEST(Streaming, FailureDestroysTheChildrenItCreated) {
     EXPECT_EQ(form.Thing2, nullptr);
     EXPECT_FALSE(form.ComponentState().Contains(csLoading));
 }
+
+TEST(Streaming, AFailingLoadedStillLetsTheOthersLoad) {
+    TFixForm form(nullptr);
+    const char* text = "object Form1: TFixForm\n"
+                       "  object Thing1: TFixThing\n"
+                       "    Caption = 'fail in Loaded'\n"
+                       "  end\n"
+                       "  object Thing2: TFixThing\n"
+                       "  end\n"
+                       "end\n";
+    EXPECT_THROW(ReadComponentText(text, &form), EComponentError);
+    ASSERT_NE(form.Thing2, nullptr);
+    EXPECT_EQ(form.Thing2->Log, std::vector<String>{"Loaded Thing2"});
+    EXPECT_FALSE(form.Thing1->ComponentState().Contains(csLoading));
+    EXPECT_FALSE(form.Thing2->ComponentState().Contains(csLoading));
+}

@@ -83,6 +83,20 @@ TEST(StringList, ChangeEventsAreHeldDuringUpdates) {
     EXPECT_EQ(copy.Text(), "a\nb\nc\n");
 }
 
+TEST(StringList, AHandlerThatRaisesLeavesTheListUsable) {
+    struct TThrower : TObject {
+        void Changed(TObject*) { throw EListError("refused"); }
+    } thrower;
+    TStringList list;
+    list.OnChange = TNotifyEvent(&thrower, &TThrower::Changed);
+    EXPECT_THROW(list.SetText("a\nb"), EListError);
+    EXPECT_EQ(list.UpdateCount(), 0);
+    EXPECT_EQ(list.Count(), 2);
+    list.OnChange = nullptr;
+    list.Add("c");
+    EXPECT_EQ(list.Count(), 3);
+}
+
 TEST(StringList, OwnsObjectsFreesThem) {
     TStringList list;
     list.SetOwnsObjects(true);
