@@ -77,7 +77,9 @@ e2e_start_display() {
   export DISPLAY=":$display"
   unset WAYLAND_DISPLAY
   export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache HOME=$E2E_TMP
+  export XDG_RUNTIME_DIR=$E2E_TMP/runtime
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
   openbox --config-file /etc/xdg/openbox/rc.xml >"$E2E_TMP/openbox.log" 2>&1 &
   e2e_track $!
   e2e_poll 20 e2e_wm_running || e2e_fail "openbox did not start on $DISPLAY"

@@ -29,12 +29,20 @@ dx=$((2 * outer_x + outer_w - E2E_SCREEN_WIDTH)) dy=$((2 * outer_y + outer_h - E
   e2e_fail "not centred: outer frame ${outer_w}x${outer_h} at $outer_x,$outer_y on ${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}"
 [ "$outer_x" -ge 0 ] && [ "$outer_y" -ge 0 ] || e2e_fail "the frame starts off the desktop"
 
+# A close box and no minimise or maximise box, as the window asks for them (Motif hints, which
+# GNOME, KDE and Xfce follow). NOTE: openbox keeps its minimise and maximise buttons whatever a
+# window asks ("don't let mwm hints kill any buttons"), so under openbox only the request and
+# the actions it does honour (close, move, resize) can be checked.
+read -r mwm_flags mwm_functions mwm_decorations _ < <(
+  xprop -id "$wid" -notype _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | tr -d ',')
+[ -n "${mwm_functions:-}" ] || e2e_fail "the window sets no _MOTIF_WM_HINTS"
+(( mwm_flags & 1 )) && (( mwm_functions & 0x20 )) || e2e_fail "no close function: $mwm_functions"
+(( mwm_functions & (0x1 | 0x8 | 0x10) )) && e2e_fail "minimise or maximise function asked for: $mwm_functions"
+(( mwm_flags & 2 )) && (( mwm_decorations & 0x8 )) || e2e_fail "no title bar asked for: $mwm_decorations"
+(( mwm_decorations & (0x1 | 0x20 | 0x40) )) && e2e_fail "minimise or maximise box asked for: $mwm_decorations"
 actions=$(e2e_allowed_actions "$wid")
 for wanted in _NET_WM_ACTION_CLOSE _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MOVE; do
   grep -q "$wanted" <<<"$actions" || e2e_fail "$wanted is not allowed: $actions"
-done
-for unwanted in _NET_WM_ACTION_MINIMIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
-  grep -q "$unwanted" <<<"$actions" && e2e_fail "$unwanted is allowed: $actions"
 done
 # The main form carries the taskbar entry itself.
 xprop -id "$wid" _NET_WM_STATE | grep -q SKIP_TASKBAR && e2e_fail "the main window skips the taskbar"

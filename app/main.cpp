@@ -1,0 +1,21 @@
+// The program block: start the platform, create the main form, run the message loop.
+
+#include "app/Unit1.h"
+#include "platform/backend/qt/QtBackend.h"
+#include "platform/ui/TApplication.h"
+
+int main() {
+    // Platform start-up: the window system the forms show on. Without a display there is
+    // nothing to show; the backend has said why, in one line.
+    if (!InstallQtBackend("wz-date-entry"))
+        return 1;
+
+    Application->Initialize();
+    Application->SetMainFormOnTaskBar(true);
+    Application->CreateForm(Form1);
+    Application->Run();
+
+    // Program end: the application object goes, and with it the main form and all it owns.
+    TApplicationRef::Destroy();
+    return 0;
+}
