@@ -276,19 +276,26 @@ TWinControl* TWinControl::TopLevel() {
 
 void TWinControl::InsertTab(TWinControl* Control) {
     FTabList.push_back(Control);
+    if (Control->FPendingTabOrder >= 0) {
+        int order = Control->FPendingTabOrder;
+        Control->FPendingTabOrder = -1;
+        Control->SetTabOrder(order);
+    }
 }
 
 int TWinControl::TabOrder() const {
     if (!FParent)
-        return -1;
+        return FPendingTabOrder;
     auto& list = FParent->FTabList;
     auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 void TWinControl::SetTabOrder(int Value) {
-    if (!FParent)
+    if (!FParent) {
+        FPendingTabOrder = Value; // applied when the control gets its parent
         return;
+    }
     auto& list = FParent->FTabList;
     std::erase(list, this);
     if (Value < 0)

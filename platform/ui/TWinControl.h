@@ -155,6 +155,7 @@ private:
     std::vector<TWinControl*> FTabList; // windowed children in tab order
     bool FShowing = false;
     bool FTabStop = false;
+    int FPendingTabOrder = -1;
     int FAlignLevel = 0;
     bool FRealignPending = false;
 
