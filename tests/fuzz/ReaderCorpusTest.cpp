@@ -14,7 +14,7 @@ TEST(ReaderCorpus, EveryInputReadsOrFailsCleanly) {
     ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (!entry.is_regular_file())
+        if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.'))
             continue;
         std::ifstream in(entry.path(), std::ios::binary);
         const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
