@@ -1037,6 +1037,7 @@ private:
             break;
         }
         case tkClass: {
+            // FIXME: a reference resolves only to a component read before it (no fixups).
             if (v.Kind != TValueKind::Ident)
                 wrongKind("a component name");
             TComponent* target = nullptr;

@@ -128,6 +128,9 @@ void TComponent::SetReference(bool Enable) {
 void TComponent::InsertComponent(TComponent* AComponent) {
     if (!AComponent || AComponent->FOwner == this)
         return;
+    for (const TComponent* owner = this; owner; owner = owner->FOwner)
+        if (owner == AComponent)
+            throw EComponentError("A component cannot own itself or one of its owners");
     ValidateRename(AComponent, String(), AComponent->FName);
     if (AComponent->FOwner)
         AComponent->FOwner->RemoveComponent(AComponent);

@@ -131,6 +131,12 @@ TEST(ComponentOwnership, NotificationsOfInsertAndRemove) {
     EXPECT_THROW(form.InsertComponent(clash), EComponentError);
     EXPECT_EQ(clash->Owner(), nullptr);
     clash->Free();
+
+    // Nor may a component come to own itself or one of its owners.
+    auto* child = new TComponent(other);
+    EXPECT_THROW(child->InsertComponent(&form), EComponentError);
+    EXPECT_THROW(other->InsertComponent(other), EComponentError);
+    EXPECT_EQ(child->Owner(), other);
 }
 
 TEST(ComponentOwnership, FreeNotificationAcrossOwnersBothWays) {
