@@ -34,6 +34,7 @@ WZ_REGISTER(TFixThing) {
     Published.Property("Font", &TFixThing::Font, &TFixThing::SetFont);
     Published.Property("Widths", &TFixThing::Widths, &TFixThing::SetWidths);
     Published.Property("Big", &TFixThing::Big, &TFixThing::SetBig).Default(0);
+    Published.Property("Buddy", &TFixThing::Buddy, &TFixThing::SetBuddy);
     Published.Property("OnClick", &TFixThing::OnClick, &TFixThing::OnClick);
     Published.Property("OnValue", &TFixThing::OnValue, &TFixThing::OnValue);
     Published.Method("SelfClick", &TFixThing::SelfClick);
@@ -55,6 +56,22 @@ void TFixThing::Loaded() {
     Log.push_back("Loaded " + Name());
     if (FCaption == "fail in Loaded")
         throw EComponentError(Name() + " cannot start");
+}
+
+void TFixThing::SetBuddy(TComponent* Value) {
+    if (FBuddy == Value)
+        return;
+    if (FBuddy)
+        FBuddy->RemoveFreeNotification(this);
+    FBuddy = Value;
+    if (FBuddy)
+        FBuddy->FreeNotification(this);
+}
+
+void TFixThing::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && AComponent == FBuddy)
+        FBuddy = nullptr;
 }
 
 void TFixThing::GetChildren(const TGetChildProc& Proc, TComponent* Root) {

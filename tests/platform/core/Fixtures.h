@@ -57,6 +57,9 @@ public:
     void SetWidths(const std::vector<int>& Value) { FWidths = Value; }
     long long Big() const { return FBig; }
     void SetBig(long long Value) { FBig = Value; }
+    // A reference to another component, dropped when that one goes.
+    TComponent* Buddy() const { return FBuddy; }
+    void SetBuddy(TComponent* Value);
 
     TNotifyEvent OnClick;
     TFixValueEvent OnValue;
@@ -77,6 +80,7 @@ public:
 
 protected:
     void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     int FLeft = 0;
@@ -89,6 +93,7 @@ private:
     std::vector<int> FWidths;
     long long FBig = 0;
     TComponent* FParentComponent = nullptr;
+    TComponent* FBuddy = nullptr;
 };
 
 // Writes its row heights itself, as a grid does.

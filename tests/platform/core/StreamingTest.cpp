@@ -336,3 +336,32 @@ TEST(Streaming, AFailingLoadedStillLetsTheOthersLoad) {
     EXPECT_FALSE(form.Thing1->ComponentState().Contains(csLoading));
     EXPECT_FALSE(form.Thing2->ComponentState().Contains(csLoading));
 }
+
+TEST(Streaming, ComponentReferencesTravelByName) {
+    TFixForm form(nullptr);
+    form.SetName("Form1");
+    auto* first = new TFixThing(&form);
+    first->SetName("Thing1");
+    auto* second = new TFixThing(&form);
+    second->SetName("Thing2");
+    second->SetBuddy(first);
+    first->SetBuddy(&form);
+    TFixThing stranger(nullptr);
+    const String text = WriteComponentText(&form);
+    EXPECT_NE(text.find("    Buddy = Thing1\n"), String::npos) << text;
+    EXPECT_NE(text.find("    Buddy = Form1\n"), String::npos) << text;
+
+    TFixForm copy(nullptr);
+    ReadComponentText(text, &copy);
+    EXPECT_EQ(copy.Thing2->Buddy(), copy.Thing1);
+    EXPECT_EQ(copy.Thing1->Buddy(), &copy);
+    copy.Thing1->Free();
+    EXPECT_EQ(copy.Thing2->Buddy(), nullptr);
+
+    // A component the reader cannot find again is not written.
+    second->SetBuddy(&stranger);
+    EXPECT_EQ(WriteComponentText(second).find("Buddy"), String::npos);
+    second->SetBuddy(nullptr);
+    EXPECT_THROW(ReadComponentText("object X: TFixThing\n  Buddy = Nobody\nend", nullptr),
+                 EReadError);
+}
