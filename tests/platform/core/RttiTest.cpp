@@ -32,9 +32,9 @@ TEST(Rtti, PropListIsSortedFilteredAndIncludesInherited) {
     EXPECT_EQ(names(GetPropList(TFixThing::StaticClass(), tkMethods)),
               (std::vector<String>{"OnClick", "OnValue"}));
     const auto all = names(GetPropList(TFixThing::StaticClass()));
-    EXPECT_EQ(all,
-              (std::vector<String>{"Align", "Big", "Caption", "Color", "Font", "Left", "Name",
-                                   "OnClick", "OnValue", "Ratio", "Tag", "Visible", "Widths"}));
+    EXPECT_EQ(all, (std::vector<String>{"Align", "Big", "Buddy", "Caption", "Color", "Font", "Left",
+                                        "Name", "OnClick", "OnValue", "Ratio", "Tag", "Visible",
+                                        "Widths"}));
     EXPECT_TRUE(GetPropList(TFixFont::StaticClass(), tkMethods).empty());
 }
 
