@@ -1,0 +1,243 @@
+#pragma once
+// A grid of cells in rows and columns, the first FixedRows and FixedCols of them fixed (they do
+// not scroll and are not selected), one current cell (Col, Row) and a selected rectangle, with
+// an in-place editor over the current cell when goEditing is on.
+//
+// The editor's life cycle, in this order (later parts rely on it):
+//   UpdateEdit: CanEditShow? -> CreateEditor the first time (the grid becomes the editor's grid
+//     and parent) or, for another cell, hide the editor and reload it (GetEditStyle, mask, text,
+//     all selected) -> CanEditShow again? -> move the editor onto the cell; it takes the focus
+//     when the grid has it (EN_SETFOCUS).
+//   A mouse press first hides the editor (EN_KILLFOCUS while the current cell is still the old
+//     one), then asks SelectCell for the pressed cell.
+//   Keyboard navigation moves the current cell first and hides the editor afterwards.
+//   EditorMode := False copies the editor's text into the cell and moves the focus to the grid;
+//   EditorMode := True loads and shows the editor when editing is allowed.
+//   EN_CHANGE from the editor copies its text into the cell.
+//
+// A masked value whose required positions are only partly filled is not given up by the user:
+// a press on another cell, keyboard navigation or Enter leaves the selection and the editor as
+// they are and shows a short message; Escape brings back the cell's text of when editing began.
+
+#include "platform/ui/TCanvas.h"
+#include "platform/ui/TWinControl.h"
+#include "platform/ui/edit/EditTypes.h"
+#include "platform/ui/grid/TGridAxis.h"
+
+#include <memory>
+
+class TInplaceEdit;
+class TGridMessageHint;
+
+WZ_ENUM(TGridOption, goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect,
+        goDrawFocusSelected, goRowSizing, goColSizing, goRowMoving, goColMoving, goEditing, goTabs,
+        goRowSelect, goAlwaysShowEditor, goThumbTracking)
+using TGridOptions = TSet<TGridOption>;
+
+WZ_ENUM(TGridDrawStateItem, gdSelected, gdFocused, gdFixed)
+using TGridDrawState = TSet<TGridDrawStateItem>;
+
+WZ_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth)
+WZ_ENUM(TEditStyle, esSimple, esEllipsis, esPickList)
+
+struct TGridCoord {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TGridCoord&, const TGridCoord&) = default;
+};
+
+struct TGridRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    friend bool operator==(const TGridRect&, const TGridRect&) = default;
+};
+
+using TSelectCellEvent = TMethodPointer<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
+using TDrawCellEvent = TMethodPointer<void(TObject* Sender, int ACol, int ARow, const TRect& Rect,
+                                           TGridDrawState State)>;
+using TGetEditEvent = TMethodPointer<void(TObject* Sender, int ACol, int ARow, String& Value)>;
+using TSetEditEvent =
+    TMethodPointer<void(TObject* Sender, int ACol, int ARow, const String& Value)>;
+
+// The message shown when a partly filled value would be left.
+extern const char* const SIncompleteValue;
+
+// Raised for a grid setting that cannot be met ("Fixed column count must be less than column
+// count").
+class EInvalidGridOperation : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class TCustomGrid : public TWinControl {
+    WZ_CLASS(TCustomGrid, TWinControl)
+
+public:
+    explicit TCustomGrid(TComponent* AOwner);
+    ~TCustomGrid() override;
+    void BeforeDestruction() override;
+
+    int ColCount() const { return FCols.Count(); }
+    void SetColCount(int Value);
+    int RowCount() const { return FRows.Count(); }
+    void SetRowCount(int Value);
+    int FixedCols() const { return FCols.FixedCount(); }
+    void SetFixedCols(int Value);
+    int FixedRows() const { return FRows.FixedCount(); }
+    void SetFixedRows(int Value);
+    int DefaultColWidth() const { return FCols.DefaultSize(); }
+    // Discards the individual column widths.
+    void SetDefaultColWidth(int Value);
+    int DefaultRowHeight() const { return FRows.DefaultSize(); }
+    // Discards the individual row heights.
+    void SetDefaultRowHeight(int Value);
+    int ColWidths(int Index) const { return FCols.Size(Index); }
+    void SetColWidths(int Index, int Value);
+    int RowHeights(int Index) const { return FRows.Size(Index); }
+    void SetRowHeights(int Index, int Value);
+    // Every width or height, as the layout stores them.
+    std::vector<int> ColWidthList() const;
+    void SetColWidthList(const std::vector<int>& Values);
+    std::vector<int> RowHeightList() const;
+    void SetRowHeightList(const std::vector<int>& Values);
+    int GridLineWidth() const { return FGridLineWidth; }
+    void SetGridLineWidth(int Value);
+
+    int Col() const { return FCurrent.X; }
+    void SetCol(int Value);
+    int Row() const { return FCurrent.Y; }
+    void SetRow(int Value);
+    TGridRect Selection() const;
+    void SetSelection(const TGridRect& Value);
+    int LeftCol() const { return FCols.TopLeft(); }
+    void SetLeftCol(int Value);
+    int TopRow() const { return FRows.TopLeft(); }
+    void SetTopRow(int Value);
+    int VisibleColCount() const;
+    int VisibleRowCount() const;
+
+    TGridOptions Options() const { return FOptions; }
+    void SetOptions(TGridOptions Value);
+    bool DefaultDrawing() const { return FDefaultDrawing; }
+    void SetDefaultDrawing(bool Value);
+    TScrollStyle ScrollBars() const { return FScrollBars; }
+    void SetScrollBars(TScrollStyle Value);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle Value);
+
+    bool EditorMode() const { return FEditorMode; }
+    void SetEditorMode(bool Value);
+    TInplaceEdit* InplaceEditor() const { return FInplaceEdit; }
+
+    // The cell's rectangle in client coordinates; empty when the cell is out of view.
+    TRect CellRect(int ACol, int ARow) const;
+    void MouseToCell(int X, int Y, int& ACol, int& ARow) const;
+    // -1, -1 when no cell is there.
+    TGridCoord MouseCoord(int X, int Y) const;
+    // The area the cells take: the client area less the scroll bars.
+    TRect CellsRect() const;
+    bool VertScrollBarVisible() const;
+    bool HorzScrollBarVisible() const;
+
+    TCanvas* Canvas() const { return FCanvas.get(); }
+    // The message shown over the editor, empty when none shows.
+    String EditMessage() const;
+
+    TDrawCellEvent OnDrawCell;
+    TSelectCellEvent OnSelectCell;
+    TGetEditEvent OnGetEditMask;
+    TGetEditEvent OnGetEditText;
+    TSetEditEvent OnSetEditText;
+
+    void Dispatch(TMessage& Message) override;
+
+protected:
+    // The in-place editor's hooks.
+    virtual TInplaceEdit* CreateEditor();
+    virtual bool CanEditShow();
+    virtual bool CanEditAcceptKey(Char Key);
+    virtual bool CanEditModify();
+    virtual TEditStyle GetEditStyle(int ACol, int ARow);
+    virtual String GetEditMask(int ACol, int ARow);
+    virtual String GetEditText(int ACol, int ARow);
+    virtual void SetEditText(int ACol, int ARow, const String& Value);
+    virtual int GetEditLimit();
+    // Whether the current cell may move to (ACol, ARow); asks OnSelectCell.
+    virtual bool SelectCell(int ACol, int ARow);
+    virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
+    // A partly filled value would be left: beeps and shows SIncompleteValue below the editor.
+    virtual void EditValueIncomplete();
+
+    void ShowEditor();
+    void HideEditor();
+    // Shows the editor and types Ch into it.
+    void ShowEditorChar(Char Ch);
+    // Reloads the editor from its cell at the next update.
+    void InvalidateEditor();
+    void UpdateEdit();
+    void HideEdit();
+    // Copies the editor's value into its cell.
+    void UpdateText();
+    void FocusCell(int ACol, int ARow, bool MoveAnchor);
+    void MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show);
+    void MoveAnchor(const TGridCoord& NewAnchor);
+    void InvalidateCell(int ACol, int ARow);
+    void InvalidateGrid() { Invalidate(); }
+    // Whether the user may leave the editor now; shows the message when not.
+    bool EditorAllowsLeave();
+    // The grid is its form's active control (or holds the focus, off a form).
+    bool IsActiveControl() const;
+
+    void CreateParams(TCreateParams& Params) override;
+    void KeyDown(int& Key, TShiftState Shift) override;
+    void KeyPress(Char& Key) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void PaintWindow(HDC DC) override;
+    void FontChanged() override;
+    void Resize() override;
+    void DefineProperties(TFiler* Filer) override;
+
+    // After the first visible scrollable cells changed: the editor follows.
+    virtual void TopLeftChanged();
+    virtual void SizeChanged(int OldColCount, int OldRowCount);
+
+private:
+    enum TGridState { gsNormal, gsSelecting };
+
+    void WMCommand(TMessage& Message);
+    void ScrollBarPress(bool Vertical, int Position);
+    void ClampInView(const TGridCoord& Coord);
+    void UpdateScrollRange();
+    int CellsWidth() const;
+    int CellsHeight() const;
+    void PaintScrollBars(TCanvas& Canvas);
+    void HideEditMessage();
+    // The value the editor commits: empty for a mask left entirely blank.
+    String EditorValue() const;
+
+    TGridAxis FCols;
+    TGridAxis FRows;
+    TGridCoord FCurrent{1, 1};
+    TGridCoord FAnchor{1, 1};
+    TGridOptions FOptions;
+    bool FDefaultDrawing = true;
+    int FGridLineWidth = 1;
+    TScrollStyle FScrollBars = ssBoth;
+    TBorderStyle FBorderStyle = bsSingle;
+    bool FEditorMode = false;
+    TInplaceEdit* FInplaceEdit = nullptr;
+    int FInplaceCol = -1;
+    int FInplaceRow = -1;
+    bool FCanEditModify = true;
+    bool FLoadingEditor = false;
+    TGridState FGridState = gsNormal;
+    std::unique_ptr<TCanvas> FCanvas;
+    TGridMessageHint* FMessageHint = nullptr;
+
+    friend class TInplaceEdit;
+    friend class TInplaceEditList;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The grid's in-place editor: a borderless multi-line edit laid over the current cell, with the
+// grid's font, the cell's text and the mask the grid answers for the cell. Navigation keys go
+// to the grid; Escape brings back the text the cell had when editing began.
+
+#include "platform/ui/edit/TCustomEdit.h"
+
+class TCustomGrid;
+
+class TInplaceEdit : public TCustomMaskEdit {
+    WZ_CLASS(TInplaceEdit, TCustomMaskEdit)
+
+public:
+    explicit TInplaceEdit(TComponent* AOwner);
+
+    TCustomGrid* Grid() const { return FGrid; }
+    // Hides the window; when it had the focus, the grid takes it first.
+    void Hide();
+    // Lays the editor over Loc (client coordinates of the grid) and shows it; takes the focus
+    // when the grid has it. An empty Loc hides it.
+    void Move(const TRect& Loc);
+    bool PosEqual(const TRect& Loc) const { return BoundsRect() == Loc; }
+    // Gives the editor the focus when its window is visible.
+    void SetFocus() override;
+    // The text the cell had when the editor was loaded.
+    const String& OriginalText() const { return FOriginalText; }
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void KeyDown(int& Key, TShiftState Shift) override;
+    void KeyPress(Char& Key) override;
+    void Dispatch(TMessage& Message) override;
+    // Sets the formatting rectangle after the editor was placed: left 2, top 2, right the
+    // width less 2, bottom the height.
+    virtual void BoundsChanged();
+    // Loads the editor for the grid's current cell: mask, text, length limit.
+    virtual void UpdateContents();
+    // The key goes to the grid's keyboard handling.
+    void SendToGrid(int& Key, TShiftState Shift);
+
+private:
+    void SetGrid(TCustomGrid* Value) { FGrid = Value; }
+
+    TCustomGrid* FGrid = nullptr;
+    String FOriginalText;
+    String FLoadedEditText;
+
+    friend class TCustomGrid;
+};

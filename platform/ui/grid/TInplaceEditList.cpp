@@ -1,0 +1,342 @@
+#include "platform/ui/grid/TInplaceEditList.h"
+
+#include "platform/ui/TCustomForm.h"
+#include "platform/ui/WinApi.h"
+
+#include <algorithm>
+
+// ---- TPopupListbox ---------------------------------------------------------------------
+
+TPopupListbox::TPopupListbox(TComponent* AOwner) : TCustomListBox(AOwner) {
+    // The list keeps the mouse itself while it is open (see TInplaceEditList).
+    SetControlStyle(ControlStyle() - TControlStyle{csCaptureMouse});
+    SetTabStop(false);
+    SetVisible(false);
+}
+
+TInplaceEditList* TPopupListbox::Editor() const {
+    return dynamic_cast<TInplaceEditList*>(Owner());
+}
+
+void TPopupListbox::CreateParams(TCreateParams& Params) {
+    TCustomListBox::CreateParams(Params);
+    Params.Style = WS_POPUP | WS_BORDER;
+    Params.ExStyle |= WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+    if (TInplaceEditList* editor = Editor())
+        if (TCustomForm* form = GetParentForm(editor))
+            if (form->HandleAllocated())
+                Params.WndParent = form->Handle();
+}
+
+void TPopupListbox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (Button == mbLeft && !PtInRect(ClientRect(), {X, Y})) {
+        // A press anywhere else closes the list and goes no further.
+        if (TInplaceEditList* editor = Editor())
+            editor->CloseUp(false);
+        return;
+    }
+    const TRect items = ItemsRect();
+    FPressInBar = Button == mbLeft && X >= items.Right;
+    TCustomListBox::MouseDown(Button, Shift, X, Y);
+}
+
+void TPopupListbox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    auto alive = AliveToken();
+    TCustomListBox::MouseUp(Button, Shift, X, Y);
+    if (!*alive || Button != mbLeft)
+        return;
+    if (FPressInBar) {
+        FPressInBar = false;
+        return;
+    }
+    if (TInplaceEditList* editor = Editor())
+        editor->CloseUp(PtInRect(ClientRect(), {X, Y}));
+}
+
+WZ_REGISTER(TPopupListbox) {}
+
+// ---- TInplaceEditList ------------------------------------------------------------------
+
+TInplaceEditList::TInplaceEditList(TComponent* AOwner) : TInplaceEdit(AOwner) {
+    const int width = GetSystemMetrics(SM_CXVSCROLL);
+    FButtonWidth = width > 0 ? width : 17;
+}
+
+TInplaceEditList::~TInplaceEditList() = default;
+
+TCustomListBox* TInplaceEditList::PickList() {
+    if (!FPickList)
+        FPickList = new TPopupListbox(this);
+    return FPickList;
+}
+
+void TInplaceEditList::SetButtonWidth(int Value) {
+    if (Value == FButtonWidth)
+        return;
+    FButtonWidth = Value;
+    Invalidate();
+}
+
+void TInplaceEditList::SetEditStyle(TEditStyle Value) {
+    if (Value == FEditStyle)
+        return;
+    FEditStyle = Value;
+    Invalidate();
+}
+
+TRect TInplaceEditList::ButtonRect() const {
+    if (FEditStyle == esSimple)
+        return {};
+    return {Width() - FButtonWidth, 0, Width(), Height()};
+}
+
+bool TInplaceEditList::OverButton(const TPoint& P) const {
+    return PtInRect(ButtonRect(), P);
+}
+
+void TInplaceEditList::CreateWnd() {
+    TInplaceEdit::CreateWnd();
+}
+
+void TInplaceEditList::UpdateContents() {
+    FPickListLoaded = false;
+    if (Grid())
+        SetEditStyle(Grid()->GetEditStyle(Grid()->Col(), Grid()->Row()));
+    TInplaceEdit::UpdateContents();
+}
+
+void TInplaceEditList::BoundsChanged() {
+    TRect r{2, 2, Width() - 2, Height()};
+    if (FEditStyle != esSimple)
+        r.Right -= FButtonWidth;
+    SendMessage(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
+}
+
+void TInplaceEditList::DoEditButtonClick() {
+    if (OnEditButtonClick)
+        OnEditButtonClick(Grid());
+}
+
+void TInplaceEditList::DoGetPickListItems() {
+    if (FPickListLoaded)
+        return;
+    if (OnGetPickListItems && Grid())
+        OnGetPickListItems(Grid()->Col(), Grid()->Row(), PickList()->Items());
+    FPickListLoaded = PickList()->Items()->Count() > 0;
+}
+
+void TInplaceEditList::DropDown() {
+    if (FListVisible || FEditStyle != esPickList)
+        return;
+    auto alive = AliveToken();
+    TCustomListBox* list = PickList();
+    list->HandleNeeded();
+    list->SetWidth(Width());
+    DoGetPickListItems();
+    if (!*alive)
+        return;
+    list->SetColor(Color());
+    list->SetFont(Font());
+    const int count = list->Items()->Count();
+    const int rows = FDropDownRows > 0 && count >= FDropDownRows ? FDropDownRows : count;
+    list->SetHeight(rows * list->ItemHeight() + 4);
+    list->SetItemIndex(Text().empty() ? -1 : list->Items()->IndexOf(Text()));
+    TCanvas canvas;
+    canvas.SetFont(list->Font());
+    int widest = list->ClientWidth();
+    for (int i = 0; i < count; ++i)
+        widest = std::max(widest, canvas.TextWidth(list->Items()->Get(i)));
+    list->SetClientWidth(widest);
+    const TPoint p = Parent() ? Parent()->ClientToScreen({Left(), Top()}) : TPoint{Left(), Top()};
+    int y = p.Y + Height();
+    if (y + list->Height() > GetSystemMetrics(SM_CYSCREEN))
+        y = p.Y - list->Height();
+    list->SetBounds(p.X, y, list->Width(), list->Height());
+    list->SetVisible(true);
+    FListVisible = true;
+    Invalidate();
+    if (HandleAllocated() && !Focused())
+        ::SetFocus(Handle());
+}
+
+void TInplaceEditList::CloseUp(bool Accept) {
+    if (!FListVisible || !FPickList)
+        return;
+    auto alive = AliveToken();
+    if (FPickList->MouseCapture())
+        FPickList->SetMouseCapture(false);
+    const int index = FPickList->ItemIndex();
+    const String value = index >= 0 ? FPickList->Items()->Get(index) : String();
+    FPickList->SetVisible(false);
+    FListVisible = false;
+    FPressed = false;
+    Invalidate();
+    if (Accept && index >= 0 && value != Text() && (!Grid() || Grid()->CanEditModify())) {
+        // The editor's change reaches the cell through EN_CHANGE.
+        SetText(value);
+        if (*alive)
+            SetModified(true);
+    }
+}
+
+void TInplaceEditList::TrackButton(int X, int Y) {
+    const bool pressed = FTracking && OverButton({X, Y});
+    if (pressed == FPressed)
+        return;
+    FPressed = pressed;
+    Invalidate();
+}
+
+void TInplaceEditList::StopTracking() {
+    if (!FTracking)
+        return;
+    TrackButton(-1, -1);
+    FTracking = false;
+    if (MouseCapture())
+        SetMouseCapture(false);
+}
+
+void TInplaceEditList::KeyDown(int& Key, TShiftState Shift) {
+    if (FEditStyle == esPickList) {
+        const bool alt = Shift.Contains(ssAlt);
+        if ((Key == VK_UP || Key == VK_DOWN) && alt) {
+            Key = 0;
+            if (FListVisible)
+                CloseUp(true);
+            else
+                DropDown();
+            return;
+        }
+        if ((Key == VK_RETURN || Key == VK_ESCAPE) && FListVisible && !alt) {
+            const bool accept = Key == VK_RETURN;
+            Key = 0;
+            CloseUp(accept);
+            return;
+        }
+        if (FListVisible && Key != 0) {
+            FPickList->Perform(WM_KEYDOWN, static_cast<WPARAM>(Key), 0);
+            Key = 0;
+            return;
+        }
+    }
+    if (FEditStyle == esEllipsis && Key == VK_RETURN && Shift == TShiftState{ssCtrl}) {
+        Key = 0;
+        DoEditButtonClick();
+        return;
+    }
+    TInplaceEdit::KeyDown(Key, Shift);
+}
+
+void TInplaceEditList::KeyPress(Char& Key) {
+    if (FListVisible) {
+        // Characters belong to the open list, which has no use for them.
+        Key = 0;
+        return;
+    }
+    TInplaceEdit::KeyPress(Key);
+}
+
+void TInplaceEditList::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    if (Button == mbLeft && FEditStyle != esSimple && OverButton({X, Y})) {
+        auto alive = AliveToken();
+        if (!Focused() && CanFocus())
+            SetFocus();
+        if (!*alive)
+            return;
+        if (FListVisible) {
+            CloseUp(false);
+        } else {
+            FTracking = true;
+            TrackButton(X, Y);
+            if (FEditStyle == esPickList)
+                DropDown();
+        }
+        if (*alive)
+            TWinControl::MouseDown(Button, Shift, X, Y);
+        return;
+    }
+    TInplaceEdit::MouseDown(Button, Shift, X, Y);
+}
+
+void TInplaceEditList::MouseMove(TShiftState Shift, int X, int Y) {
+    if (FTracking) {
+        TrackButton(X, Y);
+        if (FListVisible && FPickList) {
+            const TPoint listPos = FPickList->ScreenToClient(ClientToScreen({X, Y}));
+            if (PtInRect(FPickList->ClientRect(), listPos)) {
+                // The drag goes on in the list: it takes the press over.
+                StopTracking();
+                FPickList->SetMouseCapture(true);
+                FPickList->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(listPos.X, listPos.Y));
+                return;
+            }
+        }
+        TWinControl::MouseMove(Shift, X, Y);
+        return;
+    }
+    TInplaceEdit::MouseMove(Shift, X, Y);
+}
+
+void TInplaceEditList::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    auto alive = AliveToken();
+    const bool wasPressed = FPressed;
+    const bool tracking = FTracking;
+    StopTracking();
+    if (Button == mbLeft && FEditStyle == esEllipsis && wasPressed) {
+        DoEditButtonClick();
+        if (!*alive)
+            return;
+    }
+    // The open list watches the next press, wherever it lands.
+    if (tracking && FListVisible && FPickList)
+        FPickList->SetMouseCapture(true);
+    TInplaceEdit::MouseUp(Button, Shift, X, Y);
+}
+
+void TInplaceEditList::PaintWindow(HDC DC) {
+    TInplaceEdit::PaintWindow(DC);
+    if (FEditStyle == esSimple || FButtonWidth <= 0)
+        return;
+    TCanvas canvas;
+    canvas.SetHandle(DC);
+    const TRect r = ButtonRect();
+    const bool down = FPressed || FListVisible;
+    canvas.Brush()->SetColor(clBtnFace);
+    canvas.FillRect(r);
+    // Raised edges, or sunken ones while pressed.
+    canvas.Brush()->SetColor(down ? clBtnShadow : clBtnHighlight);
+    canvas.FillRect({r.Left, r.Top, r.Right, r.Top + 1});
+    canvas.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom});
+    canvas.Brush()->SetColor(down ? clBtnHighlight : cl3DDkShadow);
+    canvas.FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom});
+    canvas.FillRect({r.Right - 1, r.Top, r.Right, r.Bottom});
+    const int shift = down ? 1 : 0;
+    const int cx = r.Left + r.Width() / 2 + shift;
+    const int cy = r.Top + r.Height() / 2 + shift;
+    canvas.Brush()->SetColor(clBtnText);
+    if (FEditStyle == esPickList) {
+        for (int i = 0; i < 4; ++i)
+            canvas.FillRect({cx - 3 + i, cy - 1 + i, cx + 4 - i, cy + i});
+    } else {
+        for (int i = -1; i <= 1; ++i)
+            canvas.FillRect({cx + i * 3 - 1, cy + 1, cx + i * 3 + 1, cy + 3});
+    }
+    canvas.SetHandle(0);
+}
+
+void TInplaceEditList::Dispatch(TMessage& Message) {
+    if (Message.Msg == WM_KILLFOCUS) {
+        auto alive = AliveToken();
+        TInplaceEdit::Dispatch(Message);
+        if (*alive)
+            CloseUp(false);
+        return;
+    }
+    if (Message.Msg == WM_CANCELMODE) {
+        StopTracking();
+        return;
+    }
+    TInplaceEdit::Dispatch(Message);
+}
+
+WZ_REGISTER(TInplaceEditList) {}

@@ -1,0 +1,98 @@
+#include "platform/ui/grid/TStringGrid.h"
+
+#include "platform/ui/grid/TInplaceEdit.h"
+
+TStringGrid::TStringGrid(TComponent* AOwner) : TDrawGrid(AOwner) {}
+
+String TStringGrid::Cells(int ACol, int ARow) const {
+    const auto found = FCells.find({ACol, ARow});
+    return found == FCells.end() ? String() : found->second;
+}
+
+void TStringGrid::SetCells(int ACol, int ARow, const String& Value) {
+    if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
+        throw EInvalidGridOperation("Grid index out of range");
+    if (Value.empty())
+        FCells.erase({ACol, ARow});
+    else
+        FCells[{ACol, ARow}] = Value;
+    InvalidateCell(ACol, ARow);
+    // A program's change of the edited cell shows in the editor.
+    TInplaceEdit* editor = InplaceEditor();
+    if (FEditUpdate == 0 && editor && editor->Visible() && ACol == Col() && ARow == Row() &&
+        EditorMode())
+        InvalidateEditor();
+}
+
+void TStringGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
+    if (DefaultDrawing()) {
+        const String text = Cells(ACol, ARow);
+        if (!text.empty()) {
+            Canvas()->Brush()->SetStyle(bsClear);
+            Canvas()->TextRect(ARect, ARect.Left + 2, ARect.Top + 2, text);
+            Canvas()->Brush()->SetStyle(bsSolid);
+        }
+    }
+    TDrawGrid::DrawCell(ACol, ARow, ARect, AState);
+}
+
+String TStringGrid::GetEditText(int ACol, int ARow) {
+    String result = Cells(ACol, ARow);
+    if (OnGetEditText)
+        OnGetEditText(this, ACol, ARow, result);
+    return result;
+}
+
+void TStringGrid::SetEditText(int ACol, int ARow, const String& Value) {
+    ++FEditUpdate;
+    try {
+        if (Value != Cells(ACol, ARow))
+            SetCells(ACol, ARow, Value);
+    } catch (...) {
+        --FEditUpdate;
+        throw;
+    }
+    --FEditUpdate;
+    TDrawGrid::SetEditText(ACol, ARow, Value);
+}
+
+void TStringGrid::SizeChanged(int OldColCount, int OldRowCount) {
+    for (auto it = FCells.begin(); it != FCells.end();) {
+        if (it->first.first >= ColCount() || it->first.second >= RowCount())
+            it = FCells.erase(it);
+        else
+            ++it;
+    }
+    TDrawGrid::SizeChanged(OldColCount, OldRowCount);
+}
+
+namespace {
+
+template <class G> void publishGrid(TClassBuilder<G>& Published) {
+    Published.Property("ColCount", &G::ColCount, &G::SetColCount).Default(5);
+    Published.Property("RowCount", &G::RowCount, &G::SetRowCount).Default(5);
+    Published.Property("FixedCols", &G::FixedCols, &G::SetFixedCols).Default(1);
+    Published.Property("FixedRows", &G::FixedRows, &G::SetFixedRows).Default(1);
+    Published.Property("DefaultColWidth", &G::DefaultColWidth, &G::SetDefaultColWidth).Default(64);
+    Published.Property("DefaultRowHeight", &G::DefaultRowHeight, &G::SetDefaultRowHeight)
+        .Default(24);
+    Published.Property("DefaultDrawing", &G::DefaultDrawing, &G::SetDefaultDrawing).Default(true);
+    Published.Property("GridLineWidth", &G::GridLineWidth, &G::SetGridLineWidth).Default(1);
+    Published.Property("Options", &G::Options, &G::SetOptions)
+        .Default(
+            TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect});
+    Published.Property("ScrollBars", &G::ScrollBars, &G::SetScrollBars).Default(ssBoth);
+    Published.Property("BorderStyle", &G::BorderStyle, &G::SetBorderStyle).Default(bsSingle);
+    Published.Property("OnDrawCell", &G::OnDrawCell, &G::OnDrawCell);
+    Published.Property("OnSelectCell", &G::OnSelectCell, &G::OnSelectCell);
+    Published.Property("OnGetEditMask", &G::OnGetEditMask, &G::OnGetEditMask);
+    Published.Property("OnGetEditText", &G::OnGetEditText, &G::OnGetEditText);
+    Published.Property("OnSetEditText", &G::OnSetEditText, &G::OnSetEditText);
+}
+
+} // namespace
+
+WZ_REGISTER(TDrawGrid) {
+    publishGrid(Published);
+}
+WZ_REGISTER(TStringGrid) {}
