@@ -243,7 +243,10 @@ bool TMaskEngine::KeyChar(TEditBuffer& buffer, char32_t c) const {
         buffer.SetSelStart(CaretAfter(start));
         return true;
     }
-    const int position = NextEditPosition(start);
+    int position = NextEditPosition(start);
+    // Nothing entered yet and the caret past the last position: the value starts at the first.
+    if (position < 0 && !selected && IsBlank(buffer.Chars()))
+        position = NextEditPosition(0);
     if (position < 0)
         return false;
     const bool clears = c == U' ' || c == FBlank;
@@ -297,7 +300,9 @@ bool TMaskEngine::Delete(TEditBuffer& buffer) const {
 
 bool TMaskEngine::Paste(TEditBuffer& buffer, const String& text) const {
     std::u32string chars = buffer.Chars();
-    const int start = buffer.SelStart();
+    int start = buffer.SelStart();
+    if (buffer.SelLength() == 0 && NextEditPosition(start) < 0 && IsBlank(chars))
+        start = 0;
     ClearRange(chars, start, buffer.SelLength());
     int position = start;
     int lastUsed = -1;

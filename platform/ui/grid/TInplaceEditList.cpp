@@ -279,7 +279,7 @@ void TInplaceEditList::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TInplaceEditList::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     auto alive = AliveToken();
-    const bool wasPressed = FPressed;
+    const bool wasPressed = FPressed && OverButton({X, Y});
     const bool tracking = FTracking;
     StopTracking();
     if (Button == mbLeft && FEditStyle == esEllipsis && wasPressed) {

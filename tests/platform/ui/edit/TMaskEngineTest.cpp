@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                 0},
         KeyCase{"!0000年00月00\\日;1; ", "2019年01月04日", 11, "\x7f", "2019年01月04日", 11, 1},
         KeyCase{"!0000年00月00\\日;1; ", "2019年01月04日", 11, "5", "2019年01月04日", 11, 1},
+        // Nothing entered yet: typing after the end starts at the first position.
+        KeyCase{"!0000年00月00\\日;1; ", "", 11, "20", "20  年  月  日", 2, 0},
         KeyCase{"!0000年00月00\\日;1; ", "2019年01月04日", 11, "\b5", "2019年01月05日", 10, 0},
         // Optional positions take a space as "nothing here"; required ones refuse it.
         KeyCase{"999-000;1;_", "", 0, " 1 2 ", "_1_-2__", 5, 1},

@@ -1,0 +1,515 @@
+// The string grid and its in-place editors on the headless backend, on a grid that writes down
+// the hooks it is asked and the editor's notifications, in order.
+
+#include "../UiTestFixture.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/core/ComponentStreaming.h"
+#include "platform/ui/WinApi.h"
+#include "platform/ui/grid/TInplaceEditList.h"
+#include "platform/ui/grid/TStringGrid.h"
+
+namespace {
+
+const char* const dateMask = "!0000年00月00\\日;1; ";
+
+using TLog = std::vector<std::string>;
+
+class TRecordingGrid : public TStringGrid {
+public:
+    TRecordingGrid(TComponent* AOwner, TLog& Log) : TStringGrid(AOwner), FLog(Log) {}
+
+    TEditStyle Styles[8] = {};
+    String Masks[8];
+    int Clicks = 0;
+    TObject* ClickSender = nullptr;
+    int ListRequests = 0;
+    std::vector<String> ListItems;
+
+    using TCustomGrid::CellRect;
+    using TCustomGrid::EditorAllowsLeave;
+    TInplaceEditList* Editor() const { return dynamic_cast<TInplaceEditList*>(InplaceEditor()); }
+    std::string At() const { return std::to_string(Col()) + "," + std::to_string(Row()); }
+
+    void EditButtonClick(TObject* Sender) {
+        ++Clicks;
+        ClickSender = Sender;
+    }
+    void GetPickListItems(int, int, TStrings* Items) {
+        ++ListRequests;
+        for (const String& item : ListItems)
+            Items->Add(item);
+    }
+
+protected:
+    TInplaceEdit* CreateEditor() override {
+        FLog.push_back("CreateEditor");
+        auto* editor = new TInplaceEditList(this);
+        editor->OnEditButtonClick = TNotifyEvent(this, &TRecordingGrid::EditButtonClick);
+        editor->OnGetPickListItems = TOnGetPickListItems(this, &TRecordingGrid::GetPickListItems);
+        return editor;
+    }
+    bool CanEditShow() override {
+        const bool result = TStringGrid::CanEditShow();
+        FLog.push_back(std::string("CanEditShow ") + (result ? "yes" : "no"));
+        return result;
+    }
+    TEditStyle GetEditStyle(int ACol, int ARow) override {
+        FLog.push_back("GetEditStyle " + std::to_string(ACol) + "," + std::to_string(ARow));
+        return Styles[ACol];
+    }
+    String GetEditMask(int ACol, int) override { return Masks[ACol]; }
+    bool SelectCell(int ACol, int ARow) override {
+        FLog.push_back("SelectCell " + std::to_string(ACol) + "," + std::to_string(ARow) +
+                       " from " + At());
+        return TStringGrid::SelectCell(ACol, ARow);
+    }
+    void Dispatch(TMessage& Message) override {
+        if (Message.Msg == WM_COMMAND && InplaceEditor() &&
+            Message.LParam == static_cast<LPARAM>(InplaceEditor()->Handle())) {
+            const auto code = HIWORD(Message.WParam);
+            if (code == EN_SETFOCUS)
+                FLog.push_back("EN_SETFOCUS at " + At());
+            if (code == EN_KILLFOCUS)
+                FLog.push_back("EN_KILLFOCUS at " + At());
+        }
+        TStringGrid::Dispatch(Message);
+    }
+
+private:
+    TLog& FLog;
+};
+
+class GridTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Form = new TForm(Application);
+        Form->SetBounds(100, 100, 400, 300);
+        Grid = new TRecordingGrid(Form, Log);
+        Grid->SetParent(Form);
+        Grid->SetBounds(0, 0, 300, 150);
+        Grid->SetOptions(Grid->Options() + TGridOptions{goEditing});
+        Grid->SetColCount(4);
+        Grid->SetRowCount(4);
+        Form->Show();
+        Pump();
+        Grid->SetFocus();
+        Grid->SetCells(1, 1, "one");
+        Grid->SetCells(2, 1, "two");
+        Log.clear();
+    }
+    TPoint CellCenter(int ACol, int ARow) const {
+        const TRect r = Grid->CellRect(ACol, ARow);
+        return Grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    }
+    TPoint ButtonCenter() const {
+        const TRect r = Grid->Editor()->ButtonRect();
+        return Grid->Editor()->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    }
+    void OpenEditor() {
+        Grid->SetEditorMode(true);
+        Log.clear();
+    }
+
+    TLog Log;
+    TForm* Form = nullptr;
+    TRecordingGrid* Grid = nullptr;
+};
+
+TEST_F(GridTest, FirstEditCreatesLoadsAndPlacesTheEditorInOrder) {
+    Grid->SetEditorMode(true);
+    EXPECT_EQ(Log, (TLog{"CanEditShow yes", "CreateEditor", "GetEditStyle 1,1", "CanEditShow yes",
+                         "EN_SETFOCUS at 1,1"}));
+    TInplaceEditList* editor = Grid->Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->Parent(), Grid);
+    EXPECT_EQ(editor->Grid(), Grid);
+    EXPECT_TRUE(editor->Visible());
+    EXPECT_TRUE(editor->Focused());
+    EXPECT_EQ(editor->Text(), "one");
+    EXPECT_EQ(editor->SelStart(), 3) << "EditorMode := True leaves the caret after the text";
+    EXPECT_EQ(editor->BoundsRect(), Grid->CellRect(1, 1));
+    TRect r;
+    SendMessage(editor->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+    EXPECT_EQ(r, Rect(2, 2, editor->Width() - 2, editor->Height()));
+}
+
+TEST_F(GridTest, MousePressHidesTheEditorBeforeAskingSelectCell) {
+    OpenEditor();
+    Backend->Click(CellCenter(2, 2));
+    ASSERT_GE(Log.size(), 2u);
+    EXPECT_EQ(Log[0], "EN_KILLFOCUS at 1,1");
+    EXPECT_EQ(Log[1], "SelectCell 2,2 from 1,1");
+    EXPECT_EQ(Grid->At(), "2,2");
+    EXPECT_FALSE(Grid->Editor()->Visible());
+    EXPECT_FALSE(Grid->EditorMode());
+    // A press on the current cell opens the editor again, reloaded for it.
+    Log.clear();
+    Backend->Click(CellCenter(2, 2));
+    EXPECT_EQ(Log, (TLog{"CanEditShow yes", "GetEditStyle 2,2", "CanEditShow yes",
+                         "EN_SETFOCUS at 2,2", "CanEditShow yes", "CanEditShow yes"}));
+    EXPECT_TRUE(Grid->Editor()->Visible());
+}
+
+TEST_F(GridTest, KeyboardNavigationMovesTheCellBeforeHidingTheEditor) {
+    struct Case {
+        int Key;
+        TShiftState Shift;
+        TGridOptions Extra;
+        const char* To;
+    };
+    const Case cases[] = {
+        {VK_TAB, {}, {goTabs}, "2,1"},
+        {VK_DOWN, {}, {}, "1,2"},
+        {VK_RIGHT, {}, {goAlwaysShowEditor}, "2,1"},
+    };
+    for (const Case& c : cases) {
+        Grid->SetOptions(TGridOptions{goEditing} + c.Extra);
+        Grid->SetEditorMode(false);
+        Grid->SetCol(1);
+        Grid->SetRow(1);
+        OpenEditor();
+        if (c.Key == VK_RIGHT)
+            Grid->Editor()->SetSelStart(3);
+        Backend->PressKey(c.Key, c.Shift);
+        ASSERT_GE(Log.size(), 2u) << c.Key;
+        EXPECT_EQ(Log[0], std::string("SelectCell ") + c.To + " from 1,1") << c.Key;
+        const auto kill = std::find_if(Log.begin(), Log.end(), [](const std::string& entry) {
+            return entry.rfind("EN_KILLFOCUS", 0) == 0;
+        });
+        ASSERT_NE(kill, Log.end()) << c.Key;
+        EXPECT_EQ(*kill, std::string("EN_KILLFOCUS at ") + c.To) << c.Key;
+        EXPECT_EQ(Grid->At(), c.To);
+    }
+    // With goAlwaysShowEditor the editor follows the cell and takes the focus there.
+    EXPECT_TRUE(Grid->Editor()->Visible());
+    EXPECT_TRUE(Grid->Editor()->Focused());
+    EXPECT_EQ(Grid->Editor()->Text(), "two");
+    EXPECT_EQ(Log.back(), "EN_SETFOCUS at 2,1");
+}
+
+TEST_F(GridTest, EditorModeCopiesTheTextBackAndMovesTheFocus) {
+    OpenEditor();
+    Backend->TypeText("!");
+    EXPECT_EQ(Grid->Cells(1, 1), "one!") << "EN_CHANGE copies the editor's text into the cell";
+    Grid->SetEditorMode(false);
+    EXPECT_EQ(Log, (TLog{"EN_KILLFOCUS at 1,1"}));
+    EXPECT_TRUE(Grid->Focused());
+    EXPECT_FALSE(Grid->Editor()->Visible());
+    Log.clear();
+    Grid->SetEditorMode(true);
+    EXPECT_EQ(Log, (TLog{"CanEditShow yes", "GetEditStyle 1,1", "CanEditShow yes",
+                         "EN_SETFOCUS at 1,1"}));
+    EXPECT_EQ(Grid->Editor()->Text(), "one!");
+}
+
+TEST_F(GridTest, KeysOpenTheEditorAndEscapeRestoresTheText) {
+    Backend->TypeText("x");
+    ASSERT_TRUE(Grid->EditorMode());
+    EXPECT_EQ(Grid->Editor()->Text(), "x") << "a typed character replaces the selected text";
+    EXPECT_EQ(Grid->Cells(1, 1), "x");
+    Backend->PressKey(VK_ESCAPE);
+    EXPECT_EQ(Grid->Editor()->Text(), "one");
+    EXPECT_EQ(Grid->Cells(1, 1), "one");
+    EXPECT_TRUE(Grid->Editor()->Visible()) << "the first Escape only restores";
+    Backend->PressKey(VK_ESCAPE);
+    EXPECT_FALSE(Grid->EditorMode());
+    Backend->PressKey(VK_RETURN);
+    EXPECT_TRUE(Grid->EditorMode());
+    EXPECT_EQ(Grid->Editor()->SelLength(), 3) << "Enter loads the editor with the text selected";
+    Backend->PressKey(VK_RETURN);
+    EXPECT_FALSE(Grid->EditorMode());
+    Backend->PressKey(VK_F2);
+    EXPECT_TRUE(Grid->EditorMode());
+    EXPECT_EQ(Grid->Editor()->SelLength(), 0);
+    // A program's change of the edited cell shows in the editor.
+    Grid->SetCells(1, 1, "new");
+    EXPECT_EQ(Grid->Editor()->Text(), "new");
+}
+
+TEST_F(GridTest, PartlyFilledMaskedValueIsNotLeftByTheUser) {
+    Grid->Masks[1] = dateMask;
+    Grid->Masks[2] = dateMask;
+    Grid->SetCells(1, 1, "2019年01月04日");
+    OpenEditor();
+    Grid->Editor()->SelectAll();
+    Backend->TypeText("2020");
+    EXPECT_EQ(Grid->Editor()->Text(), "2020年  月  日");
+    const int beeps = Backend->BeepCount();
+    struct Attempt {
+        const char* Name;
+        std::function<void()> Do;
+    };
+    const Attempt attempts[] = {
+        {"press", [&] { Backend->Click(CellCenter(2, 2)); }},
+        {"arrow", [&] { Backend->PressKey(VK_DOWN); }},
+        {"enter", [&] { Backend->PressKey(VK_RETURN); }},
+    };
+    for (const Attempt& attempt : attempts) {
+        Log.clear();
+        attempt.Do();
+        EXPECT_EQ(Grid->At(), "1,1") << attempt.Name;
+        EXPECT_TRUE(Grid->Editor()->Visible()) << attempt.Name;
+        EXPECT_TRUE(Grid->Editor()->Focused()) << attempt.Name;
+        EXPECT_EQ(Grid->Editor()->Text(), "2020年  月  日") << attempt.Name;
+        EXPECT_EQ(Grid->EditMessage(), SIncompleteValue) << attempt.Name;
+        EXPECT_TRUE(Log.empty()) << attempt.Name << ": " << (Log.empty() ? "" : Log[0]);
+    }
+    EXPECT_EQ(Backend->BeepCount(), beeps + 3);
+    // The message goes with the next key; Escape brings back the text of before.
+    Backend->PressKey(VK_ESCAPE);
+    EXPECT_EQ(Grid->EditMessage(), "");
+    EXPECT_EQ(Grid->Editor()->Text(), "2019年01月04日");
+    EXPECT_EQ(Grid->Cells(1, 1), "2019年01月04日");
+    Backend->PressKey(VK_DOWN);
+    EXPECT_EQ(Grid->At(), "1,2");
+
+    // A blank editor commits the empty text.
+    Grid->SetCol(2);
+    OpenEditor();
+    EXPECT_EQ(Grid->Editor()->Text(), "    年  月  日");
+    Backend->PressKey(VK_RETURN);
+    EXPECT_FALSE(Grid->EditorMode());
+    EXPECT_EQ(Grid->Cells(2, 2), "");
+
+    // The program is never held back: the text stays as it is. (Typing into a blank mask
+    // starts at its first position, wherever the caret is.)
+    OpenEditor();
+    EXPECT_EQ(Grid->Editor()->SelStart(), 11);
+    Backend->TypeText("19");
+    Grid->SetEditorMode(false);
+    EXPECT_FALSE(Grid->Editor()->Visible());
+    EXPECT_EQ(Grid->Cells(2, 2), "19  年  月  日");
+}
+
+TEST_F(GridTest, NavigationAndScrollingKeepTheCurrentCellInView) {
+    Grid->SetOptions(TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine});
+    Grid->SetColCount(10);
+    Grid->SetRowCount(30);
+    ASSERT_TRUE(Grid->VertScrollBarVisible());
+    ASSERT_TRUE(Grid->HorzScrollBarVisible());
+    const int visibleRows = Grid->VisibleRowCount();
+    for (int i = 0; i < visibleRows + 2; ++i)
+        Backend->PressKey(VK_DOWN);
+    EXPECT_EQ(Grid->Row(), visibleRows + 3);
+    EXPECT_EQ(Grid->TopRow(), 4);
+    EXPECT_FALSE(IsRectEmpty(Grid->CellRect(1, Grid->Row())));
+    EXPECT_TRUE(IsRectEmpty(Grid->CellRect(1, 1))) << "scrolled out";
+    int col = -1;
+    int row = -1;
+    const TRect first = Grid->CellRect(1, 4);
+    Grid->MouseToCell(first.Left + 1, first.Top + 1, col, row);
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(row, 4);
+    Grid->MouseToCell(2, 2, col, row);
+    EXPECT_EQ(row, 0) << "the fixed row stays";
+    Backend->PressKey(VK_NEXT);
+    EXPECT_EQ(Grid->Row(), 2 * visibleRows + 3);
+    Backend->PressKey(VK_END, {ssCtrl});
+    EXPECT_EQ(Grid->At(), "9,29");
+    EXPECT_FALSE(IsRectEmpty(Grid->CellRect(9, 29)));
+    Backend->PressKey(VK_HOME, {ssCtrl});
+    EXPECT_EQ(Grid->At(), "1,1");
+    EXPECT_EQ(Grid->TopRow(), 1);
+    EXPECT_EQ(Grid->LeftCol(), 1);
+    Backend->Wheel(CellCenter(1, 1), -120);
+    EXPECT_EQ(Grid->TopRow(), 4);
+    // A press on the lower arrow of the vertical bar scrolls one row.
+    const TRect cells = Grid->CellsRect();
+    Backend->Click(Grid->ClientToScreen({cells.Right + 3, cells.Bottom - 3}));
+    EXPECT_EQ(Grid->TopRow(), 5);
+    EXPECT_EQ(Grid->At(), "1,1");
+    // Shift extends the selection with goRangeSelect.
+    Grid->SetOptions(Grid->Options() + TGridOptions{goRangeSelect});
+    Grid->SetTopRow(1);
+    Backend->PressKey(VK_DOWN, {ssShift});
+    Backend->PressKey(VK_RIGHT, {ssShift});
+    EXPECT_EQ(Grid->Selection(), (TGridRect{1, 1, 2, 2}));
+}
+
+TEST_F(GridTest, SizesAndTheirLimits) {
+    Grid->SetRowHeightList({24, 25, 24, 24});
+    EXPECT_EQ(Grid->RowHeights(1), 25);
+    Grid->SetDefaultRowHeight(24);
+    EXPECT_EQ(Grid->RowHeights(1), 24) << "the default discards the individual heights";
+    Grid->SetColWidths(0, 10);
+    EXPECT_EQ(Grid->CellRect(1, 1).Left, 11);
+    EXPECT_THROW(Grid->SetFixedCols(4), EInvalidGridOperation);
+    EXPECT_THROW(Grid->SetCells(4, 0, "x"), EInvalidGridOperation);
+    EXPECT_EQ(Grid->Cells(40, 40), "");
+    Grid->SetColCount(2);
+    EXPECT_EQ(Grid->Cells(2, 1), "") << "cells outside the grid are gone";
+    Grid->SetColCount(4);
+    EXPECT_EQ(Grid->Cells(2, 1), "");
+}
+
+TEST_F(GridTest, RowHeightsAreStreamedAfterTheCounts) {
+    Grid->SetName("Grid1");
+    Grid->SetRowHeights(1, 30);
+    const String text = WriteComponentText(Grid);
+    EXPECT_NE(text.find("RowHeights = (24 30 24 24)"), String::npos) << text;
+    EXPECT_LT(text.find("RowCount"), text.find("RowHeights"));
+    TLog log;
+    auto* copy = new TRecordingGrid(Form, log);
+    ReadComponentText(
+        "object Grid2: TRecordingGrid\n  RowCount = 4\n  RowHeights = (24 30 24 24)\nend\n", copy);
+    EXPECT_EQ(copy->RowHeights(1), 30);
+}
+
+TEST_F(GridTest, PaintsFixedCellsTextSelectionAndFocus) {
+    Grid->SetCells(2, 0, "head");
+    const auto& ops = Backend->Paint(Form->Handle());
+    const TRect fixed = Grid->CellRect(2, 0);
+    const TPoint o = Grid->ClientToScreen({0, 0});
+    const TPoint f = Form->ClientToScreen({0, 0});
+    const int dx = o.X - f.X;
+    const int dy = o.Y - f.Y;
+    bool face = false;
+    bool head = false;
+    bool one = false;
+    int focusDots = 0;
+    const TRect focus = Grid->CellRect(1, 1);
+    for (const TPaintOp& op : ops) {
+        TRect r = op.Rect;
+        OffsetRect(r, -dx, -dy);
+        if (op.Kind == poFillRect && r == fixed && op.Color == ColorToRGB(clBtnFace))
+            face = true;
+        if (op.Kind == poText && op.Text == "head")
+            head = r.Left == fixed.Left + 2 && r.Top == fixed.Top + 2;
+        if (op.Kind == poText && op.Text == "one")
+            one = true;
+        if (op.Kind == poFillRect && op.Color == ColorToRGB(clWindowFrame) && r.Width() == 1 &&
+            r.Height() == 1 && r.Top == focus.Top + 1)
+            ++focusDots;
+    }
+    EXPECT_TRUE(face);
+    EXPECT_TRUE(head);
+    EXPECT_TRUE(one);
+    EXPECT_GT(focusDots, 5) << "the focus rectangle of the current cell";
+}
+
+class PickListTest : public GridTest {
+protected:
+    void SetUp() override {
+        GridTest::SetUp();
+        Grid->Styles[1] = esPickList;
+        Grid->Styles[2] = esEllipsis;
+        Grid->ListItems = {"apple", "banana", "cherry", "one"};
+    }
+    TCustomListBox* List() const { return Grid->Editor()->PickList(); }
+    TPoint ItemCenter(int Index) const {
+        const TRect r = List()->ItemRect(Index);
+        return List()->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    }
+};
+
+TEST_F(PickListTest, DropDownGeometry) {
+    OpenEditor();
+    TInplaceEditList* editor = Grid->Editor();
+    EXPECT_EQ(editor->ButtonWidth(), GetSystemMetrics(SM_CXVSCROLL));
+    TRect r;
+    SendMessage(editor->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+    EXPECT_EQ(r.Right, editor->Width() - 2 - editor->ButtonWidth());
+    editor->SetDropDownRows(3);
+    Backend->PressKey(VK_DOWN, {ssAlt});
+    ASSERT_TRUE(editor->ListVisible());
+    TCustomListBox* list = List();
+    EXPECT_TRUE(list->Visible());
+    EXPECT_EQ(list->Height(), 3 * list->ItemHeight() + 4);
+    EXPECT_EQ(list->Width(), editor->Width());
+    EXPECT_EQ(list->ItemIndex(), 3) << "the item equal to the text";
+    EXPECT_EQ(list->Color(), editor->Color());
+    const TPoint below = editor->ClientToScreen({0, editor->Height()});
+    EXPECT_EQ(list->Left(), below.X);
+    EXPECT_EQ(list->Top(), below.Y);
+    EXPECT_TRUE(editor->Focused()) << "the list takes neither focus nor activation";
+    EXPECT_EQ(GetActiveWindow(), Form->Handle());
+    Backend->PressKey(VK_ESCAPE);
+    EXPECT_FALSE(editor->ListVisible());
+    EXPECT_EQ(editor->Text(), "one");
+    // Fewer items than rows: the list is as high as its items. Asked once per load.
+    editor->SetDropDownRows(10);
+    Backend->PressKey(VK_UP, {ssAlt});
+    EXPECT_EQ(list->Height(), 4 * list->ItemHeight() + 4);
+    EXPECT_EQ(Grid->ListRequests, 1);
+    Backend->PressKey(VK_UP, {ssAlt});
+    // Near the bottom of the screen the list opens above the editor.
+    Grid->SetEditorMode(false);
+    Form->SetTop(GetSystemMetrics(SM_CYSCREEN) - 120);
+    OpenEditor();
+    Backend->PressKey(VK_DOWN, {ssAlt});
+    EXPECT_EQ(Grid->ListRequests, 2) << "a new load asks again";
+    EXPECT_EQ(list->Top() + list->Height(), editor->ClientToScreen({0, 0}).Y);
+}
+
+TEST_F(PickListTest, AcceptAndCancel) {
+    OpenEditor();
+    TInplaceEditList* editor = Grid->Editor();
+    // The button opens the list; a click on an item takes it into the editor and the cell.
+    Backend->Click(ButtonCenter());
+    ASSERT_TRUE(editor->ListVisible());
+    EXPECT_TRUE(editor->Pressed() || editor->ListVisible());
+    Backend->Click(ItemCenter(1));
+    EXPECT_FALSE(editor->ListVisible());
+    EXPECT_EQ(editor->Text(), "banana");
+    EXPECT_EQ(Grid->Cells(1, 1), "banana");
+    // Keys select in the open list; Enter accepts, Escape cancels.
+    Backend->PressKey(VK_DOWN, {ssAlt});
+    Backend->PressKey(VK_DOWN);
+    EXPECT_EQ(List()->ItemIndex(), 2);
+    Backend->PressKey(VK_RETURN);
+    EXPECT_EQ(editor->Text(), "cherry");
+    Backend->PressKey(VK_DOWN, {ssAlt});
+    Backend->PressKey(VK_UP);
+    Backend->PressKey(VK_ESCAPE);
+    EXPECT_EQ(editor->Text(), "cherry");
+    // A second press on the button closes without taking anything.
+    Backend->Click(ButtonCenter());
+    Backend->PressKey(VK_UP);
+    ASSERT_TRUE(editor->ListVisible());
+    Backend->Click(ButtonCenter());
+    EXPECT_FALSE(editor->ListVisible());
+    EXPECT_EQ(editor->Text(), "cherry");
+    // A press elsewhere closes it too, and goes no further.
+    Backend->Click(ButtonCenter());
+    ASSERT_TRUE(editor->ListVisible());
+    Log.clear();
+    Backend->Click(CellCenter(2, 2));
+    EXPECT_FALSE(editor->ListVisible());
+    EXPECT_EQ(Grid->At(), "1,1");
+    EXPECT_EQ(editor->Text(), "cherry");
+    // A drag from the button into the list and a release on an item accepts it.
+    Backend->MouseDown(ButtonCenter());
+    Backend->MouseMove(ItemCenter(0), {ssLeft});
+    Backend->MouseUp(ItemCenter(0));
+    EXPECT_FALSE(editor->ListVisible());
+    EXPECT_EQ(editor->Text(), "apple");
+}
+
+TEST_F(PickListTest, EllipsisButtonAndCtrlEnterRaiseTheEventWithTheGrid) {
+    Grid->SetCol(2);
+    OpenEditor();
+    TInplaceEditList* editor = Grid->Editor();
+    EXPECT_EQ(editor->EditStyle(), esEllipsis);
+    Backend->Click(ButtonCenter());
+    EXPECT_EQ(Grid->Clicks, 1);
+    EXPECT_EQ(Grid->ClickSender, Grid);
+    EXPECT_FALSE(editor->ListVisible());
+    // A press on the button released elsewhere is no click.
+    Backend->MouseDown(ButtonCenter());
+    Backend->MouseUp(CellCenter(3, 3));
+    EXPECT_EQ(Grid->Clicks, 1);
+    Backend->PressKey(VK_RETURN, {ssCtrl});
+    EXPECT_EQ(Grid->Clicks, 2);
+    EXPECT_TRUE(Grid->EditorMode()) << "Ctrl+Enter does not close the editor";
+    // A plain cell has no button.
+    Grid->SetCol(3);
+    OpenEditor();
+    EXPECT_EQ(editor->EditStyle(), esSimple);
+    EXPECT_TRUE(IsRectEmpty(editor->ButtonRect()));
+}
+
+} // namespace
