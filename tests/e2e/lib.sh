@@ -19,6 +19,13 @@ e2e_log() { echo "e2e: $*" >&2; }
 
 e2e_fail() {
   echo "e2e: FAIL: $*" >&2
+  if [ -n "${E2E_PROGRAM_PID:-}" ]; then
+    [ -s "$E2E_TMP/program.err" ] && sed 's/^/e2e: program stderr: /' "$E2E_TMP/program.err" >&2
+    if kill -0 "$E2E_PROGRAM_PID" 2>/dev/null && command -v gdb >/dev/null; then
+      gdb -p "$E2E_PROGRAM_PID" -batch -ex 'thread apply all bt 12' 2>/dev/null |
+        grep -E '^(#|Thread)' | sed 's/^/e2e: program stack: /' >&2
+    fi
+  fi
   if [ -n "${DISPLAY:-}" ] && [ -n "${E2E_ARTIFACTS:-}" ]; then
     mkdir -p "$E2E_ARTIFACTS"
     import -window root "$E2E_ARTIFACTS/failure-$(basename "$0" .sh).png" 2>/dev/null &&
@@ -95,7 +102,7 @@ e2e_start_program() {
 }
 
 e2e_find_window() {
-  xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" --name "^$1\$" 2>/dev/null | head -1
+  xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" --name "^$1\$" 2>/dev/null | head -1
 }
 
 # e2e_wait_window TITLE [SECONDS]: prints the id of the program's visible window with this title.

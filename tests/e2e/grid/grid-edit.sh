@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The grid as a user edits it: a click selects cell (1, 1), typing opens the editor there, Enter
+# closes it and keeps the text; F2 opens it again, Ctrl+A and Ctrl+C copy its text, which the
+# clipboard then holds.
+#   grid-edit.sh PROGRAM
+. "$(dirname "$0")/../lib.sh"
+program=${1:?usage: grid-edit.sh PROGRAM}
+
+e2e_start_display
+unset QT_QPA_PLATFORM
+e2e_start_program "$program"
+wid=$(e2e_wait_window GridProbe 60) || exit 1
+e2e_wait_geometry "$wid" 300 150 10 || e2e_fail "client area is ${GEOM_W}x${GEOM_H}, not 300x150"
+e2e_activate "$wid"
+e2e_geometry "$wid"
+
+# Cell (1, 1): columns of 64 and rows of 24 pixels, each with a one-pixel line after it.
+cell_x=$((GEOM_X + 65 + 32)) cell_y=$((GEOM_Y + 25 + 12))
+xdotool mousemove "$cell_x" "$cell_y" click 1
+sleep 0.3
+xdotool type --delay 60 "hello grid"
+sleep 0.2
+xdotool key Return
+sleep 0.3
+xdotool key F2
+sleep 0.3
+xdotool key ctrl+a
+sleep 0.1
+xdotool key ctrl+c
+
+copied() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "hello grid" ]; }
+e2e_poll 10 copied || e2e_fail "the clipboard holds \"$(xclip -o -selection clipboard 2>/dev/null)\", not \"hello grid\""
+[ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" && e2e_screenshot "$E2E_ARTIFACTS/grid-edit.png"
+
+xdotool key --clearmodifiers alt+F4
+e2e_wait_exit "$E2E_PROGRAM_PID" 20
+e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4"
+e2e_log "PASS"

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# What the Qt backend asks of a real window system, for the popup calendar: a frameless popup
+# owned by a form, placed exactly where asked, above other windows, transient for its owner and
+# without a grab; and native activation reported in the layer's order, the application's own
+# included, when another program takes the focus and gives it back.
+#   popup-window.sh PROBE
+. "$(dirname "$0")/lib.sh"
+probe=${1:?usage: popup-window.sh PROBE}
+
+e2e_start_display
+unset QT_QPA_PLATFORM
+export QT_QPA_PLATFORM=xcb
+e2e_start_program "$probe"
+main=$(e2e_wait_window ProbeMain 60) || exit 1
+popup=$(e2e_wait_window ProbePopup 30) || exit 1
+log=$E2E_TMP/program.out
+
+expect_log() { # expect_log LINE...: these lines, in this order, come next in the log
+  local want
+  for want in "$@"; do
+    e2e_poll 10 bash -c "tail -n +$((E2E_LOG_LINE + 1)) '$log' | grep -qx '$want'" ||
+      e2e_fail "no \"$want\" after line $E2E_LOG_LINE: $(tr '\n' '|' <"$log")"
+    local at
+    at=$(tail -n +$((E2E_LOG_LINE + 1)) "$log" | grep -nx "$want" | head -1 | cut -d: -f1)
+    E2E_LOG_LINE=$((E2E_LOG_LINE + at))
+  done
+}
+E2E_LOG_LINE=0
+expect_log "app on" "activation 1 on" "activation 1 off" "activation 2 on"
+
+# Placed exactly, no frame of the window manager, above, transient for the main window.
+e2e_wait_geometry "$popup" 200 150 10 || e2e_fail "popup size ${GEOM_W}x${GEOM_H}"
+e2e_geometry "$popup"
+[ "$GEOM_X,$GEOM_Y" = "150,250" ] || e2e_fail "popup at $GEOM_X,$GEOM_Y, not 150,250"
+e2e_frame_extents "$popup"
+[ "$FRAME_LEFT$FRAME_RIGHT$FRAME_TOP$FRAME_BOTTOM" = 0000 ] ||
+  e2e_fail "popup has a frame: $FRAME_LEFT,$FRAME_RIGHT,$FRAME_TOP,$FRAME_BOTTOM"
+xprop -id "$popup" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || e2e_fail "popup is not above"
+transient=$(xprop -id "$popup" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+[ $((transient)) -eq "$main" ] || e2e_fail "popup is transient for '$transient', not $main"
+xprop -id "$popup" _NET_WM_WINDOW_TYPE | grep -q UTILITY || e2e_fail "popup is not a utility window"
+e2e_poll 10 bash -c "[ \"\$(e2e_window_pixel $popup 5 5)\" = 0000ff ]" 2>/dev/null ||
+  [ "$(e2e_window_pixel "$popup" 5 5)" = 0000ff ] || e2e_fail "popup not painted"
+
+# No grab: a press on the main window reaches it, which takes the activation back; the
+# popup stays above it.
+e2e_geometry "$main"
+xdotool mousemove $((GEOM_X + 20)) $((GEOM_Y + 20)) click 1
+# NOTE: the window manager hands over the focus as the button goes down, so the activation may
+# come before or after the press; the layer puts the activation first either way.
+expect_log "activation 2 off" "activation 1 on"
+e2e_poll 10 grep -qx "press 1 20,20" "$log" || e2e_fail "the press did not reach the main window"
+stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ' ' | tr ',' '\n')
+[ $(( $(tail -1 <<<"$stacking") )) -eq "$popup" ] || e2e_fail "the popup is not on top: $stacking"
+
+# Another program takes the focus: the application loses it, after its window; and back.
+xmessage -title Other "another program" &
+e2e_track $!
+other=$(xdotool search --sync --onlyvisible --name '^Other$' | head -1)
+e2e_activate "$other"
+expect_log "activation 1 off" "app off"
+e2e_activate "$main"
+expect_log "app on" "activation 1 on"
+
+e2e_activate "$main"
+xdotool key --clearmodifiers alt+F4
+expect_log "close 1"
+e2e_wait_exit "$E2E_PROGRAM_PID" 20
+e2e_expect_eq "$E2E_EXIT_CODE" 0 "probe exit code"
+e2e_log "PASS"
