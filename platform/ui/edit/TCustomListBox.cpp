@@ -6,7 +6,9 @@
 
 TCustomListBox::TCustomListBox(TComponent* AOwner)
     : TWinControl(AOwner), FItems(new TStringList), FCanvas(new TCanvas) {
-    SetControlStyle(ControlStyle() + TControlStyle{csCaptureMouse, csOpaque, csDoubleClicks});
+    // OnClick tells of a change of selection only, not of every press and release.
+    SetControlStyle(ControlStyle() + TControlStyle{csCaptureMouse, csOpaque, csDoubleClicks} -
+                    TControlStyle{csClickEvents});
     SetTabStop(true);
     SetColor(clWindow);
     FItems->OnChange = TNotifyEvent(this, &TCustomListBox::ItemsChanged);
