@@ -113,7 +113,12 @@ e2e_wait_window() {
     [ -n "$wid" ] && break
     kill -0 "$E2E_PROGRAM_PID" 2>/dev/null ||
       e2e_fail "the program ended before a window \"$title\" appeared: $(cat "$E2E_TMP/program.err")"
-    [ $SECONDS -lt $deadline ] || e2e_fail "no window \"$title\" within ${seconds}s"
+    [ $SECONDS -lt $deadline ] ||
+      e2e_fail "no window \"$title\" within ${seconds}s; the program's windows:$(
+        for w in $(xdotool search --pid "$E2E_PROGRAM_PID" 2>/dev/null); do
+          echo -n " $w \"$(xdotool getwindowname "$w" 2>/dev/null)\" $(xwininfo -id "$w" 2>/dev/null |
+            sed -n 's/.*Map State: *//p')"
+        done)"
     sleep 0.05
   done
   echo "$wid"

@@ -47,20 +47,26 @@ done
 # The main form carries the taskbar entry itself.
 xprop -id "$wid" _NET_WM_STATE | grep -q SKIP_TASKBAR && e2e_fail "the main window skips the taskbar"
 
-# Painted: the strip at the top and the rest of the client area in the button-face colour.
+# Painted: the strip at the top in the button-face colour; below it the form (button face) or
+# the grid that fills it (its cells in the window colour, white, beyond the last column).
 painted() {
   [ "$(e2e_window_pixel "$wid" "$1" "$2")" = "$btn_face" ]
 }
+painted_below() {
+  case "$(e2e_window_pixel "$wid" "$1" "$2")" in "$btn_face" | ffffff) return 0 ;; esac
+  return 1
+}
 e2e_poll 10 painted 3 3 || e2e_fail "the strip is $(e2e_window_pixel "$wid" 3 3), not $btn_face"
-for p in "280 3" "3 24" "142 100" "283 181"; do
-  painted $p || e2e_fail "client pixel ($p) is not $btn_face"
+for p in "280 3" "3 24" "283 24"; do
+  painted $p || e2e_fail "strip pixel ($p) is $(e2e_window_pixel "$wid" $p), not $btn_face"
 done
+painted_below 283 181 || e2e_fail "the client area below the strip is not painted"
 [ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" && e2e_screenshot "$E2E_ARTIFACTS/main-window.png"
 
 # Resized by the window manager (as by the border): the new area is painted, the strip stays.
 xdotool windowsize "$wid" 400 300
 e2e_wait_geometry "$wid" 400 300 10 || e2e_fail "resize to 400x300 gave ${GEOM_W}x${GEOM_H}"
-e2e_poll 10 painted 399 299 || e2e_fail "the grown area was not painted"
+e2e_poll 10 painted_below 399 299 || e2e_fail "the grown area was not painted"
 painted 3 24 && painted 396 3 || e2e_fail "the strip lost its colour after the resize"
 
 e2e_activate "$wid"
