@@ -5,16 +5,15 @@
 #include "platform/core/Rtti.h"
 #include "platform/core/TSet.h"
 #include "platform/ui/TCustomForm.h"
+#include "platform/ui/TPanel.h" // TAlignment and TBevelCut, shared with the panel
 #include "platform/ui/Types.h"
 
 #include <cstdint>
 
-WZ_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
 // A control's border: bsNone or bsSingle of the form border styles.
 using TBorderStyle = TFormBorderStyle;
 
 WZ_ENUM(TBevelKind, bkNone, bkTile, bkSoft, bkFlat)
-WZ_ENUM(TBevelCut, bvNone, bvLowered, bvRaised, bvSpace)
 WZ_ENUM(TBevelEdge, beLeft, beTop, beRight, beBottom)
 using TBevelEdges = TSet<TBevelEdge>;
 inline constexpr TBevelEdges beAllEdges{beLeft, beTop, beRight, beBottom};
