@@ -43,6 +43,8 @@ public:
     // Whether the scroll bar shows: more items than fit.
     bool ScrollBarVisible() const;
     int ScrollBarWidth() const;
+    // The area the items take: the client area less the bevel and the scroll bar.
+    TRect ItemsRect() const;
     // The canvas OnDrawItem paints on (its handle is set while the list paints).
     TCanvas* Canvas() const { return FCanvas.get(); }
 
@@ -73,8 +75,6 @@ protected:
     virtual void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State);
     // Selects the item as the user did: raises OnClick when the selection changed.
     void SelectByUser(int Index);
-    // The area the items take: the client area less the bevel and the scroll bar.
-    TRect ItemsRect() const;
 
 private:
     void ItemsChanged(TObject* Sender);

@@ -1,4 +1,4 @@
-// The list box on the headless backend: OnClick tells of changes of selection by the user.
+// The list box: selection by keys and mouse with OnClick, owner drawing, the scroll bar.
 
 #include "../UiTestFixture.h"
 
@@ -6,10 +6,14 @@
 
 namespace {
 
-class TClickCounter : public TObject {
+class TListLog : public TObject {
 public:
     int Clicks = 0;
+    std::vector<int> Drawn;
     void Click(TObject*) { ++Clicks; }
+    void Draw(TWinControl*, int Index, const TRect&, TOwnerDrawState State) {
+        Drawn.push_back(State.Contains(odSelected) ? -Index - 1 : Index);
+    }
 };
 
 class ListBoxTest : public UiTest {
@@ -17,36 +21,86 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         Form = new TForm(Application);
-        Form->SetBounds(100, 100, 300, 200);
+        Form->SetBounds(100, 100, 300, 300);
         List = new TListBox(Form);
         List->SetParent(Form);
         List->SetBounds(10, 10, 120, 100);
-        for (const char* item : {"one", "two", "three"})
+        for (const char* item : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"})
             List->Items()->Add(item);
-        List->OnClick = TNotifyEvent(&Counter, &TClickCounter::Click);
+        List->SetItemHeight(16);
+        List->OnClick = TNotifyEvent(&Log, &TListLog::Click);
         Form->Show();
         Pump();
+        List->SetFocus();
     }
     TPoint ItemCenter(int Index) const {
         const TRect r = List->ItemRect(Index);
         return List->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
     }
-    TClickCounter Counter;
     TForm* Form = nullptr;
     TListBox* List = nullptr;
+    TListLog Log;
 };
 
-TEST_F(ListBoxTest, OnClickComesOncePerChangeOfSelection) {
+TEST_F(ListBoxTest, KeysAndMouseSelectAndRaiseOnClick) {
+    EXPECT_EQ(List->ItemIndex(), -1);
+    List->SetItemIndex(2);
+    EXPECT_EQ(Log.Clicks, 0) << "a program's change raises no click";
+    Backend->PressKey(VK_DOWN);
+    EXPECT_EQ(List->ItemIndex(), 3);
+    Backend->PressKey(VK_END);
+    EXPECT_EQ(List->ItemIndex(), 9);
+    EXPECT_GT(List->TopIndex(), 0) << "the selected item scrolls into view";
+    Backend->PressKey(VK_END);
+    EXPECT_EQ(Log.Clicks, 2) << "no click when nothing changed";
+    Backend->PressKey(VK_HOME);
     Backend->Click(ItemCenter(1));
     EXPECT_EQ(List->ItemIndex(), 1);
-    EXPECT_EQ(Counter.Clicks, 1) << "the press selects; its release is no second click";
-    Backend->Click(ItemCenter(1));
-    EXPECT_EQ(Counter.Clicks, 1) << "the same item again changes nothing";
-    Backend->PressKey(VK_DOWN);
-    EXPECT_EQ(List->ItemIndex(), 2);
-    EXPECT_EQ(Counter.Clicks, 2);
-    List->SetItemIndex(0);
-    EXPECT_EQ(Counter.Clicks, 2) << "a change by program raises none";
+    EXPECT_EQ(Log.Clicks, 4);
+    // A drag selects the items it passes.
+    Backend->MouseDown(ItemCenter(1));
+    Backend->MouseMove(ItemCenter(3), {ssLeft});
+    EXPECT_EQ(List->ItemIndex(), 3);
+    Backend->MouseUp(ItemCenter(3));
+    EXPECT_EQ(Log.Clicks, 5);
+    List->Items()->Clear();
+    EXPECT_EQ(List->ItemIndex(), -1);
+}
+
+TEST_F(ListBoxTest, ScrollBarWhenItemsDoNotFit) {
+    EXPECT_TRUE(List->ScrollBarVisible());
+    const TRect items = List->ItemsRect();
+    EXPECT_EQ(List->ClientRect().Right - items.Right, List->ScrollBarWidth());
+    EXPECT_EQ(List->VisibleCount(), List->ClientHeight() / 16);
+    const TRect client = List->ClientRect();
+    Backend->Click(List->ClientToScreen({client.Right - 3, client.Bottom - 3}));
+    EXPECT_EQ(List->TopIndex(), 1) << "the lower arrow scrolls by one";
+    EXPECT_EQ(List->ItemIndex(), -1) << "a press on the bar selects nothing";
+    EXPECT_EQ(List->ItemAtPos({5, 1}, true), 1);
+    List->SetTopIndex(99);
+    EXPECT_EQ(List->TopIndex(), 10 - List->VisibleCount());
+    while (List->Items()->Count() > 3)
+        List->Items()->Delete(0);
+    EXPECT_FALSE(List->ScrollBarVisible());
+    EXPECT_EQ(List->TopIndex(), 0);
+    EXPECT_EQ(List->ItemAtPos({5, 60}, true), -1);
+    EXPECT_EQ(List->ItemAtPos({5, 60}, false), 2);
+}
+
+TEST_F(ListBoxTest, OwnerDrawCallsOnDrawItemElseTheTextIsDrawn) {
+    List->SetItemIndex(1);
+    bool text = false;
+    for (const TPaintOp& op : Backend->Paint(Form->Handle()))
+        text |= op.Kind == poText && op.Text == "b";
+    EXPECT_TRUE(text);
+    List->OnDrawItem = TDrawItemEvent(&Log, &TListLog::Draw);
+    List->SetStyle(lbOwnerDrawVariable);
+    Backend->Paint(Form->Handle());
+    ASSERT_GE(Log.Drawn.size(), 3u);
+    EXPECT_EQ(Log.Drawn[0], 0);
+    EXPECT_EQ(Log.Drawn[1], -2) << "the selected item comes with odSelected";
+    EXPECT_EQ(static_cast<int>(Log.Drawn.size()), List->VisibleCount() + 1)
+        << "the whole items and the part of the next one that shows";
 }
 
 } // namespace
