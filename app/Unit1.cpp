@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include "components/wzChgCompo.h"
 #include "platform/core/ComponentStreaming.h"
 
 #include <string_view>
@@ -9,8 +10,11 @@ extern const std::string_view Unit1Layout;
 
 TForm1* Form1 = nullptr;
 
+WZ_REGISTER(TwzMyDropStringGrid) {}
+
 WZ_REGISTER(TForm1) {
     Published.Field("Panel1", &TForm1::Panel1);
+    Published.Field("StringGrid1", &TForm1::StringGrid1);
     Published.Method("FormCreate", &TForm1::FormCreate);
 }
 
@@ -21,6 +25,24 @@ WZ_REGISTER(TForm1) {
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {}
 
 void TForm1::FormCreate(TObject*) {
-    // NOTE: the grid and the popup calendar join the form here, with their own parts of the
-    // program; until then the form is the strip over an empty client area.
+    // FIXME: the popup calendar (created before the grid) and the grid's date-column handlers
+    // (attached after it) join here with the date columns.
+
+    // The program's grid in place of the layout's, keeping its place, font and tab order.
+    wzDropGrid1 = ChangeComponent<TwzMyDropStringGrid>(StringGrid1);
+    wzDropGrid1->SetOptions(wzDropGrid1->Options() + TGridOptions{goEditing});
+    wzDropGrid1->SetDefaultDrawing(true);
+    wzDropGrid1->SetDefaultColWidth(130);
+    wzDropGrid1->SetDefaultRowHeight(24); // also row 1, 25 high in the layout
+    wzDropGrid1->SetColWidths(0, 10);
+    wzDropGrid1->SetFixedCols(1);
+    wzDropGrid1->SetFixedRows(1);
+    wzDropGrid1->SetColCount(3);
+    wzDropGrid1->SetRowCount(4);
+    wzDropGrid1->SetCells(1, 0, "開始年月日");
+    wzDropGrid1->SetCells(2, 0, "終了年月日");
+    wzDropGrid1->SetInplaceButtonWidth(18);
+    wzDropGrid1->SetDropListRowCount(10);
+    wzDropGrid1->SetDropListItemHeight(17);
+    wzDropGrid1->SetDropListColor(clWindow);
 }

@@ -28,4 +28,24 @@ object Form1: TForm1
     BevelOuter = bvNone
     TabOrder = 0
   end
+  object StringGrid1: TStringGrid
+    Left = 0
+    Top = 25
+    Width = 284
+    Height = 157
+    Align = alClient
+    Font.Charset = ANSI_CHARSET
+    Font.Color = clWindowText
+    Font.Height = -13
+    Font.Name = 'ＭＳ ゴシック'
+    Font.Style = []
+    ParentFont = False
+    TabOrder = 1
+    RowHeights = (
+      24
+      25
+      24
+      24
+      24)
+  end
 end

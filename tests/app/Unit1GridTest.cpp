@@ -1,0 +1,103 @@
+// The main form's grid after FormCreate, on the headless backend.
+
+#include "app/Unit1.h"
+#include "platform/backend/headless/THeadlessBackend.h"
+#include "platform/ui/TApplication.h"
+#include "platform/ui/TWindowManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Unit1GridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Backend = &THeadlessBackend::Install();
+        Backend->SetScreens({{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 738)}});
+        Application->Initialize();
+        Application->SetMainFormOnTaskBar(true);
+        Application->CreateForm(Form1);
+        ASSERT_NE(Form1, nullptr);
+        Grid = Form1->DropGrid();
+        ASSERT_NE(Grid, nullptr);
+    }
+    void TearDown() override {
+        TApplicationRef::Destroy();
+        Backend->ProcessNativeEvents(false);
+        if (WindowManager().AppActive())
+            WindowManager().NativeAppActivation(false);
+        Form1 = nullptr;
+    }
+    TPoint CellPoint(int ACol, int ARow) const {
+        const TRect r = Grid->CellRect(ACol, ARow);
+        return Grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    }
+    THeadlessBackend* Backend = nullptr;
+    TwzMyDropStringGrid* Grid = nullptr;
+};
+
+TEST_F(Unit1GridTest, TheLayoutsGridIsReplacedAndConfigured) {
+    EXPECT_EQ(Form1->StringGrid1, Grid) << "the layout's field follows the replacement";
+    EXPECT_EQ(Grid->ClassType(), TwzMyDropStringGrid::StaticClass());
+    EXPECT_EQ(Grid->Name(), "StringGrid1");
+    EXPECT_EQ(Form1->FindComponent("StringGrid1"), Grid);
+    EXPECT_EQ(Grid->Owner(), Form1);
+    EXPECT_EQ(Grid->Parent(), Form1);
+    EXPECT_EQ(Grid->Align(), alClient);
+    EXPECT_EQ(Grid->BoundsRect(), Rect(0, 25, 284, 182));
+    EXPECT_EQ(Grid->TabOrder(), 1);
+    EXPECT_FALSE(Grid->ParentFont());
+    EXPECT_EQ(Grid->Font()->Name(), "ＭＳ ゴシック");
+    EXPECT_EQ(Grid->Font()->Height(), -13);
+    EXPECT_EQ(Grid->Font()->Charset(), ANSI_CHARSET);
+
+    EXPECT_EQ(Grid->ColCount(), 3);
+    EXPECT_EQ(Grid->RowCount(), 4);
+    EXPECT_EQ(Grid->FixedCols(), 1);
+    EXPECT_EQ(Grid->FixedRows(), 1);
+    EXPECT_EQ(Grid->ColWidths(0), 10);
+    EXPECT_EQ(Grid->ColWidths(1), 130);
+    EXPECT_EQ(Grid->ColWidths(2), 130);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(Grid->RowHeights(row), 24) << "row " << row << ", 25 in the layout for row 1";
+    EXPECT_EQ(Grid->Options(), (TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine,
+                                             goHorzLine, goRangeSelect, goEditing}));
+    EXPECT_TRUE(Grid->DefaultDrawing());
+    EXPECT_EQ(Grid->Cells(0, 0), "");
+    EXPECT_EQ(Grid->Cells(1, 0), "開始年月日");
+    EXPECT_EQ(Grid->Cells(2, 0), "終了年月日");
+
+    EXPECT_EQ(Grid->InplaceButtonWidth(), 18);
+    EXPECT_EQ(Grid->DropListRowCount(), 10);
+    EXPECT_EQ(Grid->DropListItemHeight(), 17);
+    EXPECT_EQ(Grid->DropListColor(), clWindow);
+    EXPECT_EQ(Grid->InplaceEditor(), nullptr) << "made at the first edit";
+}
+
+TEST_F(Unit1GridTest, TypedTextStaysInItsCellAndTheFormStillCloses) {
+    Form1->Show();
+    Backend->ProcessNativeEvents(false);
+    Application->ProcessMessages();
+    Backend->Click(CellPoint(1, 1));
+    Backend->TypeText("2019");
+    TwzInplaceEdit* editor = Grid->InplaceEditor();
+    ASSERT_NE(editor, nullptr) << "typing opens the editor";
+    EXPECT_EQ(editor->Text(), "2019");
+    EXPECT_EQ(editor->ButtonWidth(), 18);
+    EXPECT_EQ(editor->EditStyle(), esSimple) << "no button until the date columns answer one";
+    Backend->Click(CellPoint(2, 3));
+    EXPECT_EQ(Grid->Col(), 2);
+    EXPECT_EQ(Grid->Row(), 3);
+    EXPECT_EQ(Grid->Cells(1, 1), "2019");
+    Backend->Click(CellPoint(1, 1));
+    Backend->Click(CellPoint(1, 1));
+    ASSERT_TRUE(editor->Visible());
+    EXPECT_EQ(editor->Text(), "2019");
+
+    // The grid's hook on the form lets a close without a close query through.
+    Backend->RequestClose(Form1->Handle());
+    Application->ProcessMessages();
+    EXPECT_TRUE(Application->Terminated());
+}
+
+} // namespace
