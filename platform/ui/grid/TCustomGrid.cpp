@@ -26,7 +26,9 @@ int scrollBarHeight() {
 } // namespace
 
 TCustomGrid::TCustomGrid(TComponent* AOwner) : TWinControl(AOwner), FCanvas(new TCanvas) {
-    SetControlStyle(ControlStyle() + TControlStyle{csCaptureMouse, csOpaque, csDoubleClicks});
+    // A click is the grid's to raise: when the current cell moves, not at every release.
+    SetControlStyle(ControlStyle() + TControlStyle{csCaptureMouse, csOpaque, csDoubleClicks} -
+                    TControlStyle{csClickEvents});
     SetTabStop(true);
     SetColor(clWindow);
     FCols.SetCount(5);
@@ -915,6 +917,9 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
                 }
                 if (!*alive)
                     return;
+                Click();
+                if (!*alive)
+                    return;
             } else {
                 FGridState = gsSelecting;
                 if (Shift.Contains(ssShift))
@@ -949,7 +954,8 @@ void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     auto alive = AliveToken();
-    if (FGridState == gsSelecting)
+    const bool selecting = FGridState == gsSelecting;
+    if (selecting)
         MouseMove(Shift, X, Y);
     FGridState = gsNormal;
     if (!*alive)
@@ -957,6 +963,11 @@ void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) 
     UpdateEdit();
     if (!*alive)
         return;
+    if (selecting) {
+        Click();
+        if (!*alive)
+            return;
+    }
     TWinControl::MouseUp(Button, Shift, X, Y);
 }
 

@@ -67,6 +67,19 @@ TEST_F(ListBoxTest, KeysAndMouseSelectAndRaiseOnClick) {
     EXPECT_EQ(List->ItemIndex(), -1);
 }
 
+TEST_F(ListBoxTest, OnClickComesOncePerChangeOfSelection) {
+    Backend->Click(ItemCenter(1));
+    EXPECT_EQ(List->ItemIndex(), 1);
+    EXPECT_EQ(Log.Clicks, 1) << "the press selects; its release is no second click";
+    Backend->Click(ItemCenter(1));
+    EXPECT_EQ(Log.Clicks, 1) << "the same item again changes nothing";
+    Backend->PressKey(VK_DOWN);
+    EXPECT_EQ(List->ItemIndex(), 2);
+    EXPECT_EQ(Log.Clicks, 2);
+    List->SetItemIndex(0);
+    EXPECT_EQ(Log.Clicks, 2) << "a change by program raises none";
+}
+
 TEST_F(ListBoxTest, ScrollBarWhenItemsDoNotFit) {
     EXPECT_TRUE(List->ScrollBarVisible());
     const TRect items = List->ItemsRect();

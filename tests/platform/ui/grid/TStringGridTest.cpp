@@ -25,6 +25,7 @@ public:
     String Masks[8];
     int Clicks = 0;
     TObject* ClickSender = nullptr;
+    int GridClicks = 0;
     int ListRequests = 0;
     std::vector<String> ListItems;
 
@@ -33,6 +34,7 @@ public:
     TInplaceEditList* Editor() const { return dynamic_cast<TInplaceEditList*>(InplaceEditor()); }
     std::string At() const { return std::to_string(Col()) + "," + std::to_string(Row()); }
 
+    void GridClick(TObject*) { ++GridClicks; }
     void EditButtonClick(TObject* Sender) {
         ++Clicks;
         ClickSender = Sender;
@@ -99,6 +101,7 @@ protected:
         Grid->SetFocus();
         Grid->SetCells(1, 1, "one");
         Grid->SetCells(2, 1, "two");
+        Grid->OnClick = TNotifyEvent(Grid, &TRecordingGrid::GridClick);
         Log.clear();
     }
     TPoint CellCenter(int ACol, int ARow) const {
@@ -146,6 +149,7 @@ TEST_F(GridTest, MousePressHidesTheEditorBeforeAskingSelectCell) {
     EXPECT_EQ(Grid->At(), "2,2");
     EXPECT_FALSE(Grid->Editor()->Visible());
     EXPECT_FALSE(Grid->EditorMode());
+    EXPECT_EQ(Grid->GridClicks, 1) << "one click for the press that moved the cell";
     // A press on the current cell opens the editor again, reloaded for it.
     Log.clear();
     Backend->Click(CellCenter(2, 2));
