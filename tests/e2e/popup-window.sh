@@ -42,6 +42,10 @@ xprop -id "$popup" _NET_WM_WINDOW_TYPE | grep -q UTILITY || e2e_fail "popup is n
 e2e_poll 10 bash -c "[ \"\$(e2e_window_pixel $popup 5 5)\" = 0000ff ]" 2>/dev/null ||
   [ "$(e2e_window_pixel "$popup" 5 5)" = 0000ff ] || e2e_fail "popup not painted"
 
+# Keys go to the popup that holds the focus, as virtual key codes.
+xdotool key --clearmodifiers Escape Return
+expect_log "key 2 27" "key 2 13"
+
 # No grab: a press on the main window reaches it, which takes the activation back; the
 # popup stays above it.
 e2e_geometry "$main"
