@@ -335,7 +335,9 @@ TWinControl* TWinControl::FindNextControl(TWinControl* CurControl, bool GoForwar
 
 void TWinControl::SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop) {
     TWinControl* next = FindNextControl(CurControl, GoForward, CheckTabStop, !CheckTabStop);
-    if (next)
+    // NOTE: the next tab stop may already hold the focus in one of its children (a grid whose
+    // in-place editor is focused, when the grid is the only tab stop): Tab then changes nothing.
+    if (next && !(CurControl && next->ContainsControl(CurControl)))
         next->SetFocus();
 }
 

@@ -100,4 +100,25 @@ TEST_F(Unit1GridTest, TypedTextStaysInItsCellAndTheFormStillCloses) {
     EXPECT_TRUE(Application->Terminated());
 }
 
+TEST_F(Unit1GridTest, TabKeepsTheFocusOnTheOnlyTabStop) {
+    Form1->Show();
+    Backend->ProcessNativeEvents(false);
+    Application->ProcessMessages();
+    Backend->Click(CellPoint(2, 1));
+    Backend->TypeText("ab");
+    Backend->PressKey(VK_TAB);
+    ASSERT_NE(Grid->InplaceEditor(), nullptr);
+    EXPECT_TRUE(Grid->InplaceEditor()->Focused())
+        << "the grid is the form's only tab stop and already holds the focus in its editor";
+    Backend->TypeText("c");
+    EXPECT_EQ(Grid->Cells(2, 1), "abc") << "typing after Tab goes on in the editor";
+
+    // The grid itself focused while its editor shows: a typed character still reaches the editor.
+    Grid->SetFocus();
+    ASSERT_TRUE(Grid->InplaceEditor()->Visible());
+    Backend->TypeText("d");
+    EXPECT_TRUE(Grid->InplaceEditor()->Focused());
+    EXPECT_NE(Grid->Cells(2, 1).find('d'), String::npos) << Grid->Cells(2, 1);
+}
+
 } // namespace

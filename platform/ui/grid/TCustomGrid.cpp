@@ -837,10 +837,17 @@ void TCustomGrid::KeyPress(Char& Key) {
     TWinControl::KeyPress(Key);
     if (Key == 0)
         return;
-    if (FOptions.Contains(goEditing) && Key >= 0x20 && Key != 0x7F && !FEditorMode) {
-        const Char c = Key;
+    if (!FOptions.Contains(goEditing) || Key < 0x20 || Key == 0x7F)
+        return;
+    const Char c = Key;
+    if (!FEditorMode) {
         Key = 0;
         ShowEditorChar(c);
+    } else if (Focused() && FInplaceEdit && FInplaceEdit->Visible() && FInplaceEdit->CanFocus()) {
+        // The grid has the focus while its editor shows: the character belongs to the editor.
+        Key = 0;
+        FInplaceEdit->SetFocus();
+        FInplaceEdit->Perform(WM_CHAR, static_cast<WPARAM>(c), 0);
     }
 }
 
