@@ -1,5 +1,7 @@
 #include "platform/ui/TCustomControl.h"
 
+#include "platform/ui/TCanvasDCScope.h"
+
 WZ_REGISTER(TCustomControl) {}
 
 TCustomControl::TCustomControl(TComponent* AOwner)
@@ -13,17 +15,8 @@ TCustomControl::~TCustomControl() {
 
 void TCustomControl::PaintWindow(HDC DC) {
     FCanvas->FreeHandle();
-    FCanvas->Lock();
-    FCanvas->SetHandle(DC);
+    TCanvasDCScope scope(*FCanvas, DC);
     FCanvas->Font()->Assign(Font());
     FCanvas->Brush()->SetColor(Color());
-    try {
-        Paint();
-    } catch (...) {
-        FCanvas->SetHandle(0);
-        FCanvas->Unlock();
-        throw;
-    }
-    FCanvas->SetHandle(0);
-    FCanvas->Unlock();
+    Paint();
 }

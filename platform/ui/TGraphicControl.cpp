@@ -1,5 +1,7 @@
 #include "platform/ui/TGraphicControl.h"
 
+#include "platform/ui/TCanvasDCScope.h"
+
 WZ_REGISTER(TGraphicControl) {}
 
 TGraphicControl::TGraphicControl(TComponent* AOwner)
@@ -17,17 +19,8 @@ void TGraphicControl::Dispatch(TMessage& Message) {
         return;
     }
     FCanvas->FreeHandle();
-    FCanvas->Lock();
-    FCanvas->SetHandle(static_cast<HDC>(Message.WParam));
+    TCanvasDCScope scope(*FCanvas, static_cast<HDC>(Message.WParam));
     FCanvas->Font()->Assign(Font());
     FCanvas->Brush()->SetColor(Color());
-    try {
-        Paint();
-    } catch (...) {
-        FCanvas->SetHandle(0);
-        FCanvas->Unlock();
-        throw;
-    }
-    FCanvas->SetHandle(0);
-    FCanvas->Unlock();
+    Paint();
 }
