@@ -1,6 +1,7 @@
 #include "platform/ui/edit/TCustomListBox.h"
 
 #include "platform/ui/WinApi.h"
+#include "platform/ui/edit/TOwnCanvasScope.h"
 
 #include <algorithm>
 
@@ -264,7 +265,7 @@ void TCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState Stat
 }
 
 void TCustomListBox::PaintWindow(HDC DC) {
-    FCanvas->SetHandle(DC);
+    const TOwnCanvasScope scope(*this, *FCanvas, DC);
     const TRect client = ClientRect();
     FCanvas->Brush()->SetStyle(bsSolid);
     FCanvas->Brush()->SetColor(Color());
@@ -321,7 +322,6 @@ void TCustomListBox::PaintWindow(HDC DC) {
             FCanvas->FillRect({cx - i, down, cx + i + 1, down + 1});
         }
     }
-    FCanvas->SetHandle(0);
 }
 
 void TCustomListBox::Dispatch(TMessage& Message) {

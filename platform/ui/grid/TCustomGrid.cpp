@@ -4,6 +4,7 @@
 #include "platform/ui/TCustomForm.h"
 #include "platform/ui/TWindowManager.h"
 #include "platform/ui/WinApi.h"
+#include "platform/ui/edit/TOwnCanvasScope.h"
 #include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/grid/TInplaceEdit.h"
 
@@ -987,8 +988,7 @@ void TCustomGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
 
 void TCustomGrid::PaintWindow(HDC DC) {
     TCanvas& canvas = *FCanvas;
-    canvas.SetHandle(DC);
-    canvas.Lock();
+    const TOwnCanvasScope scope(*this, canvas, DC);
     auto alive = AliveToken();
     const TRect client = ClientRect();
     const TRect cells = CellsRect();
@@ -1121,8 +1121,6 @@ void TCustomGrid::PaintWindow(HDC DC) {
         });
     }
     PaintScrollBars(canvas);
-    canvas.Unlock();
-    canvas.SetHandle(0);
 }
 
 void TCustomGrid::PaintScrollBars(TCanvas& Canvas) {

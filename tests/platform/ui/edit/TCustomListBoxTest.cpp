@@ -8,10 +8,13 @@ namespace {
 
 class TListLog : public TObject {
 public:
+    bool FailDrawing = false;
     int Clicks = 0;
     std::vector<int> Drawn;
     void Click(TObject*) { ++Clicks; }
     void Draw(TWinControl*, int Index, const TRect&, TOwnerDrawState State) {
+        if (FailDrawing)
+            throw Exception("drawing failed");
         Drawn.push_back(State.Contains(odSelected) ? -Index - 1 : Index);
     }
 };
@@ -114,6 +117,21 @@ TEST_F(ListBoxTest, OwnerDrawCallsOnDrawItemElseTheTextIsDrawn) {
     EXPECT_EQ(Log.Drawn[1], -2) << "the selected item comes with odSelected";
     EXPECT_EQ(static_cast<int>(Log.Drawn.size()), List->VisibleCount() + 1)
         << "the whole items and the part of the next one that shows";
+}
+
+TEST_F(ListBoxTest, AFailingOnDrawItemLeavesTheCanvasFree) {
+    List->OnDrawItem = TDrawItemEvent(&Log, &TListLog::Draw);
+    List->SetStyle(lbOwnerDrawFixed);
+    Log.FailDrawing = true;
+    try {
+        Backend->Paint(Form->Handle());
+    } catch (const Exception&) {
+    }
+    EXPECT_EQ(List->Canvas()->LockCount(), 0);
+    EXPECT_FALSE(List->Canvas()->HandleAllocated()) << "no context of a finished paint";
+    Log.FailDrawing = false;
+    Backend->Paint(Form->Handle());
+    EXPECT_FALSE(Log.Drawn.empty());
 }
 
 } // namespace

@@ -395,6 +395,34 @@ TEST_F(GridTest, PaintsFixedCellsTextSelectionAndFocus) {
     EXPECT_GT(focusDots, 5) << "the focus rectangle of the current cell";
 }
 
+// A drawing handler that fails: the paint pass ends with it, the grid's canvas does not stay
+// locked on the context of that pass.
+class TFailingDraw : public TObject {
+public:
+    int Calls = 0;
+    void DrawCell(TObject*, int, int, const TRect&, TGridDrawState) {
+        ++Calls;
+        throw Exception("drawing failed");
+    }
+};
+
+TEST_F(GridTest, AFailingOnDrawCellLeavesTheCanvasFree) {
+    TFailingDraw failing;
+    Grid->OnDrawCell = TDrawCellEvent(&failing, &TFailingDraw::DrawCell);
+    try {
+        Backend->Paint(Form->Handle());
+    } catch (const Exception&) {
+    }
+    ASSERT_EQ(failing.Calls, 1);
+    EXPECT_EQ(Grid->Canvas()->LockCount(), 0);
+    EXPECT_FALSE(Grid->Canvas()->HandleAllocated()) << "no context of a finished paint";
+    Grid->OnDrawCell = {};
+    bool one = false;
+    for (const TPaintOp& op : Backend->Paint(Form->Handle()))
+        one |= op.Kind == poText && op.Text == "one";
+    EXPECT_TRUE(one) << "the next paint draws again";
+}
+
 class PickListTest : public GridTest {
 protected:
     void SetUp() override {
