@@ -120,8 +120,11 @@ void TInplaceEditList::DoEditButtonClick() {
 void TInplaceEditList::DoGetPickListItems() {
     if (FPickListLoaded)
         return;
-    if (OnGetPickListItems && Grid())
+    if (OnGetPickListItems && Grid()) {
+        // The items of the cell loaded before would stay in front of this cell's.
+        PickList()->Items()->Clear();
         OnGetPickListItems(Grid()->Col(), Grid()->Row(), PickList()->Items());
+    }
     FPickListLoaded = PickList()->Items()->Count() > 0;
 }
 

@@ -474,6 +474,8 @@ TEST_F(PickListTest, DropDownGeometry) {
     OpenEditor();
     Backend->PressKey(VK_DOWN, {ssAlt});
     EXPECT_EQ(Grid->ListRequests, 2) << "a new load asks again";
+    EXPECT_EQ(list->Items()->Count(), 4)
+        << "the handler fills the list anew, not after the old items";
     EXPECT_EQ(list->Top() + list->Height(), editor->ClientToScreen({0, 0}).Y);
 }
 
