@@ -1,38 +1,20 @@
 // The main form's grid after FormCreate, on the headless backend.
 
-#include "app/Unit1.h"
-#include "platform/backend/headless/THeadlessBackend.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TWindowManager.h"
-
-#include <gtest/gtest.h>
+#include "Unit1Fixture.h"
 
 namespace {
 
-class Unit1GridTest : public ::testing::Test {
+class Unit1GridTest : public Unit1Test {
 protected:
     void SetUp() override {
-        Backend = &THeadlessBackend::Install();
-        Backend->SetScreens({{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 738)}});
-        Application->Initialize();
-        Application->SetMainFormOnTaskBar(true);
-        Application->CreateForm(Form1);
-        ASSERT_NE(Form1, nullptr);
+        Unit1Test::SetUp();
         Grid = Form1->DropGrid();
         ASSERT_NE(Grid, nullptr);
-    }
-    void TearDown() override {
-        TApplicationRef::Destroy();
-        Backend->ProcessNativeEvents(false);
-        if (WindowManager().AppActive())
-            WindowManager().NativeAppActivation(false);
-        Form1 = nullptr;
     }
     TPoint CellPoint(int ACol, int ARow) const {
         const TRect r = Grid->CellRect(ACol, ARow);
         return Grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
     }
-    THeadlessBackend* Backend = nullptr;
     TwzMyDropStringGrid* Grid = nullptr;
 };
 
@@ -72,12 +54,13 @@ TEST_F(Unit1GridTest, TheLayoutsGridIsReplacedAndConfigured) {
     EXPECT_EQ(Grid->DropListItemHeight(), 17);
     EXPECT_EQ(Grid->DropListColor(), clWindow);
     EXPECT_EQ(Grid->InplaceEditor(), nullptr) << "made at the first edit";
+    // Given the form as its parent by the replacement, the grid put its hook in front of the
+    // form's window procedure.
+    EXPECT_EQ(Form1->WindowProc.Data(), static_cast<TObject*>(Grid));
 }
 
 TEST_F(Unit1GridTest, TypedTextStaysInItsCellAndTheFormStillCloses) {
-    Form1->Show();
-    Backend->ProcessNativeEvents(false);
-    Application->ProcessMessages();
+    ShowForm();
     Backend->Click(CellPoint(1, 1));
     Backend->TypeText("2019");
     TwzInplaceEdit* editor = Grid->InplaceEditor();
@@ -101,9 +84,7 @@ TEST_F(Unit1GridTest, TypedTextStaysInItsCellAndTheFormStillCloses) {
 }
 
 TEST_F(Unit1GridTest, TabKeepsTheFocusOnTheOnlyTabStop) {
-    Form1->Show();
-    Backend->ProcessNativeEvents(false);
-    Application->ProcessMessages();
+    ShowForm();
     Backend->Click(CellPoint(2, 1));
     Backend->TypeText("ab");
     Backend->PressKey(VK_TAB);

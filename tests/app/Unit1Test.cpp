@@ -1,38 +1,7 @@
 // The main form as its layout makes it, on the headless backend.
 
-#include "app/Unit1.h"
-#include "platform/backend/headless/THeadlessBackend.h"
+#include "Unit1Fixture.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TWindowManager.h"
-
-#include <gtest/gtest.h>
-
-namespace {
-
-const TRect screenBounds = Rect(0, 0, 1024, 768);
-
-class Unit1Test : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Backend = &THeadlessBackend::Install();
-        Backend->SetScreens({{screenBounds, Rect(0, 0, 1024, 738)}});
-        Application->Initialize();
-        Application->SetMainFormOnTaskBar(true);
-        Application->CreateForm(Form1);
-        ASSERT_NE(Form1, nullptr);
-    }
-    void TearDown() override {
-        TApplicationRef::Destroy();
-        Backend->ProcessNativeEvents(false);
-        if (WindowManager().AppActive())
-            WindowManager().NativeAppActivation(false);
-        Form1 = nullptr;
-    }
-    THeadlessBackend* Backend = nullptr;
-};
-
-} // namespace
 
 TEST_F(Unit1Test, TheLayoutMakesTheMainFormWithItsStrip) {
     EXPECT_EQ(Application->MainForm(), Form1);
@@ -79,8 +48,8 @@ TEST_F(Unit1Test, ShownCentredWithACloseBoxAndNoMinimizeOrMaximizeBox) {
     EXPECT_EQ(window->Bounds.Height(), 182);
     const TRect outer = Form1->BoundsRect();
     EXPECT_NE(outer.Left, 395);
-    EXPECT_LE(std::abs(outer.Left + outer.Width() / 2 - screenBounds.Width() / 2), 1);
-    EXPECT_LE(std::abs(outer.Top + outer.Height() / 2 - screenBounds.Height() / 2), 1);
+    EXPECT_LE(std::abs(outer.Left + outer.Width() / 2 - ScreenBounds.Width() / 2), 1);
+    EXPECT_LE(std::abs(outer.Top + outer.Height() / 2 - ScreenBounds.Height() / 2), 1);
 }
 
 TEST_F(Unit1Test, ResizingByTheBorderKeepsTheStripHeight) {

@@ -1,0 +1,39 @@
+#pragma once
+// The program's main form as Application.CreateForm makes it, on the headless backend with one
+// 1024 x 768 screen.
+
+#include "app/Unit1.h"
+#include "platform/backend/headless/THeadlessBackend.h"
+#include "platform/ui/TApplication.h"
+#include "platform/ui/TWindowManager.h"
+
+#include <gtest/gtest.h>
+
+class Unit1Test : public ::testing::Test {
+protected:
+    static constexpr TRect ScreenBounds{0, 0, 1024, 768};
+
+    void SetUp() override {
+        Backend = &THeadlessBackend::Install();
+        Backend->SetScreens({{ScreenBounds, Rect(0, 0, 1024, 738)}});
+        Application->Initialize();
+        Application->SetMainFormOnTaskBar(true);
+        Application->CreateForm(Form1);
+        ASSERT_NE(Form1, nullptr);
+    }
+    void TearDown() override {
+        TApplicationRef::Destroy();
+        Backend->ProcessNativeEvents(false);
+        if (WindowManager().AppActive())
+            WindowManager().NativeAppActivation(false);
+        Form1 = nullptr;
+    }
+    // The form shown, as Application.Run shows it, with everything it posted handled.
+    void ShowForm() {
+        Form1->Show();
+        Backend->ProcessNativeEvents(false);
+        Application->ProcessMessages();
+    }
+
+    THeadlessBackend* Backend = nullptr;
+};
