@@ -408,9 +408,9 @@ void TwzDropStringGrid::UpdateEditTopIndent() {
 void TwzDropStringGrid::UpdateEditFormatRect() {
     if (!EditorShowing())
         return;
-    // The platform's right edge for the editor's current placement: the width less 2, less
-    // the button. Reading back the rectangle set here before would narrow it at every focus.
-    const int platformRight = FInpEdit->Width() - 2 - FInpEdit->ButtonRect().Width();
+    // The right edge that placing the editor gives it, asked each time: reading back the
+    // rectangle set here before would narrow the text area at every focus gain.
+    const int platformRight = FInpEdit->DefaultFormatRect().Right;
     TRect r = Rect(FEditLeftIndent + FEditDefaultLeftIndent, FEditTopIndent,
                    platformRight - FEditRightIndent, FEditTopIndent + FEditTextHeight);
     SendMessage(FInpEdit->Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));

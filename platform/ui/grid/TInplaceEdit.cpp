@@ -50,8 +50,12 @@ void TInplaceEdit::SetFocus() {
         ::SetFocus(Handle());
 }
 
+TRect TInplaceEdit::DefaultFormatRect() const {
+    return {2, 2, Width() - 2, Height()};
+}
+
 void TInplaceEdit::BoundsChanged() {
-    TRect r{2, 2, Width() - 2, Height()};
+    TRect r = DefaultFormatRect();
     SendMessage(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
 }
 

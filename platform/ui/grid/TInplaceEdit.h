@@ -24,14 +24,16 @@ public:
     void SetFocus() override;
     // The text the cell had when the editor was loaded.
     const String& OriginalText() const { return FOriginalText; }
+    // The formatting rectangle that placing the editor sets: left 2, top 2, right the width
+    // less 2, bottom the height.
+    virtual TRect DefaultFormatRect() const;
 
 protected:
     void CreateParams(TCreateParams& Params) override;
     void KeyDown(int& Key, TShiftState Shift) override;
     void KeyPress(Char& Key) override;
     void Dispatch(TMessage& Message) override;
-    // Sets the formatting rectangle after the editor was placed: left 2, top 2, right the
-    // width less 2, bottom the height.
+    // Sets the formatting rectangle after the editor was placed (DefaultFormatRect).
     virtual void BoundsChanged();
     // Loads the editor for the grid's current cell: mask, text, length limit.
     virtual void UpdateContents();

@@ -105,11 +105,11 @@ void TInplaceEditList::UpdateContents() {
     TInplaceEdit::UpdateContents();
 }
 
-void TInplaceEditList::BoundsChanged() {
-    TRect r{2, 2, Width() - 2, Height()};
+TRect TInplaceEditList::DefaultFormatRect() const {
+    TRect r = TInplaceEdit::DefaultFormatRect();
     if (FEditStyle != esSimple)
         r.Right -= FButtonWidth;
-    SendMessage(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
+    return r;
 }
 
 void TInplaceEditList::DoEditButtonClick() {

@@ -53,6 +53,8 @@ public:
     bool Pressed() const { return FPressed; }
     // The button's rectangle in client coordinates (empty for esSimple).
     TRect ButtonRect() const;
+    // Less the button's width, in a cell that has one.
+    TRect DefaultFormatRect() const override;
 
     // Opens the pick list (nothing when it is already open or the cell has none).
     virtual void DropDown();
@@ -67,7 +69,6 @@ public:
 protected:
     void CreateWnd() override;
     void UpdateContents() override;
-    void BoundsChanged() override;
     void KeyDown(int& Key, TShiftState Shift) override;
     void KeyPress(Char& Key) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
