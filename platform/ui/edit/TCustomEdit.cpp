@@ -228,6 +228,10 @@ void TCustomEdit::PasteFromClipboard() {
     Edited(FEngine.Paste(clipboard));
 }
 
+void TCustomEdit::Undo() {
+    Edited(FEngine.Undo());
+}
+
 bool TCustomEdit::EditKey(int Key, TShiftState Shift) {
     backendClipboard clipboard;
     const TEditResult result = FEngine.KeyDown(Key, Shift, clipboard);
@@ -420,6 +424,17 @@ void TCustomEdit::Dispatch(TMessage& Message) {
         }
         if (Message.Msg == EM_SETRECT)
             Invalidate();
+        return;
+    case EM_CANUNDO:
+        Message.Result = CanUndo() ? 1 : 0;
+        return;
+    case EM_UNDO:
+    case WM_UNDO:
+        Message.Result = CanUndo() && !ReadOnly() ? 1 : 0;
+        Undo();
+        return;
+    case EM_EMPTYUNDOBUFFER:
+        ClearUndo();
         return;
     case EM_GETSEL:
         Message.Result = MAKELPARAM(SelStart(), SelStart() + SelLength());

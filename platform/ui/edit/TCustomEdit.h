@@ -6,7 +6,7 @@
 //
 // Keys: arrows, Home, End (Shift extends, Ctrl moves by word), Backspace, Delete; Ctrl+A selects
 // all; Ctrl+X / Shift+Del cut, Ctrl+C / Ctrl+Insert copy, Ctrl+V / Shift+Insert paste, through
-// the backend's clipboard. A refused input beeps.
+// the backend's clipboard; Ctrl+Z / Alt+Backspace undo. A refused input beeps.
 
 #include "platform/ui/TBrush.h"
 #include "platform/ui/TWinControl.h"
@@ -38,6 +38,10 @@ public:
     void CopyToClipboard();
     void CutToClipboard();
     void PasteFromClipboard();
+    // One level of undo (TEditEngine.h); also EM_UNDO, WM_UNDO, EM_CANUNDO, EM_EMPTYUNDOBUFFER.
+    bool CanUndo() const { return FEngine.CanUndo(); }
+    void Undo();
+    void ClearUndo() { FEngine.ClearUndo(); }
 
     bool AutoSelect() const { return FAutoSelect; }
     void SetAutoSelect(bool Value) { FAutoSelect = Value; }

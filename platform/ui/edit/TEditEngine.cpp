@@ -22,6 +22,7 @@ String TEditEngine::Text() const {
 }
 
 void TEditEngine::SetText(const String& Value) {
+    ClearUndo();
     if (IsMasked()) {
         FBuffer.SetChars(FMask.EditTextOf(Value));
         FBuffer.SetSelStart(0);
@@ -46,6 +47,69 @@ TEditResult TEditEngine::Changed(bool done) const {
     return result;
 }
 
+TEditResult TEditEngine::Moved() {
+    FRun = TUndoRun::None;
+    TEditResult result;
+    result.Handled = true;
+    return result;
+}
+
+TEditEngine::TUndoState TEditEngine::State() const {
+    return {FBuffer.Chars(), FBuffer.Anchor(), FBuffer.Caret()};
+}
+
+template <class F> TEditResult TEditEngine::Recorded(TUndoRun Run, F&& Change) {
+    const bool continues = Run != TUndoRun::None && Run == FRun && FCanUndo &&
+                           FBuffer.Caret() == FRunCaret && FBuffer.SelLength() == 0;
+    TUndoState before = continues ? TUndoState{} : State();
+    const TEditResult result = Change();
+    if (!result.Changed)
+        return result;
+    if (!continues) {
+        FUndo = std::move(before);
+        FCanUndo = true;
+    }
+    FRun = Run;
+    FRunCaret = FBuffer.Caret();
+    return result;
+}
+
+void TEditEngine::ClearUndo() {
+    FUndo = {};
+    FCanUndo = false;
+    FRun = TUndoRun::None;
+}
+
+TEditResult TEditEngine::Undo() {
+    // Nothing to undo is no refused input: no beep.
+    if (FReadOnly || !FCanUndo) {
+        TEditResult nothing;
+        nothing.Handled = true;
+        return nothing;
+    }
+    TUndoState now = State();
+    FBuffer.SetChars(std::move(FUndo.Chars));
+    FBuffer.Select(FUndo.Anchor, FUndo.Caret);
+    FUndo = std::move(now);
+    FRun = TUndoRun::None;
+    return Changed(true);
+}
+
+void TEditEngine::PressAt(int index, bool extend) {
+    FRun = TUndoRun::None;
+    FBuffer.MoveCaret(index, extend);
+}
+
+void TEditEngine::DragTo(int index) {
+    FRun = TUndoRun::None;
+    FBuffer.MoveCaret(index, true);
+}
+
+void TEditEngine::SelectWordAt(int index) {
+    FRun = TUndoRun::None;
+    FBuffer.SelectWordAt(index);
+}
+
 TEditResult TEditEngine::RemoveSelection() {
     if (FReadOnly)
         return Changed(false);
@@ -55,16 +119,22 @@ TEditResult TEditEngine::RemoveSelection() {
 TEditResult TEditEngine::DeleteBack() {
     if (FReadOnly)
         return Changed(false);
-    return Changed(IsMasked() ? FMask.Backspace(FBuffer) : FBuffer.DeleteBack());
+    return Recorded(TUndoRun::Erasing, [&] {
+        return Changed(IsMasked() ? FMask.Backspace(FBuffer) : FBuffer.DeleteBack());
+    });
 }
 
 TEditResult TEditEngine::DeleteForward() {
     if (FReadOnly)
         return Changed(false);
-    return Changed(IsMasked() ? FMask.Delete(FBuffer) : FBuffer.DeleteForward());
+    return Recorded(TUndoRun::Erasing, [&] {
+        return Changed(IsMasked() ? FMask.Delete(FBuffer) : FBuffer.DeleteForward());
+    });
 }
 
 TEditResult TEditEngine::SetSelText(const String& Value) {
+    // The program's replacement cannot be undone, and what was kept before no longer fits.
+    ClearUndo();
     if (IsMasked())
         return Value.empty() ? RemoveSelection() : Changed(FMask.Paste(FBuffer, Value));
     return Changed(FBuffer.ReplaceSelection(Utf8ToCodePoints(Value), FMaxLength));
@@ -73,8 +143,6 @@ TEditResult TEditEngine::SetSelText(const String& Value) {
 TEditResult TEditEngine::KeyDown(int Key, TShiftState Shift, TEditClipboard& Clipboard) {
     const bool shift = Shift.Contains(ssShift);
     const bool ctrl = Shift.Contains(ssCtrl);
-    TEditResult moved;
-    moved.Handled = true;
     const int caret = FBuffer.Caret();
     switch (Key) {
     case VK_LEFT:
@@ -82,20 +150,22 @@ TEditResult TEditEngine::KeyDown(int Key, TShiftState Shift, TEditClipboard& Cli
             FBuffer.SetSelStart(FBuffer.SelStart());
         else
             FBuffer.MoveCaret(ctrl ? FBuffer.PreviousWordStart(caret) : caret - 1, shift);
-        return moved;
+        return Moved();
     case VK_RIGHT:
         if (!shift && !ctrl && FBuffer.SelLength() > 0)
             FBuffer.SetSelStart(FBuffer.SelStart() + FBuffer.SelLength());
         else
             FBuffer.MoveCaret(ctrl ? FBuffer.NextWordStart(caret) : caret + 1, shift);
-        return moved;
+        return Moved();
     case VK_HOME:
         FBuffer.MoveCaret(0, shift);
-        return moved;
+        return Moved();
     case VK_END:
         FBuffer.MoveCaret(FBuffer.Length(), shift);
-        return moved;
+        return Moved();
     case VK_BACK:
+        if (Shift.Contains(ssAlt))
+            return Undo();
         return DeleteBack();
     case VK_DELETE:
         if (shift)
@@ -104,7 +174,7 @@ TEditResult TEditEngine::KeyDown(int Key, TShiftState Shift, TEditClipboard& Cli
     case VK_INSERT:
         if (ctrl) {
             Copy(Clipboard);
-            return moved;
+            return Moved();
         }
         if (shift)
             return Paste(Clipboard);
@@ -115,14 +185,16 @@ TEditResult TEditEngine::KeyDown(int Key, TShiftState Shift, TEditClipboard& Cli
     switch (Key) {
     case 'A':
         FBuffer.SelectAll();
-        return moved;
+        return Moved();
     case 'C':
         Copy(Clipboard);
-        return moved;
+        return Moved();
     case 'X':
         return Cut(Clipboard);
     case 'V':
         return Paste(Clipboard);
+    case 'Z':
+        return Undo();
     }
     return {};
 }
@@ -133,11 +205,12 @@ TEditResult TEditEngine::KeyChar(const String& Text) {
         if (c < 0x20 || c == 0x7F)
             continue;
         result.Handled = true;
-        const bool done =
-            !FReadOnly && (IsMasked() ? FMask.KeyChar(FBuffer, c)
+        const TEditResult typed = FReadOnly ? Changed(false) : Recorded(TUndoRun::Typing, [&] {
+            return Changed(IsMasked() ? FMask.KeyChar(FBuffer, c)
                                       : FBuffer.ReplaceSelection(std::u32string(1, c), FMaxLength));
-        result.Changed |= done;
-        result.Refused |= !done;
+        });
+        result.Changed |= typed.Changed;
+        result.Refused |= !typed.Changed;
     }
     return result;
 }
@@ -155,11 +228,12 @@ TEditResult TEditEngine::Cut(TEditClipboard& Clipboard) {
         return Changed(false);
     }
     Copy(Clipboard);
-    return RemoveSelection();
+    return Recorded(TUndoRun::None, [&] { return RemoveSelection(); });
 }
 
 TEditResult TEditEngine::Paste(TEditClipboard& Clipboard) {
-    return PasteText(Clipboard.Get());
+    const String text = Clipboard.Get();
+    return Recorded(TUndoRun::None, [&] { return PasteText(text); });
 }
 
 TEditResult TEditEngine::PasteText(const String& Text) {

@@ -31,6 +31,7 @@ public:
     // The value: without a mask the text itself; with one, the mask's value of the edit text.
     String Text() const;
     // Loads a value (shaped by the mask); the caret goes to the start, nothing is selected.
+    // Empties the undo.
     void SetText(const String& Value);
     // What the control shows: the text, or the edit text with its literals and blanks.
     String EditText() const { return FBuffer.Text(); }
@@ -68,18 +69,45 @@ public:
 
     // Mouse: a press puts the caret (Shift: extends), a drag extends, a double-click selects the
     // word under the pointer.
-    void PressAt(int index, bool extend) { FBuffer.MoveCaret(index, extend); }
-    void DragTo(int index) { FBuffer.MoveCaret(index, true); }
-    void SelectWordAt(int index) { FBuffer.SelectWordAt(index); }
+    void PressAt(int index, bool extend);
+    void DragTo(int index);
+    void SelectWordAt(int index);
+
+    // One level of undo, as the system's edit keeps it: Undo (Ctrl+Z, Alt+Backspace) brings back
+    // the text and selection of before the user's last change, and an Undo right after an Undo
+    // takes that back. Characters typed one after another (and Backspaces) are one change.
+    // Loading a text or a mask, and a program's SetSelText, empty it.
+    bool CanUndo() const { return FCanUndo; }
+    TEditResult Undo();
+    void ClearUndo();
 
 private:
+    // What Undo brings back.
+    struct TUndoState {
+        std::u32string Chars;
+        int Anchor = 0;
+        int Caret = 0;
+    };
+    // Kinds of change that run together into one undo step while the caret stays where the
+    // last one left it.
+    enum class TUndoRun { None, Typing, Erasing };
+
     TEditResult Changed(bool done) const;
+    // A key that moved the caret or the selection: it ends a run of typing.
+    TEditResult Moved();
     TEditResult RemoveSelection();
     TEditResult DeleteBack();
     TEditResult DeleteForward();
+    TUndoState State() const;
+    // Runs a change by the user and keeps what it replaced for Undo.
+    template <class F> TEditResult Recorded(TUndoRun Run, F&& Change);
 
     TEditBuffer FBuffer;
     TMaskEngine FMask;
     int FMaxLength = 0;
     bool FReadOnly = false;
+    TUndoState FUndo;
+    bool FCanUndo = false;
+    TUndoRun FRun = TUndoRun::None;
+    int FRunCaret = -1;
 };

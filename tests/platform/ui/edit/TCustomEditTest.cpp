@@ -92,6 +92,26 @@ TEST_F(EditTest, KeysEditAndTheClipboardGoesThroughTheBackend) {
     EXPECT_TRUE(Edit->Modified());
 }
 
+TEST_F(EditTest, UndoThroughKeysAndMessagesTellsTheParent) {
+    Edit->SetText("abc");
+    EXPECT_EQ(SendMessage(Edit->Handle(), EM_CANUNDO, 0, 0), 0);
+    Edit->SetSelStart(3);
+    Backend->TypeText("de");
+    EXPECT_EQ(SendMessage(Edit->Handle(), EM_CANUNDO, 0, 0), 1);
+    Host->Codes.clear();
+    const int beeps = Backend->BeepCount();
+    Backend->PressKey('Z', {ssCtrl});
+    EXPECT_EQ(Edit->Text(), "abc");
+    EXPECT_EQ(Host->Codes, (std::vector<std::string>{"EN_CHANGE"}));
+    EXPECT_EQ(SendMessage(Edit->Handle(), EM_UNDO, 0, 0), 1);
+    EXPECT_EQ(Edit->Text(), "abcde");
+    SendMessage(Edit->Handle(), EM_EMPTYUNDOBUFFER, 0, 0);
+    EXPECT_FALSE(Edit->CanUndo());
+    Backend->PressKey('Z', {ssCtrl});
+    EXPECT_EQ(Edit->Text(), "abcde");
+    EXPECT_EQ(Backend->BeepCount(), beeps) << "nothing to undo is no error";
+}
+
 TEST_F(EditTest, RefusedInputBeepsAndChangesNothing) {
     Edit->SetEditMask("!0000年00月00\\日;1; ");
     EXPECT_EQ(Edit->Text(), "    年  月  日");

@@ -142,4 +142,84 @@ TEST(EditEngine, MaskedEditingThroughTheKeys) {
     EXPECT_EQ(edit.EditText(), "__:__");
 }
 
+TEST(EditEngine, UndoTakesBackTheLastChangeAndASecondUndoRedoesIt) {
+    TestClipboard clip;
+    TEditEngine edit;
+    edit.SetText("hello");
+    EXPECT_FALSE(edit.CanUndo()) << "a loaded text has nothing to undo";
+    edit.SetSelStart(5);
+    edit.KeyChar(" wor");
+    edit.KeyChar("ld");
+    EXPECT_TRUE(edit.KeyDown('Z', {ssCtrl}, clip).Changed);
+    EXPECT_EQ(edit.Text(), "hello") << "characters typed in a row are one change";
+    EXPECT_EQ(edit.SelStart(), 5);
+    edit.KeyDown('Z', {ssCtrl}, clip);
+    EXPECT_EQ(edit.Text(), "hello world") << "an undo of the undo";
+
+    // A move of the caret ends the run of typing.
+    edit.SetText("ab");
+    edit.SetSelStart(2);
+    edit.KeyChar("x");
+    edit.KeyDown(VK_LEFT, {}, clip);
+    edit.KeyDown(VK_RIGHT, {}, clip);
+    edit.KeyChar("y");
+    edit.KeyDown('Z', {ssCtrl}, clip);
+    EXPECT_EQ(edit.Text(), "abx");
+
+    // Backspaces in a row are one change too; Alt+Backspace undoes as well.
+    edit.SetText("hello");
+    edit.SetSelStart(5);
+    for (int i = 0; i < 3; ++i)
+        edit.KeyDown(VK_BACK, {}, clip);
+    EXPECT_EQ(edit.Text(), "he");
+    edit.KeyDown(VK_BACK, {ssAlt}, clip);
+    EXPECT_EQ(edit.Text(), "hello");
+
+    // A cut comes back with its selection; a paste goes.
+    edit.SelectAll();
+    edit.KeyDown('X', {ssCtrl}, clip);
+    edit.KeyDown('Z', {ssCtrl}, clip);
+    EXPECT_EQ(edit.Text(), "hello");
+    EXPECT_EQ(edit.SelLength(), 5);
+    clip.Text = "HI";
+    edit.KeyDown('V', {ssCtrl}, clip);
+    EXPECT_EQ(edit.Text(), "HI");
+    edit.KeyDown('Z', {ssCtrl}, clip);
+    EXPECT_EQ(edit.Text(), "hello");
+
+    // A program's replacement empties the undo; nothing to undo is no refusal (no beep).
+    edit.SetSelText("!");
+    EXPECT_FALSE(edit.CanUndo());
+    const TEditResult nothing = edit.KeyDown('Z', {ssCtrl}, clip);
+    EXPECT_TRUE(nothing.Handled);
+    EXPECT_FALSE(nothing.Changed);
+    EXPECT_FALSE(nothing.Refused);
+
+    // Read-only: nothing is undone.
+    edit.KeyChar("?");
+    edit.SetReadOnly(true);
+    edit.KeyDown('Z', {ssCtrl}, clip);
+    EXPECT_TRUE(edit.Text().ends_with("?"));
+}
+
+TEST(EditEngine, UndoInAMaskedTextKeepsItsShape) {
+    TestClipboard clip;
+    TEditEngine edit;
+    edit.SetEditMask("!0000年00月00\\日;1; ");
+    edit.SetText("2019年01月04日");
+    EXPECT_FALSE(edit.CanUndo());
+    edit.SetSelStart(8);
+    edit.KeyDown(VK_DELETE, {}, clip);
+    edit.KeyChar("5");
+    EXPECT_EQ(edit.Text(), "2019年01月 5日");
+    edit.KeyDown('Z', {ssCtrl}, clip);
+    EXPECT_EQ(edit.Text(), "2019年01月 4日") << "the digit typed after the Delete";
+    edit.SetSelStart(7);
+    edit.KeyDown(VK_BACK, {}, clip);
+    edit.KeyDown(VK_BACK, {}, clip);
+    EXPECT_EQ(edit.EditText(), "2019年  月 4日");
+    edit.KeyDown('Z', {ssCtrl}, clip);
+    EXPECT_EQ(edit.EditText(), "2019年01月 4日");
+}
+
 } // namespace

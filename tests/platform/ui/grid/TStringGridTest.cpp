@@ -197,8 +197,11 @@ TEST_F(GridTest, KeyboardNavigationMovesTheCellBeforeHidingTheEditor) {
 
 TEST_F(GridTest, EditorModeCopiesTheTextBackAndMovesTheFocus) {
     OpenEditor();
+    Backend->TypeText("!?");
+    EXPECT_EQ(Grid->Cells(1, 1), "one!?") << "EN_CHANGE copies the editor's text into the cell";
+    Backend->PressKey('Z', {ssCtrl});
+    EXPECT_EQ(Grid->Cells(1, 1), "one") << "an undo reaches the cell too";
     Backend->TypeText("!");
-    EXPECT_EQ(Grid->Cells(1, 1), "one!") << "EN_CHANGE copies the editor's text into the cell";
     Grid->SetEditorMode(false);
     EXPECT_EQ(Log, (TLog{"EN_KILLFOCUS at 1,1"}));
     EXPECT_TRUE(Grid->Focused());
