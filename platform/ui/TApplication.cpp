@@ -7,6 +7,7 @@
 #include "platform/ui/TWindowManager.h"
 
 #include <cstdio>
+#include <vector>
 
 WZ_REGISTER(TApplication) {}
 
@@ -63,6 +64,13 @@ void TApplication::Run() {
     FTerminated = false;
     try {
         FMainForm->Show();
+        // A report made while the main form was being created stays in front of it.
+        std::vector<TCustomForm*> forms;
+        for (int i = 0; i < Screen->FormCount(); ++i)
+            forms.push_back(Screen->Forms(i));
+        for (TCustomForm* form : forms)
+            if (auto* box = dynamic_cast<TMessageForm*>(form); box && box->Visible())
+                box->Show();
     } catch (const std::exception& e) {
         HandleException(this, e);
     }

@@ -211,11 +211,18 @@ void TCustomForm::SetFocus() {
 }
 
 void TCustomForm::Show() {
-    SetVisible(true);
+    if (!Visible()) {
+        SetVisible(true); // shown, raised and activated on the way
+        return;
+    }
     if (!FHandle)
         return;
-    WindowManager().BringToFront(FHandle);
-    if (WindowManager().Active() == FHandle && GetBackend())
+    // Already visible: brought to the front, which activates it, as on Windows.
+    TWindowManager& wm = WindowManager();
+    wm.BringToFront(FHandle);
+    if (wm.Active() != FHandle && ActivatesOnShow() && wm.IsTopLevelVisible(FHandle))
+        wm.SetActiveWindow(FHandle);
+    if (wm.Active() == FHandle && GetBackend())
         GetBackend()->ActivateNativeWindow(FHandle);
 }
 
@@ -271,13 +278,44 @@ TModalResult TCustomForm::ShowModal() {
     FModalResult = mrNone;
     auto alive = AliveToken();
     Show();
-    while (*alive && FModalResult == mrNone && !Application->Terminated() && Showing())
+    while (*alive && Showing()) {
         Application->HandleMessage();
+        if (!*alive)
+            break;
+        if (Application->Terminated()) {
+            FModalResult = mrCancel;
+            break;
+        }
+        // A result ends the modal state only when the form may close: the close query and
+        // OnClose run as for a form closed by Close.
+        if (FModalResult != mrNone && CloseModal())
+            break;
+    }
     if (!*alive)
         return mrCancel;
     FModal = false;
     Hide();
     return FModalResult == mrNone ? mrCancel : FModalResult;
+}
+
+bool TCustomForm::CloseModal() {
+    TCloseAction action = caNone;
+    try {
+        if (CloseQuery()) {
+            action = caHide;
+            DoClose(action);
+        }
+    } catch (const std::exception& e) {
+        action = caNone;
+        Application->HandleException(this, e);
+    }
+    if (action == caNone) {
+        FModalResult = mrNone;
+        return false;
+    }
+    if (action == caFree)
+        Release();
+    return true;
 }
 
 void TCustomForm::SetActiveControl(TWinControl* Control) {

@@ -121,6 +121,8 @@ protected:
 
 private:
     void WMClose(TMessage& Message);
+    // Ends the modal state when CloseQuery and OnClose allow; false keeps the form modal.
+    bool CloseModal();
     void WMActivate(TMessage& Message);
     void PlaceOnShow();
     TCreateParams PredictedParams() const;

@@ -7,6 +7,8 @@
 #include "platform/ui/TScreen.h"
 #include "platform/ui/WinApi.h"
 
+#include <algorithm>
+
 namespace {
 
 class TFocusBox : public TCustomControl {
@@ -176,6 +178,55 @@ TEST_F(FocusActivationTest, HidingTheActiveFormActivatesItsOwner) {
     EXPECT_EQ(Screen->ActiveForm(), main);
     Pump();
     EXPECT_EQ(Backend->NativeFocus(), main->Handle());
+}
+
+TEST_F(FocusActivationTest, ShowOnAVisibleFormBringsItToTheFrontAndActivatesIt) {
+    TForm* first = MakeForm(100);
+    TForm* second = MakeForm(600);
+    first->Show();
+    second->Show();
+    first->SetFocus();
+    Pump();
+    ASSERT_EQ(GetActiveWindow(), first->Handle());
+    ASSERT_EQ(Backend->ZOrder().back(), first->Handle());
+    TMessageSpy spy(second, "second", Log);
+    second->Show();
+    Pump();
+    EXPECT_EQ(Backend->ZOrder().back(), second->Handle()) << "raised on the screen";
+    EXPECT_EQ(GetActiveWindow(), second->Handle());
+    EXPECT_EQ(Backend->NativeFocus(), second->Handle());
+    EXPECT_EQ(Screen->ActiveForm(), second);
+    EXPECT_EQ(std::count(Log.begin(), Log.end(), "second CM_SHOWINGCHANGED"), 0)
+        << "it was shown already";
+}
+
+TEST_F(FocusActivationTest, ShowingAndHidingSendShowingChangedWithVisibleAlreadyNew) {
+    TForm* main = MakeForm(100);
+    main->Show();
+    Pump();
+    auto* popup = new TPopupForm(main);
+    std::vector<bool> visibleAtMessage;
+    struct TWatch : TObject {
+        TCustomForm* Form = nullptr;
+        std::vector<bool>* Seen = nullptr;
+        TWndMethod Old;
+        void Proc(TMessage& Message) {
+            if (Message.Msg == CM_SHOWINGCHANGED)
+                Seen->push_back(Form->Visible());
+            Old(Message);
+        }
+    } watch;
+    watch.Form = popup;
+    watch.Seen = &visibleAtMessage;
+    watch.Old = popup->WindowProc;
+    popup->WindowProc = TWndMethod(&watch, &TWatch::Proc);
+    popup->Show();
+    EXPECT_EQ(popup->ActiveAtShow, main->Handle()) << "DoShow runs before the form is active";
+    EXPECT_EQ(GetActiveWindow(), popup->Handle());
+    popup->Hide();
+    EXPECT_EQ(visibleAtMessage, (std::vector<bool>{true, false}));
+    EXPECT_EQ(GetActiveWindow(), main->Handle());
+    popup->WindowProc = watch.Old;
 }
 
 TEST_F(FocusActivationTest, PostedMessagesWaitForTheLoop) {

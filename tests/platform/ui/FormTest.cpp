@@ -229,6 +229,114 @@ TEST_F(FormTest, AFormFreedFromItsOwnCloseHandlerGoesAfterTheMessage) {
     EXPECT_EQ(Application->FindComponent("Doomed"), nullptr);
 }
 
+// Counts what a closing form asks and tells; refuses the first RefuseFirst close queries.
+struct TCloseRecorder : TObject {
+    int Queries = 0;
+    int RefuseFirst = 0;
+    std::vector<TCloseAction> Closes;
+    void Query(TObject*, bool& CanClose) { CanClose = ++Queries > RefuseFirst; }
+    void Closed(TObject*, TCloseAction& Action) { Closes.push_back(Action); }
+    void Attach(TCustomForm* Form) {
+        Form->OnCloseQuery = TCloseQueryEvent(this, &TCloseRecorder::Query);
+        Form->OnClose = TCloseEvent(this, &TCloseRecorder::Closed);
+    }
+};
+
+// A dialog driven by posted messages while its modal loop runs: WM_USER + 1 sets the modal
+// result mrOk, WM_USER + 2 is the close box. Each step may post the next.
+class TScriptedDialog : public TForm {
+public:
+    explicit TScriptedDialog(TComponent* AOwner) : TForm(AOwner) {}
+    std::vector<UINT> Script;
+    bool ModalAtClose = false;
+
+protected:
+    void DoShow() override {
+        TForm::DoShow();
+        Next();
+    }
+
+public:
+    void Dispatch(TMessage& Message) override {
+        if (Message.Msg == WM_USER + 1) {
+            SetModalResult(mrOk);
+            Next();
+            return;
+        }
+        if (Message.Msg == WM_USER + 2) {
+            ModalAtClose = Modal() && Visible();
+            Backend().RequestClose(Handle());
+            Next();
+            return;
+        }
+        TForm::Dispatch(Message);
+    }
+
+private:
+    static THeadlessBackend& Backend() { return THeadlessBackend::Install(); }
+    void Next() {
+        if (FStep < Script.size())
+            PostMessage(Handle(), Script[FStep++], 0, 0);
+    }
+    std::size_t FStep = 0;
+};
+
+TEST_F(FormTest, ShowModalEndsAfterTheCloseQueryAndOnCloseWithTheResult) {
+    auto* main = new TForm(Application);
+    main->Show();
+    Pump();
+    struct TCase {
+        std::vector<UINT> Script;
+        int RefuseFirst;
+        TModalResult Expected;
+        int Queries;
+    };
+    const TCase cases[] = {
+        {{WM_USER + 1}, 0, mrOk, 1},
+        // A refused query keeps the dialog up and modal; the close box then ends it.
+        {{WM_USER + 1, WM_USER + 2}, 1, mrCancel, 2},
+    };
+    for (const TCase& c : cases) {
+        auto* dialog = new TScriptedDialog(main);
+        dialog->Script = c.Script;
+        TCloseRecorder recorder;
+        recorder.RefuseFirst = c.RefuseFirst;
+        recorder.Attach(dialog);
+        EXPECT_EQ(dialog->ShowModal(), c.Expected);
+        EXPECT_EQ(recorder.Queries, c.Queries);
+        EXPECT_EQ(recorder.Closes, std::vector<TCloseAction>{caHide});
+        EXPECT_FALSE(dialog->Visible());
+        EXPECT_FALSE(dialog->Modal());
+        if (c.Script.size() > 1) {
+            EXPECT_TRUE(dialog->ModalAtClose) << "a refused query keeps the modal state";
+        }
+        Pump();
+        EXPECT_EQ(GetActiveWindow(), main->Handle());
+        dialog->Free();
+    }
+}
+
+TEST_F(FormTest, AReportFromOnCreateStaysInFrontOfTheMainFormWhenTheLoopStarts) {
+    TLayoutForm::ThrowOnNextCreate = true;
+    testing::internal::CaptureStderr();
+    TLayoutForm* form = nullptr;
+    Application->CreateForm(form);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("creation failed"), std::string::npos);
+    TCustomForm* box = nullptr;
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (Screen->Forms(i) != form)
+            box = Screen->Forms(i);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->Visible());
+    PostMessage(form->Handle(), WM_CLOSE, 0, 0);
+    Application->Run();
+    Pump();
+    EXPECT_TRUE(form->Visible());
+    EXPECT_EQ(Backend->ZOrder().back(), box->Handle());
+    EXPECT_EQ(GetActiveWindow(), box->Handle());
+}
+
 TEST_F(FormTest, APopupStyleHasAOnePixelBorderAndNoSystemFrame) {
     class TBorderless : public TForm {
     public:
