@@ -685,6 +685,11 @@ void TWinControl::DefaultHandler(TMessage& Message) {
     case WM_NCACTIVATE:
         Message.Result = 1;
         return;
+    case WM_MOUSEWHEEL:
+        // A window that does not scroll passes the wheel on to its parent.
+        if (FParent && FParent->HandleAllocated())
+            Message.Result = FParent->Perform(Message.Msg, Message.WParam, Message.LParam);
+        return;
     default:
         TControl::DefaultHandler(Message);
     }

@@ -409,13 +409,19 @@ void TWindowManager::NativeMouse(HWND Wnd, TNativeMouseKind Kind, TMouseButton B
     });
 }
 
-void TWindowManager::NativeWheel(HWND Wnd, int Delta, TShiftState Shift, TPoint) {
+void TWindowManager::NativeWheel(HWND Wnd, int Delta, TShiftState Shift, TPoint Pos) {
     Guarded([&] {
+        TWinControl* top = FindControl(Wnd);
+        if (!top || Delta == 0)
+            return;
+        // The cursor's screen position travels in LParam, as on Windows.
+        TPoint so = top->SurfaceClientOrigin();
+        TPoint screen = top->ClientToScreen({Pos.X - so.X, Pos.Y - so.Y});
         HWND target = FFocus ? FFocus : Wnd;
         Send(target, WM_MOUSEWHEEL,
              MAKEWPARAM(static_cast<std::uint16_t>(ShiftStateToKeys(Shift)),
                         static_cast<std::uint16_t>(Delta)),
-             0);
+             MAKELPARAM(screen.X, screen.Y));
     });
 }
 

@@ -1,0 +1,102 @@
+// The rectangle routines the popup's close decision rests on, and the wheel's way to a window.
+
+#include "UiTestFixture.h"
+
+#include "platform/ui/TCustomControl.h"
+#include "platform/ui/WinApi.h"
+
+namespace {
+
+TEST(RectRoutines, EdgesEmptinessAndMoves) {
+    const TRect r = Rect(10, 20, 30, 40);
+    struct TCase {
+        TPoint P;
+        bool Inside;
+    };
+    // Left and top edges are inside, right and bottom edges outside.
+    const TCase points[] = {
+        {{10, 20}, true}, {{29, 39}, true},  {{30, 25}, false}, {{15, 40}, false},
+        {{9, 25}, false}, {{15, 19}, false}, {{30, 40}, false}, {{20, 30}, true},
+    };
+    for (const TCase& c : points)
+        EXPECT_EQ(PtInRect(r, c.P), c.Inside) << c.P.X << "," << c.P.Y;
+
+    struct TEmptyCase {
+        TRect R;
+        bool Empty;
+    };
+    const TEmptyCase rects[] = {
+        {Rect(0, 0, 0, 0), true},      {Rect(5, 5, 5, 9), true}, {Rect(5, 5, 9, 5), true},
+        {Rect(9, 5, 5, 9), true},      {Rect(5, 9, 9, 5), true}, {Rect(5, 5, 6, 6), false},
+        {Rect(-9, -9, -8, -8), false},
+    };
+    for (const TEmptyCase& c : rects) {
+        EXPECT_EQ(IsRectEmpty(c.R), c.Empty)
+            << c.R.Left << "," << c.R.Top << "," << c.R.Right << "," << c.R.Bottom;
+        EXPECT_FALSE(PtInRect(c.R, c.R.TopLeft()) && c.Empty);
+    }
+
+    TRect x;
+    SetRect(x, 30, 40, 10, 20); // kept as given, not reordered
+    EXPECT_EQ(x, Rect(30, 40, 10, 20));
+    EXPECT_TRUE(IsRectEmpty(x));
+    OffsetRect(x, -5, 7);
+    EXPECT_EQ(x, Rect(25, 47, 5, 27));
+    SetRectEmpty(x);
+    EXPECT_EQ(x, TRect{});
+}
+
+// A control that takes the focus and keeps what reaches it of the wheel.
+class TWheelBox : public TCustomControl {
+public:
+    explicit TWheelBox(TComponent* AOwner) : TCustomControl(AOwner) { SetTabStop(true); }
+    struct TTurn {
+        int Delta;
+        WPARAM Keys;
+        TPoint Pos;
+        friend bool operator==(const TTurn&, const TTurn&) = default;
+    };
+    std::vector<TTurn> Turns;
+    bool Handles = false;
+
+    void Dispatch(TMessage& Message) override {
+        if (Message.Msg == WM_MOUSEWHEEL) {
+            Turns.push_back({static_cast<std::int16_t>(HIWORD(Message.WParam)),
+                             LOWORD(Message.WParam),
+                             {GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}});
+            if (Handles) {
+                Message.Result = 1;
+                return;
+            }
+        }
+        TCustomControl::Dispatch(Message);
+    }
+};
+
+class WheelTest : public UiTest {};
+
+TEST_F(WheelTest, TheFocusedWindowTurnsFirstAndWhatItLeavesGoesToItsParent) {
+    auto* form = new TForm(Application);
+    form->SetBounds(100, 100, 300, 200);
+    auto* outer = new TWheelBox(form);
+    outer->SetBounds(10, 10, 200, 100);
+    outer->SetParent(form);
+    auto* inner = new TWheelBox(form);
+    inner->SetBounds(5, 5, 50, 20);
+    inner->SetParent(outer);
+    form->Show();
+    inner->SetFocus();
+    Pump();
+    const TPoint at = inner->ClientToScreen({3, 4});
+    Backend->Wheel(at, -240, {ssCtrl});
+    const TWheelBox::TTurn turn{-240, MK_CONTROL, at};
+    EXPECT_EQ(inner->Turns, std::vector<TWheelBox::TTurn>{turn}) << "position in screen pixels";
+    EXPECT_EQ(outer->Turns, std::vector<TWheelBox::TTurn>{turn}) << "not handled: passed up";
+
+    inner->Handles = true;
+    Backend->Wheel(at, 120);
+    EXPECT_EQ(inner->Turns.size(), 2u);
+    EXPECT_EQ(outer->Turns.size(), 1u) << "handled where it arrived";
+}
+
+} // namespace
