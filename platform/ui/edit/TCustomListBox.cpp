@@ -41,6 +41,11 @@ void TCustomListBox::Resize() {
     TWinControl::Resize();
 }
 
+void TCustomListBox::VisibleChanged() {
+    FSearch.clear();
+    TWinControl::VisibleChanged();
+}
+
 void TCustomListBox::SetItemIndex(int Value) {
     if (Value < -1 || Value >= Count())
         Value = -1;
@@ -198,6 +203,37 @@ void TCustomListBox::KeyDown(int& Key, TShiftState Shift) {
     }
     Key = 0;
     SelectByUser(std::clamp(index, 0, Count() - 1));
+}
+
+int TCustomListBox::FindPrefix(std::u32string_view Prefix, int Start) const {
+    const String prefix = CodePointsToUtf8(Prefix);
+    for (int k = 0; k < Count(); ++k) {
+        const int index = (Start + k) % Count();
+        const String item = FItems->Get(index);
+        if (Utf8Length(item) >= Prefix.size() && SameText(Utf8Copy(item, 0, Prefix.size()), prefix))
+            return index;
+    }
+    return -1;
+}
+
+void TCustomListBox::KeyPress(Char& Key) {
+    TWinControl::KeyPress(Key);
+    if (Key < 0x20 || Key == 0x7F || Count() == 0)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - FSearchTime > std::chrono::milliseconds(500))
+        FSearch.clear();
+    FSearchTime = now;
+    FSearch += static_cast<char32_t>(Key);
+    Key = 0;
+    const bool oneLetter = FSearch.find_first_not_of(FSearch[0]) == std::u32string::npos;
+    // A new search or the same letter again looks past the selected item, a longer prefix
+    // from it.
+    const int start = oneLetter ? FItemIndex + 1 : std::max(FItemIndex, 0);
+    const int found =
+        FindPrefix(oneLetter ? std::u32string_view(FSearch).substr(0, 1) : FSearch, start);
+    if (found >= 0)
+        SelectByUser(found);
 }
 
 void TCustomListBox::ScrollBarPress(int Y) {

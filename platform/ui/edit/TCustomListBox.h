@@ -3,12 +3,18 @@
 // highlighted, a vertical scroll bar when there are more items than fit. Keys and the mouse
 // select; each change of selection by the user raises OnClick. With an owner-draw Style,
 // OnDrawItem paints each item on Canvas (without a handler the list draws the text).
+//
+// Typed characters select by the items' beginnings (regardless of ASCII case): characters typed
+// within half a second of each other make one prefix, searched from the selected item on; one
+// letter typed again and again steps through the items that begin with it.
 
 #include "platform/core/TStringList.h"
 #include "platform/ui/TWinControl.h"
 #include "platform/ui/edit/EditTypes.h"
 
+#include <chrono>
 #include <memory>
+#include <string>
 
 WZ_ENUM(TListBoxStyle, lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable)
 
@@ -63,12 +69,15 @@ public:
 
 protected:
     void KeyDown(int& Key, TShiftState Shift) override;
+    void KeyPress(Char& Key) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void PaintWindow(HDC DC) override;
     void FontChanged() override;
     void Resize() override;
+    // A list shown again (a pick list dropped down anew) starts a new search.
+    void VisibleChanged() override;
 
     // Paints one item; the base raises OnDrawItem for owner-draw styles when assigned, else
     // fills the rectangle and draws the text.
@@ -78,6 +87,8 @@ protected:
 
 private:
     void ItemsChanged(TObject* Sender);
+    // The first item from Start on (round the end) that begins with Prefix; -1 when none.
+    int FindPrefix(std::u32string_view Prefix, int Start) const;
     int MaxTopIndex() const;
     void ScrollBarPress(int Y);
 
@@ -92,6 +103,8 @@ private:
     TBevelCut FBevelInner = bvRaised;
     TBevelCut FBevelOuter = bvLowered;
     int FBevelWidth = 1;
+    std::u32string FSearch;
+    std::chrono::steady_clock::time_point FSearchTime;
 };
 
 class TListBox : public TCustomListBox {

@@ -217,8 +217,10 @@ void TInplaceEditList::KeyDown(int& Key, TShiftState Shift) {
             return;
         }
         if (FListVisible && Key != 0) {
-            FPickList->Perform(WM_KEYDOWN, static_cast<WPARAM>(Key), 0);
-            Key = 0;
+            // The open list takes the keys; those it has no use for come back to it as
+            // characters (KeyPress).
+            if (FPickList->Perform(WM_KEYDOWN, static_cast<WPARAM>(Key), 0))
+                Key = 0;
             return;
         }
     }
@@ -232,7 +234,9 @@ void TInplaceEditList::KeyDown(int& Key, TShiftState Shift) {
 
 void TInplaceEditList::KeyPress(Char& Key) {
     if (FListVisible) {
-        // Characters belong to the open list, which has no use for them.
+        // Characters belong to the open list: they select by the items' beginnings.
+        if (FPickList && Key >= 0x20 && Key != 0x7F)
+            FPickList->Perform(WM_CHAR, static_cast<WPARAM>(Key), 0);
         Key = 0;
         return;
     }

@@ -2,6 +2,8 @@
 
 #include "../UiTestFixture.h"
 
+#include <algorithm>
+
 #include "platform/ui/edit/TCustomListBox.h"
 
 namespace {
@@ -132,6 +134,44 @@ TEST_F(ListBoxTest, AFailingOnDrawItemLeavesTheCanvasFree) {
     Log.FailDrawing = false;
     Backend->Paint(Form->Handle());
     EXPECT_FALSE(Log.Drawn.empty());
+}
+
+TEST_F(ListBoxTest, TypedCharactersSelectByTheItemsBeginnings) {
+    struct Case {
+        const char* Keys;
+        std::vector<int> Selected; // after each key
+    };
+    // Keys typed in quick succession.
+    const Case cases[] = {
+        {"bl", {1, 2}},     // a prefix grows from the selected item on
+        {"ccc", {3, 5, 3}}, // one letter again steps through its items, round the end
+        {"BEA", {1, 4, 4}}, // without regard to case
+        {"x", {-1}},        // no item: nothing changes
+    };
+    for (const Case& c : cases) {
+        // A list of its own for each case: the keys of one case follow those of the last.
+        auto* list = new TListBox(Form);
+        list->SetParent(Form);
+        list->SetBounds(150, 10, 120, 100);
+        list->Items()->SetCommaText("apple,Banana,blueberry,cherry,bean,\"Cherry pie\"");
+        list->OnClick = TNotifyEvent(&Log, &TListLog::Click);
+        list->SetFocus();
+        Log.Clicks = 0;
+        std::vector<int> selected;
+        for (const char* k = c.Keys; *k; ++k) {
+            Backend->TypeText(std::string(1, *k));
+            selected.push_back(list->ItemIndex());
+        }
+        EXPECT_EQ(selected, c.Selected) << c.Keys;
+        const int changes = static_cast<int>(
+            std::count_if(selected.begin(), selected.end(), [&, last = -1](int i) mutable {
+                const bool changed = i != last;
+                last = i;
+                return changed && i >= 0;
+            }));
+        EXPECT_EQ(Log.Clicks, changes) << c.Keys << ": a click for each change of selection";
+        delete list;
+    }
 }
 
 } // namespace

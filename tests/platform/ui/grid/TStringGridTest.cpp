@@ -503,6 +503,17 @@ TEST_F(PickListTest, AcceptAndCancel) {
     Backend->PressKey(VK_UP);
     Backend->PressKey(VK_ESCAPE);
     EXPECT_EQ(editor->Text(), "cherry");
+    // Typed letters select in the open list, by the items' beginnings.
+    Backend->PressKey(VK_DOWN, {ssAlt});
+    Backend->TypeText("a");
+    EXPECT_EQ(List()->ItemIndex(), 0);
+    EXPECT_EQ(editor->Text(), "cherry") << "the editor waits for the list to close";
+    Backend->PressKey(VK_RETURN);
+    EXPECT_EQ(editor->Text(), "apple");
+    Backend->PressKey(VK_DOWN, {ssAlt});
+    Backend->TypeText("c");
+    Backend->PressKey(VK_RETURN);
+    EXPECT_EQ(editor->Text(), "cherry");
     // A second press on the button closes without taking anything.
     Backend->Click(ButtonCenter());
     Backend->PressKey(VK_UP);
