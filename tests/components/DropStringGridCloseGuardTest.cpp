@@ -86,6 +86,53 @@ TEST_F(DropGridTest, ARefusalHoldsForEveryCellUntilTheEditorRegainsTheFocus) {
     EXPECT_EQ(Rec.Count("InplaceEditClose"), 0) << "the cell changed before the focus left";
 }
 
+TEST_F(DropGridTest, ARaisingCloseHandlerLeavesTheGuardAsItWas) {
+    RecordAll();
+    Rec.CloseRaises = true;
+    Edit();
+    EXPECT_THROW(Other->SetFocus(), Exception);
+    EXPECT_EQ(Rec.Count("InplaceEditClose"), 1);
+    Grid->SetCol(2);
+    EXPECT_EQ(Grid->Col(), 2) << "the selection may still move";
+}
+
+// Only the grid's own editor tells the grid about its focus.
+TEST_F(DropGridTest, FocusNotificationsOfAnotherControlRaiseNothing) {
+    RecordAll();
+    Rec.CanNextCell = false;
+    TwzInplaceEdit* editor = Edit();
+    Rec.Calls.clear();
+    for (const HWND from : {Other->Handle(), Grid->Handle(), HWND{}}) {
+        SCOPED_TRACE(from);
+        for (const WPARAM code : {EN_SETFOCUS, EN_KILLFOCUS})
+            Grid->Perform(WM_COMMAND, MAKEWPARAM(0, code), static_cast<LPARAM>(from));
+    }
+    EXPECT_TRUE(Rec.Calls.empty());
+    EXPECT_NE(GetImeModeOf(editor->Handle()), imClose) << "the editor's input method stays";
+    Grid->SetCol(2);
+    EXPECT_EQ(Grid->Col(), 2) << "no close check ran, so nothing holds the selection";
+}
+
+// A handler reaching for the grid while the editor loses the focus to the grid's end.
+TEST_F(DropGridTest, DestroyedWhileItsEditorHasTheFocus) {
+    for (const bool viaForm : {false, true}) {
+        SCOPED_TRACE(viaForm);
+        TwzDropStringGrid* grid = MakeGrid(Form);
+        grid->SetOnInplaceEditClose(
+            TOnInplaceEditCloseEvent(&Rec, &TGridRecorder::InplaceEditClose));
+        grid->SetFocus();
+        grid->SetEditorMode(true);
+        ASSERT_TRUE(grid->InplaceEditor()->Focused());
+        if (viaForm) {
+            Form->Free();
+            Form = nullptr;
+        } else {
+            grid->Free();
+        }
+        Pump();
+    }
+}
+
 TEST_F(DropGridTest, TabAndArrowsMoveTheCellFirstAndRaiseNoCloseEvent) {
     RecordAll();
     Grid->SetOptions(Grid->Options() + TGridOptions{goTabs});

@@ -33,6 +33,7 @@ public:
     TEditStyle Style = esSimple;   // OnGetEditStyle's answer for columns 1 and up
     bool DefaultAction = true;     // OnDropDownList's answer
     bool CanNextCell = true;       // OnInplaceEditClose's answer
+    bool CloseRaises = false;      // OnInplaceEditClose raises instead of answering
     std::vector<String> PickItems; // OnGetPickListItems's items
     bool CanClose = true;          // OnCloseQuery's answer
     int CloseQueries = 0;
@@ -67,6 +68,8 @@ public:
     void InplaceEditClose(TObject* Sender, int ACol, int ARow, const String& Value, bool& Next) {
         Calls.push_back({"InplaceEditClose", Sender, ACol, ARow, {}, nullptr, Value});
         EXPECT_TRUE(Next) << "comes in True";
+        if (CloseRaises)
+            throw Exception("rejected by raising");
         Next = CanNextCell;
     }
     void CanEditShow(TObject* Sender, int ACol, int ARow, const TRect& ARect,

@@ -73,8 +73,11 @@ TEST_F(DropGridTest, AButtonReleaseAppliesTheMarginsWithTheLastMeasurement) {
 
     // Without a visible editor nothing is measured or set.
     Grid->SetEditorMode(false);
+    const TRect hidden = editor->FormatRect();
+    Grid->SetEditLeftIndent(0);
     Grid->Perform(WM_LBUTTONUP, 0, MAKELPARAM(cell.Left + 5, cell.Top + 5));
-    EXPECT_FALSE(editor->Visible());
+    ASSERT_FALSE(editor->Visible());
+    EXPECT_EQ(editor->FormatRect(), hidden);
 }
 
 } // namespace

@@ -280,8 +280,13 @@ TEST_F(DropListTest, ARefusedDefaultActionOpensNothingAndChangesNoLooks) {
     list->SetItemHeight(33);
     list->SetColor(clGreen);
     list->SetWidth(77);
+    // Alt+Down and a press of the drop-down button each ask the handler once.
     Backend->PressKey(VK_DOWN, {ssAlt});
     EXPECT_EQ(Rec.Count("DropDownList"), 1);
+    const TRect button = editor->ButtonRect();
+    ASSERT_FALSE(IsRectEmpty(button));
+    Backend->Click(editor->ClientToScreen({button.Left + 3, button.Top + 3}));
+    EXPECT_EQ(Rec.Count("DropDownList"), 2);
     EXPECT_FALSE(editor->ListVisible());
     EXPECT_EQ(list->BevelKind(), bkSoft);
     EXPECT_EQ(list->ItemHeight(), 33);
@@ -292,7 +297,7 @@ TEST_F(DropListTest, ARefusedDefaultActionOpensNothingAndChangesNoLooks) {
     Rec.DefaultAction = true;
     Rec.Style = esEllipsis;
     editor->DropDown();
-    EXPECT_EQ(Rec.Count("DropDownList"), 1);
+    EXPECT_EQ(Rec.Count("DropDownList"), 2);
     EXPECT_FALSE(editor->ListVisible());
 }
 
