@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "platform/core/ComponentStreaming.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/TStringList.h"
 #include "platform/ui/WinApi.h"
 #include "platform/ui/grid/TInplaceEditList.h"
 #include "platform/ui/grid/TStringGrid.h"
@@ -351,6 +353,43 @@ TEST_F(GridTest, SizesAndTheirLimits) {
     EXPECT_EQ(Grid->Cells(2, 1), "") << "cells outside the grid are gone";
     Grid->SetColCount(4);
     EXPECT_EQ(Grid->Cells(2, 1), "");
+}
+
+TEST_F(GridTest, ColsAndRowsAreTheCellsOfALine) {
+    TStrings* col = Grid->Cols(1);
+    TStrings* row = Grid->Rows(1);
+    EXPECT_EQ(col->Count(), 4);
+    EXPECT_EQ(row->CommaText(), "\"\",one,two,\"\"");
+    EXPECT_EQ(Grid->Cols(1), col) << "the grid keeps its views";
+    col->Put(2, "three");
+    EXPECT_EQ(Grid->Cells(1, 2), "three");
+    EXPECT_EQ(col->Add("four"), 0) << "the first empty cell";
+    EXPECT_EQ(Grid->Cells(1, 0), "four");
+    EXPECT_EQ(col->Add(""), 3);
+    EXPECT_EQ(col->Add("five"), -1) << "no empty cell left";
+    EXPECT_THROW(col->Insert(0, "x"), EInvalidGridOperation);
+    EXPECT_THROW(col->Delete(0), EInvalidGridOperation);
+    EXPECT_THROW(col->Get(4), EListError);
+    EXPECT_THROW(Grid->Rows(4), EInvalidGridOperation);
+
+    // Setting a line writes its first cells and leaves the others.
+    TStringList values;
+    values.SetCommaText("a,b");
+    Grid->SetRows(2, &values);
+    EXPECT_EQ(Grid->Rows(2)->CommaText(), "a,b,\"\",\"\"");
+    Grid->Rows(1)->Clear();
+    EXPECT_EQ(Grid->Cells(2, 1), "");
+    EXPECT_EQ(Grid->Cells(1, 1), "");
+    EXPECT_EQ(Grid->Cells(1, 2), "b") << "another row keeps its cells";
+
+    // The edited cell shows what a line writes.
+    Grid->SetRow(2);
+    Grid->SetEditorMode(true);
+    Grid->Cols(1)->Put(2, "typed");
+    EXPECT_EQ(Grid->Editor()->Text(), "typed");
+    // The line follows the grid's size.
+    Grid->SetRowCount(6);
+    EXPECT_EQ(col->Count(), 6);
 }
 
 TEST_F(GridTest, RowHeightsAreStreamedAfterTheCounts) {
