@@ -294,6 +294,59 @@ TEST_F(GridTest, PartlyFilledMaskedValueIsNotLeftByTheUser) {
     EXPECT_EQ(Grid->Cells(2, 2), "19  年  月  日");
 }
 
+TEST_F(GridTest, PartlyFilledValueStaysWhenTheFocusLeavesTheWindowOrTheFormCloses) {
+    Grid->Masks[1] = dateMask;
+    OpenEditor();
+    Backend->TypeText("20");
+    // Another window of the program (a popup) takes the focus: nothing holds it back.
+    auto* popup = new TForm(Application);
+    popup->SetBounds(600, 100, 100, 100);
+    popup->Show();
+    Pump();
+    popup->SetFocus();
+    EXPECT_FALSE(Grid->Editor()->Focused());
+    EXPECT_EQ(Grid->EditMessage(), "");
+    EXPECT_EQ(Grid->Cells(1, 1), "20  年  月  日");
+    popup->Close();
+    Pump();
+    Grid->SetFocus();
+    Grid->Editor()->SetFocus();
+    ASSERT_TRUE(Grid->Editor()->Focused());
+    const int beeps = Backend->BeepCount();
+    Form->Close();
+    Pump();
+    EXPECT_FALSE(Form->Visible()) << "the form closes";
+    EXPECT_EQ(Grid->Cells(1, 1), "20  年  月  日");
+    EXPECT_EQ(Grid->EditMessage(), "");
+    EXPECT_EQ(Backend->BeepCount(), beeps);
+}
+
+TEST_F(GridTest, MouseDragSelectsARangeWithoutEditing) {
+    Grid->SetOptions(TGridOptions{goRangeSelect, goVertLine, goHorzLine});
+    Backend->MouseDown(CellCenter(1, 1));
+    Backend->MouseMove(CellCenter(2, 2), {ssLeft});
+    EXPECT_EQ(Grid->Selection(), (TGridRect{1, 1, 2, 2}));
+    Backend->MouseUp(CellCenter(2, 2));
+    EXPECT_EQ(Grid->At(), "1,1") << "the current cell stays where the drag began";
+    EXPECT_EQ(Grid->GridClicks, 1);
+    Backend->Click(CellCenter(3, 3), mbLeft, {ssShift});
+    EXPECT_EQ(Grid->Selection(), (TGridRect{1, 1, 3, 3}));
+    // Highlighted: the selected cells but the focused one.
+    const auto& ops = Backend->Paint(Form->Handle());
+    const TPoint o = Grid->ClientToScreen({0, 0});
+    const TPoint f = Form->ClientToScreen({0, 0});
+    auto filledWith = [&](int ACol, int ARow, TColor Color) {
+        TRect cell = Grid->CellRect(ACol, ARow);
+        OffsetRect(cell, o.X - f.X, o.Y - f.Y);
+        return std::any_of(ops.begin(), ops.end(), [&](const TPaintOp& op) {
+            return op.Kind == poFillRect && op.Rect == cell && op.Color == ColorToRGB(Color);
+        });
+    };
+    EXPECT_TRUE(filledWith(2, 1, clHighlight));
+    EXPECT_TRUE(filledWith(3, 3, clHighlight));
+    EXPECT_TRUE(filledWith(1, 1, clWindow));
+}
+
 TEST_F(GridTest, NavigationAndScrollingKeepTheCurrentCellInView) {
     Grid->SetOptions(TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine});
     Grid->SetColCount(10);
@@ -521,6 +574,31 @@ TEST_F(PickListTest, DropDownGeometry) {
     EXPECT_EQ(list->Top() + list->Height(), editor->ClientToScreen({0, 0}).Y);
 }
 
+TEST_F(PickListTest, TheButtonLooksPressedWhileItsListIsOpen) {
+    OpenEditor();
+    TInplaceEditList* editor = Grid->Editor();
+    // The colour of the button's top edge: light when raised, shadow when pressed.
+    auto topEdge = [&]() -> TColorRef {
+        TRect r = editor->ButtonRect();
+        const TPoint e = editor->ClientToScreen({0, 0});
+        const TPoint f = Form->ClientToScreen({0, 0});
+        OffsetRect(r, e.X - f.X, e.Y - f.Y);
+        TColorRef color = 0;
+        for (const TPaintOp& op : Backend->Paint(Form->Handle()))
+            if (op.Kind == poFillRect && op.Rect == TRect{r.Left, r.Top, r.Right, r.Top + 1})
+                color = op.Color;
+        return color;
+    };
+    EXPECT_EQ(topEdge(), ColorToRGB(clBtnHighlight));
+    Backend->MouseDown(ButtonCenter());
+    EXPECT_EQ(topEdge(), ColorToRGB(clBtnShadow));
+    Backend->MouseUp(ButtonCenter());
+    ASSERT_TRUE(editor->ListVisible());
+    EXPECT_EQ(topEdge(), ColorToRGB(clBtnShadow)) << "down while the list is open";
+    Backend->PressKey(VK_ESCAPE);
+    EXPECT_EQ(topEdge(), ColorToRGB(clBtnHighlight));
+}
+
 TEST_F(PickListTest, AcceptAndCancel) {
     OpenEditor();
     TInplaceEditList* editor = Grid->Editor();
@@ -574,6 +652,14 @@ TEST_F(PickListTest, AcceptAndCancel) {
     Backend->MouseUp(ItemCenter(0));
     EXPECT_FALSE(editor->ListVisible());
     EXPECT_EQ(editor->Text(), "apple");
+    // Dragged on past the list and released outside it: nothing is taken.
+    Backend->MouseDown(ButtonCenter());
+    Backend->MouseMove(ItemCenter(2), {ssLeft});
+    Backend->MouseMove(CellCenter(3, 3), {ssLeft});
+    Backend->MouseUp(CellCenter(3, 3));
+    EXPECT_FALSE(editor->ListVisible());
+    EXPECT_EQ(editor->Text(), "apple");
+    EXPECT_EQ(Grid->At(), "1,1");
 }
 
 TEST_F(PickListTest, EllipsisButtonAndCtrlEnterRaiseTheEventWithTheGrid) {
