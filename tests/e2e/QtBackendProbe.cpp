@@ -1,8 +1,8 @@
 // A small program on the Qt backend alone, for the end-to-end test of what the backend asks of
 // a real window system: a form-like window "ProbeMain" and a popup "ProbePopup" owned by it
 // (WS_POPUP | WS_BORDER, WS_EX_TOPMOST, CS_DROPSHADOW), as the popup calendar uses them. Every
-// native fact is written to standard output, one line each; a close request on the main
-// window ends the program with 0.
+// native fact is written to standard output, one line each; the key B rings the bell; a close
+// request on the main window ends the program with 0.
 
 #include "platform/backend/qt/TQtBackend.h"
 #include "platform/ui/Messages.h"
@@ -33,8 +33,11 @@ public:
     }
     void NativeWheel(HWND, int, TShiftState, TPoint) override {}
     void NativeKey(HWND Wnd, bool Down, int Key, TShiftState, const String&) override {
-        if (Down)
-            Say("key " + std::to_string(Wnd) + " " + std::to_string(Key));
+        if (!Down)
+            return;
+        Say("key " + std::to_string(Wnd) + " " + std::to_string(Key));
+        if (Key == 'B') // the bell, as an edit control rings it at a refused character
+            FBackend.Beep();
     }
     void NativeActivation(HWND Wnd, bool Active) override {
         Say("activation " + std::to_string(Wnd) + (Active ? " on" : " off"));

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What the Qt backend asks of a real window system, for the popup calendar: a frameless popup
 # owned by a form, placed exactly where asked, above other windows, transient for its owner and
-# without a grab; and native activation reported in the layer's order, the application's own
-# included, when another program takes the focus and gives it back.
+# without a grab; the bell; and native activation reported in the layer's order, the
+# application's own included, when another program takes the focus and gives it back.
 #   popup-window.sh PROBE
 . "$(dirname "$0")/lib.sh"
 probe=${1:?usage: popup-window.sh PROBE}
@@ -45,6 +45,22 @@ e2e_poll 10 bash -c "[ \"\$(e2e_window_pixel $popup 5 5)\" = 0000ff ]" 2>/dev/nu
 # Keys go to the popup that holds the focus, as virtual key codes.
 xdotool key --clearmodifiers Escape Return
 expect_log "key 2 27" "key 2 13"
+
+# The beep is the X server's bell, heard here by xkbevd, which the server tells of every bell.
+# A named bell of xkbbell tells when it listens; xkbevd writes "bell" for that one as well.
+bells=$E2E_TMP/bells
+printf 'Bell(Ready) shell "echo ready >> %s"\nBell() shell "echo bell >> %s"\n' \
+  "$bells" "$bells" >"$E2E_TMP/xkbevd.cf"
+xkbevd -cfg "$E2E_TMP/xkbevd.cf" >"$E2E_TMP/xkbevd.log" 2>&1 &
+e2e_track $!
+bell_listening() { xkbbell -nobeep Ready; sleep 0.1; grep -qx ready "$bells" 2>/dev/null; }
+program_rang() { [ $(($(grep -cx bell "$bells") - $(grep -cx ready "$bells"))) -ge 1 ]; }
+e2e_poll 10 bell_listening || e2e_fail "xkbevd does not hear bells: $(cat "$E2E_TMP/xkbevd.log")"
+program_rang && e2e_fail "a bell before the program rang one: $(cat "$bells")"
+xdotool key --clearmodifiers b
+expect_log "key 2 66"
+e2e_poll 10 program_rang ||
+  e2e_fail "the beep rang no bell: $(cat "$bells" "$E2E_TMP/xkbevd.log")"
 
 # No grab: a press on the main window reaches it, which takes the activation back; the
 # popup stays above it.

@@ -12,6 +12,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyleHints>
+#include <QtGui/qguiapplication_platform.h>
+
+#if WZ_HAVE_XCB && QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -182,7 +187,19 @@ void TQtBackend::SetClipboardText(const String& Text) {
 }
 
 void TQtBackend::Beep() {
-    // FIXME: QtGui offers no bell of the window system; the beep is silent.
+    if (FShutDown)
+        return;
+#if WZ_HAVE_XCB && QT_CONFIG(xcb)
+    // QtGui has no bell of its own; on X11 the server rings it for us.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (xcb_connection_t* connection = x11->connection()) {
+            xcb_bell(connection, 0);
+            xcb_flush(connection);
+            return;
+        }
+    }
+#endif
+    // FIXME: other window systems (Wayland without XWayland, offscreen) stay silent.
 }
 
 int TQtBackend::SystemMetric(int Index) {

@@ -143,9 +143,14 @@ void TQtWindow::wheelEvent(QWheelEvent* Event) {
     TBackendSink* sink = Sink();
     if (sink == nullptr)
         return;
+    // Only the vertical wheel turns: a sideways one (a tilted wheel, a touchpad) has no
+    // message of its own.
+    const int delta = Event->angleDelta().y();
+    if (delta == 0)
+        return;
     const QPoint pos = Event->position().toPoint();
-    sink->NativeWheel(FHandle, Event->angleDelta().y(),
-                      QtShiftState(Event->modifiers(), Event->buttons()), {pos.x(), pos.y()});
+    sink->NativeWheel(FHandle, delta, QtShiftState(Event->modifiers(), Event->buttons()),
+                      {pos.x(), pos.y()});
 }
 
 void TQtWindow::ReportKey(QKeyEvent* Event, bool Down) {

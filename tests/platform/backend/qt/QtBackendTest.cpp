@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointingDevice>
 #include <QScreen>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -55,8 +56,10 @@ public:
                       (Shift.Contains(ssLeft) ? " left" : "") +
                       (Shift.Contains(ssDouble) ? " dbl" : ""));
     }
-    void NativeWheel(HWND Wnd, int Delta, TShiftState, TPoint) override {
-        Log.push_back("wheel " + std::to_string(Wnd) + " " + std::to_string(Delta));
+    void NativeWheel(HWND Wnd, int Delta, TShiftState Shift, TPoint Pos) override {
+        Log.push_back("wheel " + std::to_string(Wnd) + " " + std::to_string(Delta) + " " +
+                      std::to_string(Pos.X) + "," + std::to_string(Pos.Y) +
+                      (Shift.Contains(ssCtrl) ? " ctrl" : ""));
     }
     void NativeKey(HWND Wnd, bool Down, int Key, TShiftState Shift, const String& Text) override {
         Log.push_back("key " + std::to_string(Wnd) + (Down ? " down " : " up ") +
@@ -345,6 +348,13 @@ TEST_F(QtBackendTest, MouseAndKeysArriveInLayerTerms) {
     mouse(QEvent::MouseButtonPress, {60, 6}, Qt::LeftButton, Qt::LeftButton, {}, 1250);
     mouse(QEvent::MouseButtonPress, {60, 6}, Qt::RightButton, Qt::RightButton, {}, 9000);
     mouse(QEvent::MouseMove, {61, 7}, Qt::NoButton, Qt::NoButton, {}, 9010);
+    const auto wheel = [&](QPointF pos, QPoint angle, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(pos, window->mapToGlobal(pos), QPoint(), angle, Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &event);
+    };
+    wheel({7, 8}, {0, -120}, Qt::ControlModifier);
+    wheel({7, 8}, {120, 0}, {}); // sideways only: nothing to turn
     EXPECT_EQ(Sink.Log, (std::vector<std::string>{
                             "mouse 4 press 0 5,6 shift left",
                             "mouse 4 release 0 5,6",
@@ -354,6 +364,7 @@ TEST_F(QtBackendTest, MouseAndKeysArriveInLayerTerms) {
                             "mouse 4 press 0 60,6 left",
                             "mouse 4 press 1 60,6",
                             "mouse 4 move 0 61,7",
+                            "wheel 4 -120 7,8 ctrl",
                         }));
 
     Sink.Log.clear();
@@ -403,6 +414,8 @@ TEST_F(QtBackendTest, ScreensCursorClipboardAndMetrics) {
     Backend.SetClipboardText("2019年05月01日");
     EXPECT_EQ(Backend.ClipboardText(), "2019年05月01日");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("2019年05月01日"));
+
+    Backend.Beep(); // no bell on the offscreen platform: nothing happens, nothing breaks
 }
 
 TEST_F(QtBackendTest, WakeEndsAWaitFromAnotherThread) {
