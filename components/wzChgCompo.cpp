@@ -17,8 +17,12 @@ TComponent* ChangeComponent(TComponent* OldComponent, TComponentClass NewClass) 
     // 1-3: every published event of the old class, sorted by name, and its handler now.
     const TPropList events = GetPropList(OldComponent->ClassType(), tkMethods, true);
     std::vector<TMethod> saved(events.size());
-    for (std::size_t i = 0; i < events.size(); ++i)
+    // Which of them are methods of the old component itself, told apart while it exists.
+    std::vector<bool> ownHandler(events.size());
+    for (std::size_t i = 0; i < events.size(); ++i) {
         saved[i] = GetMethodProp(OldComponent, events[i]);
+        ownHandler[i] = saved[i].Data == OldComponent;
+    }
 
     TComponent* newComponent = nullptr;
     {
@@ -50,7 +54,13 @@ TComponent* ChangeComponent(TComponent* OldComponent, TComponentClass NewClass) 
 
     // 12: every event the old class declares gets exactly the handler it had, nil included,
     // through the old class's descriptors (valid: the new class descends from it).
-    for (std::size_t i = 0; i < events.size(); ++i)
-        SetMethodProp(newComponent, events[i], saved[i]);
+    // NOTE: a handler of the old component itself would now point at freed memory; it becomes
+    // the same method of the new instance, which has it, being of a descendant class.
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        TMethod handler = saved[i];
+        if (ownHandler[i])
+            handler.Data = newComponent;
+        SetMethodProp(newComponent, events[i], handler);
+    }
     return newComponent;
 }

@@ -26,6 +26,11 @@ public:
     std::vector<int> RowHeights;
     bool* DestroyedFlag = nullptr;
 
+    // Handlers of its own: one published (so the stream names it), one not.
+    void SelfSelect(TObject*) { ++SelfCalls; }
+    void HiddenSelect(TObject*) { ++SelfCalls; }
+    int SelfCalls = 0;
+
 protected:
     void DefineProperties(TFiler* Filer) override {
         TWinControl::DefineProperties(Filer);
@@ -107,6 +112,7 @@ public:
 WZ_REGISTER(TChgGrid) {
     Published.Property("OnSelect", &TChgGrid::OnSelect, &TChgGrid::OnSelect);
     Published.Property("OnName", &TChgGrid::OnName, &TChgGrid::OnName);
+    Published.Method("SelfSelect", &TChgGrid::SelfSelect);
 }
 WZ_REGISTER(TChgDropGrid) {
     Published.Property("OnExtra", &TChgDropGrid::OnExtra, &TChgDropGrid::OnExtra);
@@ -186,6 +192,27 @@ TEST_F(ChangeComponentTest, NewInstanceTakesOwnerParentNameFieldPropertiesAndHan
     EXPECT_EQ(grid->OnName, TNameEvent(Form.get(), &TChgForm::GridName));
     EXPECT_FALSE(grid->OnSelect);
     EXPECT_EQ(grid->OnExtra, TNotifyEvent(grid, &TChgDropGrid::OwnSelect));
+}
+
+// A handler that is a method of the old component itself would point at a destroyed object if
+// it were put back as it stands: it goes to the same method of the new instance.
+TEST_F(ChangeComponentTest, HandlersOfTheOldComponentItselfMoveToTheNewOne) {
+    for (const bool published : {true, false}) {
+        if (!published)
+            SetUp(); // a fresh form and grid
+        OldDestroyed = false;
+        Grid->OnSelect =
+            TNotifyEvent(Grid, published ? &TChgGrid::SelfSelect : &TChgGrid::HiddenSelect);
+        auto* grid = ChangeComponent<TChgDropGrid>(Grid);
+        ASSERT_TRUE(OldDestroyed);
+        EXPECT_EQ(grid->OnSelect.Data(), grid) << published;
+        if (grid->OnSelect.Data() != grid)
+            continue; // calling it would reach into freed memory
+        grid->OnSelect(grid);
+        EXPECT_EQ(grid->SelfCalls, 1) << published;
+        // The form's handlers stay the form's.
+        EXPECT_EQ(grid->OnClick, TNotifyEvent(Form.get(), &TChgForm::GridClick));
+    }
 }
 
 TEST_F(ChangeComponentTest, SameClassIsAllowed) {
