@@ -773,7 +773,16 @@ public:
         FPendingHandled = true;
         FCursor.clear();
         FCursor.push_back({&FPending->Value, 1, 0, FPending->Value.Pos});
-        ReadData(*this);
+        FLastValuePos = FPending->Value.Pos;
+        try {
+            ReadData(*this);
+        } catch (const EReadError& e) {
+            // A check of the class's own (a value out of its range) knows no place in the
+            // text: it is the value read last.
+            if (e.Line() > 0)
+                throw;
+            failAt(FLastValuePos, e.What());
+        }
         if (FCursor.size() != 1 || FCursor.back().Index != 1)
             failAt(FPending->Value.Pos, "Property " + FPendingName + " has values left unread");
     }
@@ -831,6 +840,7 @@ private:
             const TPos at = FCursor.size() > 1 ? cursor.Pos : FPending->Value.Pos;
             failAt(at, "Property " + FPendingName + " has fewer values than expected");
         }
+        FLastValuePos = cursor.Items[cursor.Index].Pos;
         return cursor.Items[cursor.Index++];
     }
     const TValueNode& take(TValueKind kind) {
@@ -1059,6 +1069,7 @@ private:
     String FPendingName;
     bool FPendingHandled = false;
     std::vector<TCursor> FCursor;
+    TPos FLastValuePos;
 };
 
 std::map<TClass, String>& resources() {

@@ -282,6 +282,8 @@ TEST(Streaming, MalformedTextRaisesReadErrorWithPlace) {
         {"object A: TFixGrid\n  RowHeights = (1 x)\nend", 2, 19,
          "Expected an integer, found an identifier"},
         {"object A: TFixGrid\n  RowHeights = 5\nend", 2, 16, "Expected a list, found an integer"},
+        {"object A: TFixGrid\n  RowHeights = (1 99999999999)\nend", 2, 19,
+         "Integer 99999999999 out of range"},
         {"object 1A: TFixThing\nend", 1, 8, "Invalid number"},
         {"object : TFixThing\nend", 1, 8, "Expected a component or class name, found ':'"},
         {"object A: TFixForm\n  object Thing1: TFixThing\n  end\n  object thing1: TFixThing\n  "
