@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The grid as a user edits it: a click selects cell (1, 1), typing opens the editor there, Enter
 # closes it and keeps the text; F2 opens it again, Ctrl+A and Ctrl+C copy its text, which the
-# clipboard then holds.
+# clipboard then holds. Then a pick list taken by a typed letter, and a masked date typed and
+# undone, each read back the same way.
 #   grid-edit.sh PROGRAM
 . "$(dirname "$0")/../lib.sh"
 program=${1:?usage: grid-edit.sh PROGRAM}
@@ -33,8 +34,47 @@ xdotool key ctrl+a
 sleep 0.1
 xdotool key ctrl+c
 
-copied() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "hello grid" ]; }
-e2e_poll 10 copied || e2e_fail "the clipboard holds \"$(xclip -o -selection clipboard 2>/dev/null)\", not \"hello grid\""
+copied() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+expect_copied() {
+  e2e_poll 10 copied "$1" || e2e_fail "the clipboard holds \"$(xclip -o -selection clipboard 2>/dev/null)\", not \"$1\""
+}
+expect_copied "hello grid"
+# Read the current cell's editor back through the clipboard: F2, Ctrl+A, Ctrl+C, Escape.
+copy_cell() {
+  xdotool key F2; sleep 0.3
+  xdotool key ctrl+a; sleep 0.1
+  xdotool key ctrl+c; sleep 0.2
+  xdotool key Escape; sleep 0.2
+}
+
+# Cell (2, 1), 44 pixels wide: Alt+Down opens the pick list, a typed letter selects in it, Enter
+# takes the item.
+xdotool key Escape; sleep 0.2
+xdotool mousemove $((GEOM_X + 130 + 22)) "$cell_y" click 1
+sleep 0.3
+xdotool key F2; sleep 0.2
+xdotool key alt+Down; sleep 0.4
+xdotool type --delay 60 "c"; sleep 0.2
+xdotool key Return; sleep 0.3
+xdotool key Return; sleep 0.3
+copy_cell
+expect_copied "cherry"
+
+# Cell (3, 1), the date mask: digits fill in turn past the literals, a letter is refused, and
+# Ctrl+Z takes the last run of typing back.
+xdotool mousemove $((GEOM_X + 175 + 60)) "$cell_y" click 1
+sleep 0.3
+xdotool type --delay 60 "2019x0104"; sleep 0.2
+xdotool key Return; sleep 0.3
+copy_cell
+expect_copied "2019年01月04日"
+xdotool key F2; sleep 0.2
+xdotool key Home; sleep 0.1
+xdotool type --delay 60 "1999"; sleep 0.2
+xdotool key ctrl+z; sleep 0.2
+xdotool key Return; sleep 0.3
+copy_cell
+expect_copied "2019年01月04日"
 [ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" && e2e_screenshot "$E2E_ARTIFACTS/grid-edit.png"
 
 xdotool key --clearmodifiers alt+F4
