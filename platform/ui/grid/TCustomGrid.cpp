@@ -670,7 +670,19 @@ void TCustomGrid::Dispatch(TMessage& Message) {
         Message.Result = 1;
         return;
     }
-    case WM_SETFOCUS:
+    case WM_SETFOCUS: {
+        auto alive = AliveToken();
+        TWinControl::Dispatch(Message);
+        if (!*alive)
+            return;
+        Invalidate();
+        // The focus coming from elsewhere goes on into the editor, when it shows.
+        const bool fromEditor = FInplaceEdit && FInplaceEdit->HandleAllocated() &&
+                                static_cast<HWND>(Message.WParam) == FInplaceEdit->Handle();
+        if (!fromEditor)
+            UpdateEdit();
+        return;
+    }
     case WM_KILLFOCUS:
         TWinControl::Dispatch(Message);
         Invalidate();

@@ -10,6 +10,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/TStringList.h"
 #include "platform/ui/WinApi.h"
+#include "platform/ui/edit/TCustomEdit.h"
 #include "platform/ui/grid/TInplaceEditList.h"
 #include "platform/ui/grid/TStringGrid.h"
 
@@ -213,6 +214,26 @@ TEST_F(GridTest, EditorModeCopiesTheTextBackAndMovesTheFocus) {
     EXPECT_EQ(Log, (TLog{"CanEditShow yes", "GetEditStyle 1,1", "CanEditShow yes",
                          "EN_SETFOCUS at 1,1"}));
     EXPECT_EQ(Grid->Editor()->Text(), "one!");
+}
+
+TEST_F(GridTest, FocusComingBackToTheGridGoesIntoItsEditor) {
+    auto* other = new TEdit(Form);
+    other->SetParent(Form);
+    other->SetBounds(0, 200, 100, 21);
+    OpenEditor();
+    other->SetFocus();
+    EXPECT_TRUE(Grid->Editor()->Visible()) << "the editor stays while the focus is elsewhere";
+    Log.clear();
+    Grid->SetFocus();
+    EXPECT_TRUE(Grid->Editor()->Focused());
+    EXPECT_EQ(Log, (TLog{"CanEditShow yes", "CanEditShow yes", "EN_SETFOCUS at 1,1"}));
+    // goAlwaysShowEditor: the grid's focus brings the editor.
+    Grid->SetEditorMode(false);
+    other->SetFocus();
+    Grid->SetOptions(Grid->Options() + TGridOptions{goAlwaysShowEditor});
+    Grid->SetFocus();
+    EXPECT_TRUE(Grid->Editor()->Visible());
+    EXPECT_TRUE(Grid->Editor()->Focused());
 }
 
 TEST_F(GridTest, KeysOpenTheEditorAndEscapeRestoresTheText) {
