@@ -51,6 +51,12 @@ void TApplication::Initialize() {
 }
 
 TComponent* TApplication::CreateFormOfClass(TClass AClass) {
+    struct TRestore {
+        bool& Flag;
+        bool Value;
+        ~TRestore() { Flag = Value; }
+    } restore{FCreatingMainForm, FCreatingMainForm};
+    FCreatingMainForm = FMainForm == nullptr;
     TComponent* instance = AClass->Create(this);
     auto* form = dynamic_cast<TCustomForm*>(instance);
     if (form && !FMainForm)
@@ -64,12 +70,13 @@ void TApplication::Run() {
     FTerminated = false;
     try {
         FMainForm->Show();
-        // A report made while the main form was being created stays in front of it.
+        // Reports made while the main form was being created come up in front of it now: a
+        // window system keeps the newest window in front, not one that asks to be raised.
         std::vector<TCustomForm*> forms;
         for (int i = 0; i < Screen->FormCount(); ++i)
             forms.push_back(Screen->Forms(i));
         for (TCustomForm* form : forms)
-            if (auto* box = dynamic_cast<TMessageForm*>(form); box && box->Visible())
+            if (auto* box = dynamic_cast<TMessageForm*>(form); box && !box->Visible())
                 box->Show();
     } catch (const std::exception& e) {
         HandleException(this, e);
@@ -126,7 +133,9 @@ void TApplication::ShowException(const std::exception& E) {
     FHandlingException = true;
     try {
         auto* box = new TMessageForm(this, FTitle, text);
-        box->Show();
+        if (!FCreatingMainForm)
+            box->Show(); // otherwise Run shows it with the main form
+
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", FTitle.c_str(), e.what());
     }

@@ -65,6 +65,8 @@ private:
     String FTitle = "Error";
     TCustomForm* FMainForm = nullptr;
     bool FTerminated = false;
+    // While the first form is made: a report waits for Run to show it with the main form.
+    bool FCreatingMainForm = false;
     bool FHandlingException = false;
 };
 

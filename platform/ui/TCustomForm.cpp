@@ -218,12 +218,8 @@ void TCustomForm::Show() {
     if (!FHandle)
         return;
     // Already visible: brought to the front, which activates it, as on Windows.
-    TWindowManager& wm = WindowManager();
-    wm.BringToFront(FHandle);
-    if (wm.Active() != FHandle && ActivatesOnShow() && wm.IsTopLevelVisible(FHandle))
-        wm.SetActiveWindow(FHandle);
-    if (wm.Active() == FHandle && GetBackend())
-        GetBackend()->ActivateNativeWindow(FHandle);
+    if (WindowManager().IsTopLevelVisible(FHandle))
+        WindowManager().ShowTopLevel(FHandle, true, ActivatesOnShow());
 }
 
 void TCustomForm::Hide() {

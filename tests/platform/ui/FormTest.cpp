@@ -328,11 +328,11 @@ TEST_F(FormTest, AReportFromOnCreateStaysInFrontOfTheMainFormWhenTheLoopStarts) 
         if (Screen->Forms(i) != form)
             box = Screen->Forms(i);
     ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(box->Visible());
     PostMessage(form->Handle(), WM_CLOSE, 0, 0);
     Application->Run();
     Pump();
     EXPECT_TRUE(form->Visible());
+    EXPECT_TRUE(box->Visible());
     EXPECT_EQ(Backend->ZOrder().back(), box->Handle());
     EXPECT_EQ(GetActiveWindow(), box->Handle());
 }
