@@ -15,7 +15,9 @@ int main() {
     Application->CreateForm(Form1);
     Application->Run();
 
-    // Program end: the application object goes, and with it the main form and all it owns.
+    // Program end: the application object goes, and with it the main form and all it owns;
+    // then the window system, while Qt is still whole.
     TApplicationRef::Destroy();
+    ShutdownQtBackend();
     return 0;
 }

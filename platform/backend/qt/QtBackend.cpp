@@ -69,15 +69,23 @@ bool InstallQtBackend(const char* ProgramName) {
         qWarning("%s", qPrintable(warning));
     startupWarnings.clear();
     // NOTE: the layer's application object may outlive main and destroy its forms during the
-    // program's end; the backend stays (windowless) for them, while Qt goes before the
-    // process's own statics do.
+    // program's end; the backend stays (windowless) for them after ShutdownQtBackend.
     qtBackend = new TQtBackend();
     qtApplication = application;
+    // NOTE: statics that Qt makes while the loop runs (as when a window is deleted) are gone
+    // before this runs, and deleting a window then touches them: a program that did not shut
+    // the backend down leaves its windows and Qt to the process's end.
     std::atexit([] {
-        qtBackend->Shutdown();
-        delete qtApplication;
-        qtApplication = nullptr;
+        if (qtApplication != nullptr)
+            qtBackend->Abandon();
     });
     SetBackend(qtBackend);
     return true;
+}
+
+void ShutdownQtBackend() {
+    if (qtBackend != nullptr)
+        qtBackend->Shutdown();
+    delete qtApplication;
+    qtApplication = nullptr;
 }

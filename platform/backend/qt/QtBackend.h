@@ -7,3 +7,8 @@
 // one line on standard error, starting with ProgramName, and returns false; the backend then
 // stays uninstalled. The program's command line is not handed to Qt.
 bool InstallQtBackend(const char* ProgramName);
+
+// Closes the Qt backend's windows and lets go of Qt, for the end of the program, once the forms
+// are gone; the backend then answers as a window system without windows. Runs by itself at exit
+// when the program does not call it, but Qt may have lost parts of itself by then.
+void ShutdownQtBackend();

@@ -53,6 +53,20 @@ void TQtBackend::Shutdown() {
     FFonts.clear();
 }
 
+void TQtBackend::Abandon() {
+    if (FShutDown)
+        return;
+    // Kept where they stay reachable: nothing of them runs again, and the process ends.
+    static auto* abandoned = new std::vector<std::unique_ptr<TQtWindow>>;
+    for (auto& [handle, window] : FWindows)
+        abandoned->push_back(std::move(window));
+    for (auto& window : FRetired)
+        abandoned->push_back(std::move(window));
+    for (auto& window : *abandoned)
+        window->Retire();
+    Shutdown();
+}
+
 void TQtBackend::SetSink(TBackendSink* Sink) {
     FSink = Sink;
 }

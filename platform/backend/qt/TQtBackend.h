@@ -47,6 +47,9 @@ public:
     // Closes every native window and lets go of Qt; the backend answers as a window system
     // without windows afterwards. For the program's end, before the QGuiApplication goes.
     void Shutdown();
+    // As Shutdown, for when Qt may be partly gone (at the process's exit): the windows are left
+    // as they are, neither deleted nor reporting, for the process's end to take.
+    void Abandon();
     bool IsShutDown() const { return FShutDown; }
 
     // For the windows and painters of this backend.

@@ -1,0 +1,50 @@
+// The program's end on the Qt backend: windows destroyed while the loop ran, others destroyed
+// as the program ends, and Qt going before the process does.
+
+#include "platform/backend/qt/QtBackend.h"
+#include "platform/ui/Backend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+TNativeWindowParams windowParams() {
+    TNativeWindowParams params;
+    params.Bounds = Bounds(10, 10, 200, 100);
+    params.Caption = "Exit";
+    params.Style = 0x00C00000 | 0x00080000; // WS_CAPTION | WS_SYSMENU
+    return params;
+}
+
+// What a program does that reported an error in a window of its own and then ended.
+[[noreturn]] void runAndEnd(bool ShutDownAtTheEnd) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!InstallQtBackend("qt-backend-exit-test"))
+        std::exit(3);
+    TBackend* backend = GetBackend();
+    backend->CreateNativeWindow(1, windowParams());
+    backend->CreateNativeWindow(2, windowParams());
+    backend->ShowNativeWindow(1, true, true);
+    backend->ShowNativeWindow(2, true, true);
+    backend->ProcessNativeEvents(false);
+    backend->DestroyNativeWindow(2); // the report window, closed while the loop runs
+    backend->ProcessNativeEvents(false);
+    backend->DestroyNativeWindow(1); // the main form, destroyed as the program ends
+    if (ShutDownAtTheEnd)
+        ShutdownQtBackend();
+    std::exit(0);
+}
+
+TEST(QtBackendExit, AProgramEndsCleanlyAfterWindowsWentWhileItRan) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(runAndEnd(true), testing::ExitedWithCode(0), "");
+}
+
+TEST(QtBackendExit, AProgramThatDoesNotShutTheBackendDownEndsCleanlyToo) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(runAndEnd(false), testing::ExitedWithCode(0), "");
+}
+
+} // namespace
