@@ -104,8 +104,15 @@ TEST_F(FocusActivationTest, APressOnAnInactiveFormActivatesItBeforeThePressArriv
     ASSERT_NE(press, Log.end());
     ASSERT_NE(activate, Log.end());
     EXPECT_LT(activate, press);
-    auto deactivate = std::find(Log.begin(), Log.end(), "first WM_ACTIVATE 0");
-    EXPECT_LT(deactivate, activate);
+    // The old window's frame and state first, then the new one's, then the press.
+    const std::vector<std::string> order{"first WM_NCACTIVATE 0", "first WM_ACTIVATE 0",
+                                         "second WM_NCACTIVATE 1", "second WM_ACTIVATE 1",
+                                         "second WM_LBUTTONDOWN"};
+    std::vector<std::string> seen;
+    for (const std::string& line : Log)
+        if (std::find(order.begin(), order.end(), line) != order.end())
+            seen.push_back(line);
+    EXPECT_EQ(seen, order);
     EXPECT_EQ(Application->ActiveFormHandle(), second->Handle());
 }
 
