@@ -198,6 +198,17 @@ TEST_F(EditTest, PaintsTheBrushBehindTheTextAtTheFormattingRectangle) {
     }
     EXPECT_TRUE(background);
     EXPECT_TRUE(text);
+    // Alignment places the text inside the rectangle (headless: 6 pixels per character).
+    const std::pair<TAlignment, int> alignments[] = {
+        {taRightJustify, 150 - 12}, {taCenter, 4 + (146 - 12) / 2}, {taLeftJustify, 4}};
+    for (const auto& [alignment, left] : alignments) {
+        Edit->SetAlignment(alignment);
+        int drawnAt = -1;
+        for (const TPaintOp& op : Backend->Paint(Form->Handle()))
+            if (op.Kind == poText && op.Text == "Hi")
+                drawnAt = op.Rect.Left - dx;
+        EXPECT_EQ(drawnAt, left) << alignment;
+    }
 }
 
 TEST_F(EditTest, ImeModeIsAppliedOnFocus) {
