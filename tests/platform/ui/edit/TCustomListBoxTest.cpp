@@ -174,4 +174,41 @@ TEST_F(ListBoxTest, TypedCharactersSelectByTheItemsBeginnings) {
     }
 }
 
+TEST_F(ListBoxTest, BevelsArePaintedAndTheItemsLieInside) {
+    struct Case {
+        TBevelKind Kind;
+        TBevelCut Inner;
+        TBevelCut Outer;
+        std::vector<TColor> TopRows; // the colour of the lines along the top, from the edge in
+    };
+    const Case cases[] = {
+        {bkFlat, bvNone, bvRaised, {clBtnShadow}},
+        {bkTile, bvRaised, bvLowered, {clBtnShadow, clBtnHighlight}},
+        {bkSoft, bvNone, bvRaised, {clBtnHighlight}},
+        {bkNone, bvRaised, bvRaised, {}},
+    };
+    for (const Case& c : cases) {
+        List->SetBevelKind(c.Kind);
+        List->SetBevelInner(c.Inner);
+        List->SetBevelOuter(c.Outer);
+        List->SetBevelWidth(1);
+        const int depth = static_cast<int>(c.TopRows.size());
+        EXPECT_EQ(List->ItemRect(0).Top, depth) << c.Kind;
+        EXPECT_EQ(List->ItemRect(0).Left, depth) << c.Kind;
+        const TPoint l = List->ClientToScreen({0, 0});
+        const TPoint f = Form->ClientToScreen({0, 0});
+        const int width = List->ClientWidth();
+        const auto& ops = Backend->Paint(Form->Handle());
+        for (int i = 0; i < depth; ++i) {
+            const TRect line =
+                Rect(l.X - f.X + i, l.Y - f.Y + i, l.X - f.X + width - i, l.Y - f.Y + i + 1);
+            const bool drawn = std::any_of(ops.begin(), ops.end(), [&](const TPaintOp& op) {
+                return op.Kind == poFillRect && op.Rect == line &&
+                       op.Color == ColorToRGB(c.TopRows[i]);
+            });
+            EXPECT_TRUE(drawn) << c.Kind << " line " << i;
+        }
+    }
+}
+
 } // namespace
