@@ -337,6 +337,27 @@ TEST_F(FormTest, AReportFromOnCreateStaysInFrontOfTheMainFormWhenTheLoopStarts) 
     EXPECT_EQ(GetActiveWindow(), box->Handle());
 }
 
+TEST_F(FormTest, NewBorderIconsMakeTheWindowAgainWithTheirStyle) {
+    auto* form = new TForm(Application);
+    form->SetBounds(50, 60, 300, 200);
+    form->Show();
+    Pump();
+    const HWND before = form->Handle();
+    ASSERT_TRUE(Backend->Window(before)->Params.Style & WS_MAXIMIZEBOX);
+    const TRect bounds = form->BoundsRect();
+    form->SetBorderIcons({biSystemMenu});
+    const HWND after = form->Handle();
+    EXPECT_NE(after, before);
+    EXPECT_FALSE(Backend->HasWindow(before));
+    const auto* native = Backend->Window(after);
+    ASSERT_NE(native, nullptr);
+    EXPECT_TRUE(native->Visible);
+    EXPECT_EQ(native->Params.Style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), WS_SYSMENU);
+    EXPECT_EQ(form->BoundsRect(), bounds);
+    Pump();
+    EXPECT_EQ(GetActiveWindow(), after);
+}
+
 TEST_F(FormTest, APopupStyleHasAOnePixelBorderAndNoSystemFrame) {
     class TBorderless : public TForm {
     public:
