@@ -126,6 +126,8 @@ protected:
 };
 
 TEST_F(GridTest, FirstEditCreatesLoadsAndPlacesTheEditorInOrder) {
+    Grid->Font()->SetHeight(-17);
+    Log.clear();
     Grid->SetEditorMode(true);
     EXPECT_EQ(Log, (TLog{"CanEditShow yes", "CreateEditor", "GetEditStyle 1,1", "CanEditShow yes",
                          "EN_SETFOCUS at 1,1"}));
@@ -138,6 +140,8 @@ TEST_F(GridTest, FirstEditCreatesLoadsAndPlacesTheEditorInOrder) {
     EXPECT_EQ(editor->Text(), "one");
     EXPECT_EQ(editor->SelStart(), 3) << "EditorMode := True leaves the caret after the text";
     EXPECT_EQ(editor->BoundsRect(), Grid->CellRect(1, 1));
+    EXPECT_EQ(editor->Font()->Height(), -17) << "the grid's font";
+    EXPECT_EQ(editor->BorderStyle(), bsNone);
     TRect r;
     SendMessage(editor->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
     EXPECT_EQ(r, Rect(2, 2, editor->Width() - 2, editor->Height()));
