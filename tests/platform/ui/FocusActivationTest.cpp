@@ -49,6 +49,17 @@ protected:
         form->SetBounds(Left, 100, 300, 200);
         return form;
     }
+    // Two shown forms side by side, the first one active.
+    std::pair<TForm*, TForm*> TwoFormsFirstActive() {
+        TForm* first = MakeForm(100);
+        TForm* second = MakeForm(600);
+        first->Show();
+        second->Show();
+        first->SetFocus();
+        Pump();
+        EXPECT_EQ(GetActiveWindow(), first->Handle());
+        return {first, second};
+    }
     std::vector<std::string> Log;
 };
 
@@ -87,13 +98,7 @@ TEST_F(FocusActivationTest, TabMovesTheFocusInTabOrderAndShiftTabBack) {
 }
 
 TEST_F(FocusActivationTest, APressOnAnInactiveFormActivatesItBeforeThePressArrives) {
-    TForm* first = MakeForm(100);
-    TForm* second = MakeForm(600);
-    first->Show();
-    second->Show();
-    first->SetFocus();
-    Pump();
-    ASSERT_EQ(GetActiveWindow(), first->Handle());
+    auto [first, second] = TwoFormsFirstActive();
     TMessageSpy spy(second, "second", Log);
     TMessageSpy spyFirst(first, "first", Log);
     TPoint inside = second->ClientToScreen({20, 20});
@@ -188,13 +193,7 @@ TEST_F(FocusActivationTest, HidingTheActiveFormActivatesItsOwner) {
 }
 
 TEST_F(FocusActivationTest, ShowOnAVisibleFormBringsItToTheFrontAndActivatesIt) {
-    TForm* first = MakeForm(100);
-    TForm* second = MakeForm(600);
-    first->Show();
-    second->Show();
-    first->SetFocus();
-    Pump();
-    ASSERT_EQ(GetActiveWindow(), first->Handle());
+    auto [first, second] = TwoFormsFirstActive();
     ASSERT_EQ(Backend->ZOrder().back(), first->Handle());
     TMessageSpy spy(second, "second", Log);
     second->Show();
