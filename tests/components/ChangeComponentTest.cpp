@@ -1,4 +1,5 @@
 #include "components/wzChgCompo.h"
+#include "platform/core/ComponentStreaming.h"
 #include "platform/core/TFiler.h"
 #include "platform/ui/TWinControl.h"
 
@@ -213,6 +214,40 @@ TEST_F(ChangeComponentTest, HandlersOfTheOldComponentItselfMoveToTheNewOne) {
         // The form's handlers stay the form's.
         EXPECT_EQ(grid->OnClick, TNotifyEvent(Form.get(), &TChgForm::GridClick));
     }
+}
+
+// Whatever a layout stores of a control reaches the new instance through the stream: bounds,
+// visibility, colour, caption, tab order and every part of the font.
+TEST_F(ChangeComponentTest, EveryStoredPropertyOfTheControlTravels) {
+    auto* other = new TWinControl(Form.get());
+    other->SetName("Other");
+    other->SetParent(Form.get());
+    Grid->SetTabOrder(1);
+    Grid->SetVisible(false);
+    Grid->SetColor(static_cast<TColor>(15000804));
+    Grid->SetCaption("開始年月日");
+    Grid->Font()->SetCharset(SHIFTJIS_CHARSET);
+    Grid->Font()->SetColor(clRed);
+    Grid->Font()->SetStyle({fsBold, fsUnderline});
+    Grid->Font()->SetSize(12);
+    const String before = WriteComponentText(Grid);
+
+    auto* grid = ChangeComponent<TChgDropGrid>(Grid);
+    EXPECT_EQ(grid->TabOrder(), 1);
+    EXPECT_EQ(other->TabOrder(), 0);
+    EXPECT_FALSE(grid->Visible());
+    EXPECT_EQ(grid->Color(), static_cast<TColor>(15000804));
+    EXPECT_EQ(grid->Caption(), "開始年月日");
+    EXPECT_EQ(grid->Font()->Name(), "ＭＳ ゴシック");
+    EXPECT_EQ(grid->Font()->Charset(), SHIFTJIS_CHARSET);
+    EXPECT_EQ(grid->Font()->Color(), clRed);
+    EXPECT_EQ(grid->Font()->Style(), (TFontStyles{fsBold, fsUnderline}));
+    EXPECT_EQ(grid->Font()->Size(), 12);
+    EXPECT_EQ(grid->Font()->Height(), -16);
+    EXPECT_EQ(grid->BoundsRect(), Bounds(0, 25, 284, 157));
+    // The new instance writes as the old one did, but for its class.
+    const String after = WriteComponentText(grid);
+    EXPECT_EQ(after.substr(after.find('\n')), before.substr(before.find('\n')));
 }
 
 TEST_F(ChangeComponentTest, SameClassIsAllowed) {
