@@ -96,6 +96,24 @@ public:
     }
 };
 
+// A replacement that refuses the stored row heights while it reads them.
+class TChgPicky : public TChgGrid {
+    WZ_CLASS(TChgPicky, TChgGrid)
+public:
+    explicit TChgPicky(TComponent* AOwner) : TChgGrid(AOwner) {}
+
+protected:
+    void DefineProperties(TFiler* Filer) override {
+        Filer->DefineProperty(
+            "RowHeights",
+            [](TReader& Reader) {
+                Reader.ReadIntegerList();
+                throw EConvertError("row heights refused");
+            },
+            nullptr, false);
+    }
+};
+
 // The form: owner and parent of the grid, with the published field and its handlers.
 class TChgForm : public TWinControl {
     WZ_CLASS(TChgForm, TWinControl)
@@ -121,6 +139,7 @@ WZ_REGISTER(TChgDropGrid) {
 WZ_REGISTER(TChgPlain) {}
 WZ_REGISTER(TChgPlainSub) {}
 WZ_REGISTER(TChgBroken) {}
+WZ_REGISTER(TChgPicky) {}
 WZ_REGISTER(TChgForm) {
     Published.Field("StringGrid1", &TChgForm::StringGrid1);
     Published.Field("Plain1", &TChgForm::Plain1);
@@ -278,6 +297,23 @@ TEST_F(ChangeComponentTest, FailingConstructorLeavesTheOldComponentUntouched) {
     EXPECT_EQ(Form->ComponentCount(), 2);
     EXPECT_EQ(Form->ControlCount(), 1);
     EXPECT_EQ(Grid->Tag(), 7);
+}
+
+// A failure while the stream is read: the old component is gone, the new one is owned, placed
+// and named but only partly configured, and the handlers are not put back.
+TEST_F(ChangeComponentTest, FailureWhileReadingLeavesThePartlyConfiguredNewInstance) {
+    EXPECT_THROW(ChangeComponent<TChgPicky>(Grid), EReadError);
+    EXPECT_TRUE(OldDestroyed);
+    ASSERT_EQ(Form->ComponentCount(), 2);
+    auto* grid = dynamic_cast<TChgPicky*>(Form->Components(1));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Parent(), Form.get());
+    EXPECT_EQ(grid->Name(), "StringGrid1");
+    EXPECT_EQ(Form->StringGrid1, grid);
+    EXPECT_EQ(grid->Align(), alBottom); // written before the row heights
+    EXPECT_TRUE(grid->RowHeights.empty());
+    EXPECT_FALSE(grid->OnClick);
+    EXPECT_FALSE(grid->ComponentState().Contains(csLoading));
 }
 
 TEST(ChangeComponent, OwnerlessNonControlWithoutEvents) {
