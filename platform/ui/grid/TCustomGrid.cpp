@@ -864,34 +864,55 @@ void TCustomGrid::KeyPress(Char& Key) {
     }
 }
 
-void TCustomGrid::ScrollBarPress(bool Vertical, int Position) {
+TCustomGrid::TScrollBarParts TCustomGrid::ScrollBarParts(bool Vertical) const {
+    const TRect client = ClientRect();
     const TRect cells = CellsRect();
-    if (Vertical) {
-        const int arrow = std::min(scrollBarWidth(), cells.Height() / 2);
-        const int page = std::max(VisibleRowCount(), 1);
-        if (Position < cells.Top + arrow)
-            SetTopRow(TopRow() - 1);
-        else if (Position >= cells.Bottom - arrow)
-            SetTopRow(TopRow() + 1);
-        else {
-            const int span = std::max(RowCount() - FixedRows(), 1);
-            const int thumb =
-                cells.Top + arrow + (cells.Height() - 2 * arrow) * (TopRow() - FixedRows()) / span;
-            SetTopRow(Position < thumb ? TopRow() - page : TopRow() + page);
-        }
+    TScrollBarParts parts;
+    parts.Bar = Vertical ? TRect{cells.Right, client.Top, client.Right, cells.Bottom}
+                         : TRect{client.Left, cells.Bottom, cells.Right, client.Bottom};
+    const int length = Vertical ? parts.Bar.Height() : parts.Bar.Width();
+    const int thickness = Vertical ? parts.Bar.Width() : parts.Bar.Height();
+    parts.Start = Vertical ? parts.Bar.Top : parts.Bar.Left;
+    parts.Arrow = std::min(thickness, length / 2);
+    parts.Track = std::max(length - 2 * parts.Arrow, 0);
+    const int position = Vertical ? TopRow() - FixedRows() : LeftCol() - FixedCols();
+    const int page = Vertical ? VisibleRowCount() : VisibleColCount();
+    parts.Span = std::max(Vertical ? RowCount() - FixedRows() : ColCount() - FixedCols(), 1);
+    parts.Thumb = parts.Start + parts.Arrow + parts.Track * position / parts.Span;
+    parts.ThumbLength =
+        std::max(parts.Track * std::min(page, parts.Span) / parts.Span, std::min(parts.Track, 8));
+    return parts;
+}
+
+void TCustomGrid::ThumbTrack(bool Vertical, int Position) {
+    const TScrollBarParts parts = ScrollBarParts(Vertical);
+    if (parts.Track <= 0)
         return;
-    }
-    const int arrow = std::min(scrollBarHeight(), cells.Width() / 2);
-    const int page = std::max(VisibleColCount(), 1);
-    if (Position < cells.Left + arrow)
-        SetLeftCol(LeftCol() - 1);
-    else if (Position >= cells.Right - arrow)
-        SetLeftCol(LeftCol() + 1);
-    else {
-        const int span = std::max(ColCount() - FixedCols(), 1);
-        const int thumb =
-            cells.Left + arrow + (cells.Width() - 2 * arrow) * (LeftCol() - FixedCols()) / span;
-        SetLeftCol(Position < thumb ? LeftCol() - page : LeftCol() + page);
+    const int offset = Position - parts.Start - parts.Arrow;
+    // The nearest first cell for that thumb start.
+    const int first = (offset * parts.Span + parts.Track / 2) / parts.Track;
+    if (Vertical)
+        SetTopRow(FixedRows() + std::max(first, 0));
+    else
+        SetLeftCol(FixedCols() + std::max(first, 0));
+}
+
+void TCustomGrid::ScrollBarPress(bool Vertical, int Position) {
+    const TScrollBarParts parts = ScrollBarParts(Vertical);
+    const int page = std::max(Vertical ? VisibleRowCount() : VisibleColCount(), 1);
+    const int first = Vertical ? TopRow() : LeftCol();
+    auto scrollTo = [&](int Value) { Vertical ? SetTopRow(Value) : SetLeftCol(Value); };
+    if (Position < parts.Start + parts.Arrow) {
+        scrollTo(first - 1);
+    } else if (Position >= parts.Start + parts.Arrow + parts.Track) {
+        scrollTo(first + 1);
+    } else if (Position >= parts.Thumb && Position < parts.Thumb + parts.ThumbLength) {
+        // The thumb follows the pointer until the button is released.
+        FGridState = gsThumbTracking;
+        FThumbVertical = Vertical;
+        FThumbGrab = Position - parts.Thumb;
+    } else {
+        scrollTo(Position < parts.Thumb ? first - page : first + page);
     }
 }
 
@@ -955,6 +976,11 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 }
 
 void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
+    if (FGridState == gsThumbTracking) {
+        ThumbTrack(FThumbVertical, (FThumbVertical ? Y : X) - FThumbGrab);
+        TWinControl::MouseMove(Shift, X, Y);
+        return;
+    }
     if (FGridState == gsSelecting && Shift.Contains(ssLeft)) {
         const TRect cells = CellsRect();
         const TGridCoord hit = MouseCoord(std::clamp(X, cells.Left, cells.Right - 1),
@@ -974,6 +1000,11 @@ void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     auto alive = AliveToken();
+    if (FGridState == gsThumbTracking) {
+        FGridState = gsNormal;
+        TWinControl::MouseUp(Button, Shift, X, Y);
+        return;
+    }
     const bool selecting = FGridState == gsSelecting;
     if (selecting)
         MouseMove(Shift, X, Y);
@@ -1136,29 +1167,21 @@ void TCustomGrid::PaintWindow(HDC DC) {
 }
 
 void TCustomGrid::PaintScrollBars(TCanvas& Canvas) {
-    const TRect client = ClientRect();
-    const TRect cells = CellsRect();
-    auto bar = [&](const TRect& r, bool vertical, int position, int span, int page) {
-        const int length = vertical ? r.Height() : r.Width();
-        const int thickness = vertical ? r.Width() : r.Height();
-        const int arrow = std::min(thickness, length / 2);
+    auto bar = [&](bool vertical) {
+        const TScrollBarParts parts = ScrollBarParts(vertical);
+        const TRect& r = parts.Bar;
+        auto along = [&](int from, int to) {
+            return vertical ? TRect{r.Left, from, r.Right, to} : TRect{from, r.Top, to, r.Bottom};
+        };
         Canvas.Brush()->SetColor(clScrollBar);
         Canvas.FillRect(r);
         Canvas.Brush()->SetColor(clBtnFace);
-        const TRect first = vertical ? TRect{r.Left, r.Top, r.Right, r.Top + arrow}
-                                     : TRect{r.Left, r.Top, r.Left + arrow, r.Bottom};
-        const TRect last = vertical ? TRect{r.Left, r.Bottom - arrow, r.Right, r.Bottom}
-                                    : TRect{r.Right - arrow, r.Top, r.Right, r.Bottom};
+        const TRect first = along(parts.Start, parts.Start + parts.Arrow);
+        const int end = parts.Start + 2 * parts.Arrow + parts.Track;
+        const TRect last = along(end - parts.Arrow, end);
+        const TRect thumb = along(parts.Thumb, parts.Thumb + parts.ThumbLength);
         Canvas.FillRect(first);
         Canvas.FillRect(last);
-        const int track = std::max(length - 2 * arrow, 0);
-        span = std::max(span, 1);
-        const int thumbStart = arrow + track * position / span;
-        const int thumbLength = std::max(track * std::min(page, span) / span, std::min(track, 8));
-        const TRect thumb =
-            vertical
-                ? TRect{r.Left, r.Top + thumbStart, r.Right, r.Top + thumbStart + thumbLength}
-                : TRect{r.Left + thumbStart, r.Top, r.Left + thumbStart + thumbLength, r.Bottom};
         Canvas.FillRect(thumb);
         Canvas.Brush()->SetColor(clBtnShadow);
         Canvas.FrameRect(first);
@@ -1166,11 +1189,9 @@ void TCustomGrid::PaintScrollBars(TCanvas& Canvas) {
         Canvas.FrameRect(thumb);
     };
     if (VertScrollBarVisible())
-        bar({cells.Right, client.Top, client.Right, cells.Bottom}, true, TopRow() - FixedRows(),
-            RowCount() - FixedRows(), VisibleRowCount());
+        bar(true);
     if (HorzScrollBarVisible())
-        bar({client.Left, cells.Bottom, cells.Right, client.Bottom}, false, LeftCol() - FixedCols(),
-            ColCount() - FixedCols(), VisibleColCount());
+        bar(false);
 }
 
 WZ_REGISTER(TCustomGrid) {}

@@ -206,7 +206,21 @@ protected:
     virtual void SizeChanged(int OldColCount, int OldRowCount);
 
 private:
-    enum TGridState { gsNormal, gsSelecting };
+    enum TGridState { gsNormal, gsSelecting, gsThumbTracking };
+    // A scroll bar's parts along its length, in client coordinates: the arrows at both ends
+    // and the thumb on the track between them.
+    struct TScrollBarParts {
+        TRect Bar;
+        int Start = 0; // where the bar begins along its length
+        int Arrow = 0; // length of each arrow
+        int Track = 0; // length between the arrows
+        int Thumb = 0; // where the thumb begins
+        int ThumbLength = 0;
+        int Span = 1; // the scrollable cells
+    };
+    TScrollBarParts ScrollBarParts(bool Vertical) const;
+    // Scrolls so that the thumb begins as near Position (along the bar) as the cells allow.
+    void ThumbTrack(bool Vertical, int Position);
 
     void WMCommand(TMessage& Message);
     void ScrollBarPress(bool Vertical, int Position);
@@ -235,6 +249,8 @@ private:
     bool FCanEditModify = true;
     bool FLoadingEditor = false;
     TGridState FGridState = gsNormal;
+    bool FThumbVertical = false;
+    int FThumbGrab = 0; // where the pointer holds the thumb, from the thumb's start
     std::unique_ptr<TCanvas> FCanvas;
     TGridMessageHint* FMessageHint = nullptr;
 

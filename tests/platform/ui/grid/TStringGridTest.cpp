@@ -409,6 +409,22 @@ TEST_F(GridTest, NavigationAndScrollingKeepTheCurrentCellInView) {
     Backend->Click(Grid->ClientToScreen({cells.Right + 3, cells.Bottom - 3}));
     EXPECT_EQ(Grid->TopRow(), 5);
     EXPECT_EQ(Grid->At(), "1,1");
+    // The thumb of the vertical bar follows a drag, and stops at the release.
+    Grid->SetTopRow(1);
+    const int arrow = std::min(Grid->ClientRect().Right - cells.Right, cells.Height() / 2);
+    const int track = cells.Height() - 2 * arrow;
+    const int barX = cells.Right + 3;
+    Backend->MouseDown(Grid->ClientToScreen({barX, arrow + 2}));
+    Backend->MouseMove(Grid->ClientToScreen({barX, arrow + 2 + track / 2}), {ssLeft});
+    EXPECT_EQ(Grid->TopRow(), 1 + (track / 2 * 29 + track / 2) / track) << "half the rows down";
+    Backend->MouseMove(Grid->ClientToScreen({barX, 0}), {ssLeft});
+    EXPECT_EQ(Grid->TopRow(), 1);
+    Backend->MouseMove(Grid->ClientToScreen({barX, cells.Bottom + 40}), {ssLeft});
+    EXPECT_EQ(Grid->TopRow(), 30 - Grid->VisibleRowCount()) << "no further than the last rows";
+    Backend->MouseUp(Grid->ClientToScreen({barX, cells.Bottom + 40}));
+    Backend->MouseMove(Grid->ClientToScreen({barX, arrow + 2}));
+    EXPECT_EQ(Grid->TopRow(), 30 - Grid->VisibleRowCount());
+    EXPECT_EQ(Grid->At(), "1,1") << "scrolling leaves the current cell";
     // Shift extends the selection with goRangeSelect.
     Grid->SetOptions(Grid->Options() + TGridOptions{goRangeSelect});
     Grid->SetTopRow(1);
