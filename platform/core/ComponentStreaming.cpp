@@ -1141,7 +1141,14 @@ TComponent* ReadComponentText(std::string_view Text, TComponent* Instance, TComp
         }
         throw;
     }
-    reader.FinishLoading();
+    try {
+        reader.FinishLoading();
+    } catch (...) {
+        // A component made here reaches the caller only whole; the others keep what they got.
+        if (createdRoot)
+            Instance->Free();
+        throw;
+    }
     return Instance;
 }
 

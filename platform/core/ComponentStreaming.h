@@ -36,7 +36,9 @@ String WriteComponentText(TComponent* Instance);
 // reading, and Loaded runs once for each at the end (root first).
 //
 // On failure: raises EReadError; destroys the children it created (and the instance, when it
-// created it); an Instance given keeps what was applied before the fault.
+// created it); an Instance given keeps what was applied before the fault. When a Loaded
+// raises, the others still run, then its exception propagates; an instance the reader
+// created is destroyed then too, an Instance given keeps its children.
 // Consumed, when given, receives the length of the text read (up to the final `end`); without
 // it, anything but white space after the final `end` is an error.
 TComponent* ReadComponentText(std::string_view Text, TComponent* Instance,

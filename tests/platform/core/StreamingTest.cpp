@@ -339,6 +339,19 @@ TEST(Streaming, AFailingLoadedStillLetsTheOthersLoad) {
     EXPECT_FALSE(form.Thing2->ComponentState().Contains(csLoading));
 }
 
+// A component the reader made itself is not handed out, nor left with its owner, when its
+// Loaded fails: the caller never gets hold of it.
+TEST(Streaming, AFailingLoadedDestroysTheComponentTheReaderMade) {
+    TFixForm owner(nullptr);
+    const char* text = "object Thing1: TFixThing\n"
+                       "  Caption = 'fail in Loaded'\n"
+                       "end\n";
+    EXPECT_THROW(ReadComponentText(text, nullptr, &owner), EComponentError);
+    EXPECT_EQ(owner.ComponentCount(), 0);
+    EXPECT_EQ(owner.Thing1, nullptr);
+    EXPECT_THROW(ReadComponentText(text, nullptr), EComponentError); // and without an owner
+}
+
 TEST(Streaming, ComponentReferencesTravelByName) {
     TFixForm form(nullptr);
     form.SetName("Form1");
