@@ -42,7 +42,11 @@ std::string RunReaderOnce(const std::uint8_t* Data, std::size_t Size) {
             if (owner.ComponentCount() != 0)
                 return "a failed read left a component behind";
         } catch (const EComponentError&) {
-            return std::string(); // a fixture's Loaded refused: the component's own doing
+            // A fixture's Loaded refused: the component's own doing, but the reader's
+            // component must be gone with it.
+            if (owner.ComponentCount() != 0)
+                return "a failed Loaded left a component behind";
+            return std::string();
         }
         if (made) {
             if (made->ComponentState().Contains(csLoading))
