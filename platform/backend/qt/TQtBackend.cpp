@@ -14,6 +14,8 @@
 #include <QStyleHints>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <algorithm>
+
 #if WZ_HAVE_XCB && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 #endif
@@ -155,12 +157,30 @@ TRect TQtBackend::FrameExtents(const TNativeWindowParams& Params) {
 }
 
 void TQtBackend::NoteFrame(const TQtWindow& Window) {
-    if ((Window.flags() & Qt::FramelessWindowHint) || !(Window.flags() & Qt::WindowTitleHint))
+    if (!Window.HasCaptionFrame())
         return;
     const QMargins margins = Window.frameMargins();
     if (margins.isNull())
         return;
-    FCaptionFrame = {margins.left(), margins.top(), margins.right(), margins.bottom()};
+    const TRect frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
+    if (frame == FCaptionFrame)
+        return;
+    FCaptionFrame = frame;
+    // The layer placed its framed windows around the frame it was told before (a guess, until
+    // the window manager had framed a window): their surfaces stay where they are, but the
+    // layer's outer bounds, and so every client position it works out, were off by the
+    // difference. It hears of each surface again and puts its bounds around the real frame.
+    std::vector<HWND> framed;
+    for (const auto& [handle, window] : FWindows) {
+        if (window->HasCaptionFrame())
+            framed.push_back(handle);
+    }
+    std::sort(framed.begin(), framed.end()); // in the order the layer made them
+    // NOTE: the layer may destroy windows while it hears of one; each is looked up again.
+    for (HWND handle : framed) {
+        if (TQtWindow* window = NativeWindow(handle))
+            window->ReportBounds(true);
+    }
 }
 
 std::vector<TBackendScreen> TQtBackend::Screens() {

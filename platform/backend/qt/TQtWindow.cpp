@@ -180,10 +180,14 @@ void TQtWindow::closeEvent(QCloseEvent* Event) {
         sink->NativeCloseRequest(FHandle);
 }
 
-void TQtWindow::ReportBounds() {
+bool TQtWindow::HasCaptionFrame() const {
+    return !(flags() & Qt::FramelessWindowHint) && (flags() & Qt::WindowTitleHint);
+}
+
+void TQtWindow::ReportBounds(bool Always) {
     FBackend.NoteFrame(*this);
     const TRect bounds = LayerRect(geometry());
-    if (bounds == FKnownBounds)
+    if (bounds == FKnownBounds && !Always)
         return;
     FKnownBounds = bounds;
     if (TBackendSink* sink = Sink())

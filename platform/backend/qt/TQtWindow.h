@@ -21,6 +21,11 @@ public:
     // Sets the surface in screen coordinates, as the layer asks for it.
     void SetSurfaceBounds(const TRect& Bounds);
     void SetMouseGrab(bool Grab);
+    // True for a window the window manager puts its caption frame around.
+    bool HasCaptionFrame() const;
+    // Tells the layer where the surface is, also when it has not moved: after the frame it was
+    // placed by turned out other than the window manager's.
+    void ReportBounds(bool Always = false);
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -40,7 +45,6 @@ private:
     TBackendSink* Sink() const;
     void ReportKey(QKeyEvent* Event, bool Down);
     void ReportMouse(QMouseEvent* Event, TNativeMouseKind Kind);
-    void ReportBounds();
 
     TQtBackend& FBackend;
     HWND FHandle;

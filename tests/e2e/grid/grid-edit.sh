@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The grid as a user edits it: a click selects cell (1, 1), typing opens the editor there, Enter
 # closes it and keeps the text; F2 opens it again, Ctrl+A and Ctrl+C copy its text, which the
-# clipboard then holds. Then a pick list taken by a typed letter, and a masked date typed and
-# undone, each read back the same way.
+# clipboard then holds. Then a pick list, which opens right below its cell, taken by a typed
+# letter, and a masked date typed and undone, each read back the same way.
 #   grid-edit.sh PROGRAM
 . "$(dirname "$0")/../lib.sh"
 program=${1:?usage: grid-edit.sh PROGRAM}
@@ -47,13 +47,31 @@ copy_cell() {
   xdotool key Escape; sleep 0.2
 }
 
-# Cell (2, 1), 44 pixels wide: Alt+Down opens the pick list, a typed letter selects in it, Enter
-# takes the item.
+# Cell (2, 1), 44 pixels wide: Alt+Down opens the pick list right below the cell, its left edge
+# on the cell's; a typed letter selects in it, Enter takes the item.
 xdotool key Escape; sleep 0.2
 xdotool mousemove $((GEOM_X + 130 + 22)) "$cell_y" click 1
 sleep 0.3
 xdotool key F2; sleep 0.2
-xdotool key alt+Down; sleep 0.4
+xdotool key alt+Down
+# The list is the program's one other visible window.
+pick_list() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null); do
+    [ "$w" != "$wid" ] && echo "$w" && return 0
+  done
+  return 1
+}
+e2e_poll 10 pick_list >/dev/null || e2e_fail "Alt+Down opened no pick list"
+list=$(pick_list)
+form_x=$GEOM_X form_y=$GEOM_Y
+e2e_geometry "$list"
+# NOTE: the form was never moved: the program knows where it is only if it learnt the frame the
+# window manager put around it after it had placed the form by a frame it guessed.
+[ "$GEOM_X,$GEOM_Y" = "$((form_x + 130)),$((form_y + 49))" ] ||
+  e2e_fail "pick list at $GEOM_X,$GEOM_Y, not at the cell's bottom left $((form_x + 130)),$((form_y + 49))"
+GEOM_X=$form_x GEOM_Y=$form_y
+sleep 0.2
 xdotool type --delay 60 "c"; sleep 0.2
 xdotool key Return; sleep 0.3
 xdotool key Return; sleep 0.3

@@ -34,10 +34,12 @@ constexpr TColorRef red = 0x0000FF;
 constexpr TColorRef blue = 0xFF0000;
 constexpr TColorRef btnFace = 0xF0F0F0;
 
-// Writes what the backend reports as one line per fact; paints with a script the test sets.
+// Writes what the backend reports as one line per fact, bounds apart (a window hears of its
+// bounds again once the window system has framed it); paints with a script the test sets.
 class TRecordingSink final : public TBackendSink {
 public:
     std::vector<std::string> Log;
+    std::vector<std::string> BoundsLog;
     std::function<void(HWND, TBackendPainter&)> PaintScript;
     std::function<void(HWND)> OnClose;
     std::vector<TRect> Dirty;
@@ -78,9 +80,9 @@ public:
             OnClose(Wnd);
     }
     void NativeBoundsChanged(HWND Wnd, const TRect& B) override {
-        Log.push_back("bounds " + std::to_string(Wnd) + " " + std::to_string(B.Left) + "," +
-                      std::to_string(B.Top) + " " + std::to_string(B.Width()) + "x" +
-                      std::to_string(B.Height()));
+        BoundsLog.push_back("bounds " + std::to_string(Wnd) + " " + std::to_string(B.Left) + "," +
+                            std::to_string(B.Top) + " " + std::to_string(B.Width()) + "x" +
+                            std::to_string(B.Height()));
     }
 };
 
@@ -235,13 +237,47 @@ TEST_F(QtBackendTest, BoundsFollowTheLayerAndAFixedFrameCannotBeResized) {
     // A change the layer did not make itself is reported, one the layer made is not.
     Backend.ShowNativeWindow(1, true, false);
     Pump();
-    Sink.Log.clear();
+    Sink.BoundsLog.clear();
     Backend.NativeWindow(1)->setGeometry(QRect(30, 40, 300, 160));
-    ASSERT_TRUE(PumpUntil([&] { return Logged("bounds 1 30,40 300x160"); }));
-    Sink.Log.clear();
+    ASSERT_TRUE(PumpUntil([&] { return !Sink.BoundsLog.empty(); }));
+    EXPECT_EQ(Sink.BoundsLog, std::vector<std::string>{"bounds 1 30,40 300x160"});
+    Sink.BoundsLog.clear();
     Backend.SetNativeBounds(1, Bounds(30, 40, 260, 150));
     Pump();
-    EXPECT_TRUE(Sink.Log.empty()) << Sink.Log.front();
+    EXPECT_TRUE(Sink.BoundsLog.empty()) << Sink.BoundsLog.front();
+}
+
+TEST_F(QtBackendTest, AFrameLearntFromTheWindowSystemIsReportedForEveryFramedWindowInPlace) {
+    // Until a window has a frame, the layer places its forms by a frame the backend guesses.
+    const TNativeWindowParams form = formParams(Bounds(100, 80, 284, 182));
+    const TRect guessed = Backend.FrameExtents(form);
+    Backend.CreateNativeWindow(1, form);
+    Backend.CreateNativeWindow(2, formParams(Bounds(300, 200, 120, 60), "Hidden"));
+    TNativeWindowParams popup;
+    popup.Bounds = Bounds(20, 60, 100, 80);
+    popup.Style = WS_POPUP | WS_BORDER;
+    Backend.CreateNativeWindow(3, popup);
+    Backend.ShowNativeWindow(3, true, false);
+    Backend.ShowNativeWindow(1, true, false);
+    TQtWindow* window = Backend.NativeWindow(1);
+    ASSERT_TRUE(PumpUntil([&] { return window->isExposed() && !window->frameMargins().isNull(); }));
+    Pump();
+    const QMargins margins = window->frameMargins();
+    const TRect frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
+    ASSERT_NE(frame, guessed) << "the test needs a frame other than the guess";
+    EXPECT_EQ(Backend.FrameExtents(form), frame);
+
+    // The surfaces stay where the layer put them; the layer hears of each framed one again, to
+    // put its outer bounds around the real frame. The frameless popup has nothing to learn.
+    EXPECT_EQ(window->geometry(), QRect(100, 80, 284, 182));
+    EXPECT_EQ(Sink.BoundsLog,
+              (std::vector<std::string>{"bounds 1 100,80 284x182", "bounds 2 300,200 120x60"}));
+    // A frame learnt again as it was is no news.
+    Sink.BoundsLog.clear();
+    Backend.ShowNativeWindow(2, true, false);
+    ASSERT_TRUE(PumpUntil([&] { return Backend.NativeWindow(2)->isExposed(); }));
+    Pump();
+    EXPECT_TRUE(Sink.BoundsLog.empty()) << Sink.BoundsLog.front();
 }
 
 TEST_F(QtBackendTest, ActivationIsReportedLossBeforeGainWithTheApplicationAroundIt) {
