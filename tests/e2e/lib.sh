@@ -71,6 +71,32 @@ e2e_wm_running() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+e2e_ready_window_managed() {
+  local w
+  w=$(xdotool search --name '^e2e-wm-ready$' 2>/dev/null | head -1)
+  [ -n "$w" ] && xprop -id "$w" WM_STATE 2>/dev/null | grep -q 'window state'
+}
+
+# Waits until openbox manages a window of its own: it sets its check property while it is still
+# starting, and a window mapped in that moment now and then stayed unmapped for good (about one
+# start in twenty under load), so the program's first window must come after that.
+e2e_wait_wm_ready() {
+  local try pid managed
+  for try in 1 2 3 4 5; do
+    xmessage -title e2e-wm-ready -geometry +0+0 ready >/dev/null 2>&1 &
+    pid=$!
+    e2e_track "$pid"
+    e2e_poll 3 e2e_ready_window_managed
+    managed=$?
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    e2e_untrack "$pid"
+    [ "$managed" = 0 ] && return 0
+    e2e_log "openbox did not take a window on try $try"
+  done
+  return 1
+}
+
 # Starts Xvfb on a display it picks itself (-displayfd) and openbox on it, with a configuration
 # of their own, so that neither the caller's DISPLAY nor the user's settings matter.
 e2e_start_display() {
@@ -90,6 +116,7 @@ e2e_start_display() {
   openbox --config-file /etc/xdg/openbox/rc.xml >"$E2E_TMP/openbox.log" 2>&1 &
   e2e_track $!
   e2e_poll 20 e2e_wm_running || e2e_fail "openbox did not start on $DISPLAY"
+  e2e_wait_wm_ready || e2e_fail "openbox on $DISPLAY does not take windows"
   e2e_log "display $DISPLAY (${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}) with openbox"
 }
 
