@@ -1,0 +1,90 @@
+// A form on the Qt backend where the window system's frame differs from the one the backend
+// guessed before it had framed a window: the layer must end up knowing where its client area
+// really is, or everything it places by a control (a drop-down list, a hint) lands beside it.
+
+#include "platform/backend/qt/TQtBackend.h"
+
+#include "QtTestApp.h"
+#include "platform/backend/qt/TQtWindow.h"
+#include "platform/ui/TApplication.h"
+#include "platform/ui/TForm.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+// NOTE: fontconfig keeps caches it never frees; they are not ours to find under LeakSanitizer.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace {
+
+class QtFormPlacementTest : public ::testing::Test {
+protected:
+    QtFormPlacementTest() { SetBackend(&Backend); }
+    ~QtFormPlacementTest() override {
+        TApplicationRef::Destroy();
+        SetBackend(nullptr);
+    }
+
+    bool PumpUntil(const std::function<bool()>& Done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!Done()) {
+            if (timer.elapsed() > 5000)
+                return false;
+            Application->ProcessMessages();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    struct TApp {
+        TApp() { QtTestApp(); }
+    } App; // before the backend, which needs the application
+    TQtBackend Backend;
+};
+
+TEST_F(QtFormPlacementTest, TheClientAreaIsWhereTheWindowSystemHasItOnceTheFrameIsKnown) {
+    auto* form = new TForm(Application);
+    form->SetCaption("Placed");
+    form->SetLeft(100);
+    form->SetTop(80);
+    form->SetClientWidth(300);
+    form->SetClientHeight(150);
+    const TSize guessedFrame{form->Width() - 300, form->Height() - 150};
+    form->Show();
+    TQtWindow* window = Backend.NativeWindow(form->Handle());
+    ASSERT_NE(window, nullptr);
+    const QPoint surface = window->geometry().topLeft();
+    ASSERT_TRUE(PumpUntil([&] { return window->isExposed() && !window->frameMargins().isNull(); }));
+    Application->ProcessMessages();
+    const QMargins margins = window->frameMargins();
+    ASSERT_NE((TSize{margins.left() + margins.right(), margins.top() + margins.bottom()}),
+              guessedFrame)
+        << "the test needs a frame other than the guess";
+
+    // The surface stayed where the form first put it, with the size the program asked for;
+    // the form now holds the real frame around it.
+    EXPECT_EQ(window->geometry(), QRect(surface, QSize(300, 150)));
+    const TPoint client = form->ClientToScreen({0, 0});
+    EXPECT_EQ(client.X, surface.x());
+    EXPECT_EQ(client.Y, surface.y());
+    EXPECT_EQ(form->ClientWidth(), 300);
+    EXPECT_EQ(form->ClientHeight(), 150);
+    EXPECT_EQ(form->Left(), surface.x() - margins.left());
+    EXPECT_EQ(form->Top(), surface.y() - margins.top());
+    EXPECT_EQ(form->Width(), 300 + margins.left() + margins.right());
+
+    // What the layer sets afterwards goes by the real frame.
+    form->SetLeft(200);
+    EXPECT_EQ(window->geometry().left(), 200 + margins.left());
+    EXPECT_EQ(window->geometry().top(), surface.y());
+    EXPECT_EQ(form->ClientToScreen({0, 0}).X, 200 + margins.left());
+}
+
+} // namespace
