@@ -144,6 +144,10 @@ public:
     virtual void Wake() = 0;
 };
 
+// The metrics that are the same whatever the window system: scroll bars, borders, edges, the
+// double-click rectangle; 0 for any other index. Backends answer the rest and fall back on this.
+int StandardSystemMetric(int Index);
+
 // The backend in use; SetBackend installs it (not owned) and hands it the layer's sink.
 TBackend* GetBackend();
 void SetBackend(TBackend* Backend);

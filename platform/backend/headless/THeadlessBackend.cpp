@@ -183,26 +183,13 @@ int THeadlessBackend::SystemMetric(int Index) {
         return FScreens.front().Bounds.Width();
     case SM_CYSCREEN:
         return FScreens.front().Bounds.Height();
-    case SM_CXVSCROLL:
-    case SM_CYHSCROLL:
-    case SM_CYVSCROLL:
-    case SM_CXHSCROLL:
-        return 17;
     case SM_CYCAPTION:
         return 23;
-    case SM_CXBORDER:
-    case SM_CYBORDER:
-        return 1;
-    case SM_CXEDGE:
-    case SM_CYEDGE:
-        return 2;
-    case SM_CXDOUBLECLK:
-    case SM_CYDOUBLECLK:
     case SM_CXDRAG:
     case SM_CYDRAG:
         return 4;
     default:
-        return 0;
+        return StandardSystemMetric(Index);
     }
 }
 

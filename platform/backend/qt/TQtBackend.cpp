@@ -242,27 +242,13 @@ int TQtBackend::SystemMetric(int Index) {
         return Screens().front().Bounds.Width();
     case SM_CYSCREEN:
         return Screens().front().Bounds.Height();
-    case SM_CXVSCROLL:
-    case SM_CYHSCROLL:
-    case SM_CYVSCROLL:
-    case SM_CXHSCROLL:
-        return 17;
     case SM_CYCAPTION:
         return FCaptionFrame.Top - FCaptionFrame.Bottom;
-    case SM_CXBORDER:
-    case SM_CYBORDER:
-        return 1;
-    case SM_CXEDGE:
-    case SM_CYEDGE:
-        return 2;
-    case SM_CXDOUBLECLK:
-    case SM_CYDOUBLECLK:
-        return 4;
     case SM_CXDRAG:
     case SM_CYDRAG:
         return QGuiApplication::styleHints()->startDragDistance();
     default:
-        return 0;
+        return StandardSystemMetric(Index);
     }
 }
 
