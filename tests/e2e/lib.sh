@@ -205,6 +205,17 @@ e2e_activate() {
   xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
 }
 
+# e2e_open_window TITLE W H: waits for the program's window with this title and a W x H client
+# area, activates it and waits until it is the active window; sets E2E_WINDOW and GEOM_*.
+e2e_open_window() {
+  E2E_WINDOW=$(e2e_wait_window "$1" 60) || exit 1
+  e2e_wait_geometry "$E2E_WINDOW" "$2" "$3" 10 ||
+    e2e_fail "client area is ${GEOM_W}x${GEOM_H}, not $2x$3"
+  e2e_activate "$E2E_WINDOW"
+  e2e_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$E2E_WINDOW" ]; }
+  e2e_poll 20 e2e_is_active || e2e_fail "the window did not become active"
+}
+
 # e2e_wait_exit PID SECONDS: waits for the process to end; sets E2E_EXIT_CODE. Fails when it
 # is still running after SECONDS.
 e2e_wait_exit() {

@@ -10,11 +10,8 @@ program=${1:?usage: main-grid.sh PROGRAM}
 e2e_start_display
 unset QT_QPA_PLATFORM
 e2e_start_program "$program"
-wid=$(e2e_wait_window Form1 60) || exit 1
-e2e_wait_geometry "$wid" 284 182 10 || e2e_fail "client area is ${GEOM_W}x${GEOM_H}, not 284x182"
-e2e_activate "$wid"
-active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
-e2e_poll 20 active || e2e_fail "the window did not become active"
+e2e_open_window Form1 284 182
+wid=$E2E_WINDOW
 
 # Geometry in the window's client area: the strip is 25 high; the grid's sunken edge takes 2
 # pixels; then each cell is followed by a one-pixel line.

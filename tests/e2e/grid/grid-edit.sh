@@ -10,11 +10,8 @@ program=${1:?usage: grid-edit.sh PROGRAM}
 e2e_start_display
 unset QT_QPA_PLATFORM
 e2e_start_program "$program"
-wid=$(e2e_wait_window GridProbe 60) || exit 1
-e2e_wait_geometry "$wid" 300 150 10 || e2e_fail "client area is ${GEOM_W}x${GEOM_H}, not 300x150"
-e2e_activate "$wid"
-active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$wid" ]; }
-e2e_poll 20 active || e2e_fail "the window did not become active"
+e2e_open_window GridProbe 300 150
+wid=$E2E_WINDOW
 # Painted: the fixed cells in the button-face colour.
 painted() { [ "$(e2e_window_pixel "$wid" 30 12)" = f0f0f0 ]; }
 e2e_poll 20 painted || e2e_fail "the grid was not painted: $(e2e_window_pixel "$wid" 30 12)"
