@@ -4,13 +4,11 @@
 #include "platform/ui/TCustomForm.h"
 #include "platform/ui/TWindowManager.h"
 #include "platform/ui/WinApi.h"
-#include "platform/ui/edit/TOwnCanvasScope.h"
-#include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/grid/TInplaceEdit.h"
 
-#include <algorithm>
+#include "platform/ui/grid/TGridNavigation.h"
 
-const char* const SIncompleteValue = "入力が不完全です。Esc キーで元に戻せます。";
+#include <algorithm>
 
 namespace {
 
@@ -455,12 +453,7 @@ void TCustomGrid::InvalidateCell(int ACol, int ARow) {
         InvalidateRect(r);
 }
 
-// ---- the in-place editor ----------------------------------------------------------------
-
-TInplaceEdit* TCustomGrid::CreateEditor() {
-    return new TInplaceEdit(this);
-}
-
+// ---- focus -----------------------------------------------------------------------------
 bool TCustomGrid::IsActiveControl() const {
     if (TCustomForm* form = GetParentForm(this)) {
         TWinControl* active = form->ActiveControl();
@@ -471,185 +464,6 @@ bool TCustomGrid::IsActiveControl() const {
         return false;
     TWinControl* focused = WindowManager().FindControl(focus);
     return focused && ContainsControl(focused);
-}
-
-bool TCustomGrid::CanEditShow() {
-    return FOptions.Contains(goEditing) && !FOptions.Contains(goRowSelect) && FEditorMode &&
-           !ComponentState().Contains(csDesigning) && HandleAllocated() &&
-           (FOptions.Contains(goAlwaysShowEditor) || IsActiveControl());
-}
-
-bool TCustomGrid::CanEditAcceptKey(Char) {
-    return true;
-}
-bool TCustomGrid::CanEditModify() {
-    return FCanEditModify;
-}
-TEditStyle TCustomGrid::GetEditStyle(int, int) {
-    return esSimple;
-}
-int TCustomGrid::GetEditLimit() {
-    return 0;
-}
-
-String TCustomGrid::GetEditMask(int ACol, int ARow) {
-    String result;
-    if (OnGetEditMask)
-        OnGetEditMask(this, ACol, ARow, result);
-    return result;
-}
-
-String TCustomGrid::GetEditText(int ACol, int ARow) {
-    String result;
-    if (OnGetEditText)
-        OnGetEditText(this, ACol, ARow, result);
-    return result;
-}
-
-void TCustomGrid::SetEditText(int ACol, int ARow, const String& Value) {
-    if (OnSetEditText)
-        OnSetEditText(this, ACol, ARow, Value);
-}
-
-String TCustomGrid::EditorValue() const {
-    if (!FInplaceEdit)
-        return String();
-    return FInplaceEdit->IsMasked() && FInplaceEdit->IsBlank() ? String() : FInplaceEdit->Text();
-}
-
-void TCustomGrid::UpdateEdit() {
-    auto alive = AliveToken();
-    auto updateEditor = [&] {
-        FInplaceCol = FCurrent.X;
-        FInplaceRow = FCurrent.Y;
-        FLoadingEditor = true;
-        try {
-            FInplaceEdit->UpdateContents();
-        } catch (...) {
-            FLoadingEditor = false;
-            throw;
-        }
-        FLoadingEditor = false;
-        FCanEditModify = FInplaceEdit->MaxLength() != -1;
-        FInplaceEdit->SelectAll();
-    };
-    if (!CanEditShow() || !*alive)
-        return;
-    if (!FInplaceEdit) {
-        FInplaceEdit = CreateEditor();
-        FInplaceEdit->SetGrid(this);
-        FInplaceEdit->SetParent(this);
-        updateEditor();
-    } else if (FCurrent.X != FInplaceCol || FCurrent.Y != FInplaceRow) {
-        HideEdit();
-        if (!*alive)
-            return;
-        updateEditor();
-    }
-    if (!*alive)
-        return;
-    if (CanEditShow() && *alive)
-        FInplaceEdit->Move(CellRect(FCurrent.X, FCurrent.Y));
-}
-
-void TCustomGrid::UpdateText() {
-    if (FInplaceEdit && FInplaceCol != -1 && FInplaceRow != -1)
-        SetEditText(FInplaceCol, FInplaceRow, EditorValue());
-}
-
-void TCustomGrid::HideEdit() {
-    if (!FInplaceEdit)
-        return;
-    HideEditMessage();
-    try {
-        UpdateText();
-    } catch (...) {
-        FInplaceCol = FInplaceRow = -1;
-        FInplaceEdit->Hide();
-        throw;
-    }
-    FInplaceCol = FInplaceRow = -1;
-    FInplaceEdit->Hide();
-}
-
-void TCustomGrid::InvalidateEditor() {
-    FInplaceCol = FInplaceRow = -1;
-    if (FEditorMode && FInplaceEdit)
-        UpdateEdit();
-}
-
-void TCustomGrid::ShowEditor() {
-    FEditorMode = true;
-    UpdateEdit();
-}
-
-void TCustomGrid::HideEditor() {
-    FEditorMode = false;
-    HideEdit();
-}
-
-void TCustomGrid::ShowEditorChar(Char Ch) {
-    ShowEditor();
-    if (FInplaceEdit && FInplaceEdit->Visible() && FInplaceEdit->HandleAllocated())
-        FInplaceEdit->Perform(WM_CHAR, static_cast<WPARAM>(Ch), 0);
-}
-
-void TCustomGrid::SetEditorMode(bool Value) {
-    if (!Value) {
-        HideEditor();
-        return;
-    }
-    ShowEditor();
-    if (FInplaceEdit)
-        FInplaceEdit->Deselect();
-}
-
-bool TCustomGrid::EditorAllowsLeave() {
-    if (!FEditorMode || !FInplaceEdit || !FInplaceEdit->Visible())
-        return true;
-    if (!FInplaceEdit->IsMasked() || FInplaceEdit->IsBlank() || FInplaceEdit->IsComplete())
-        return true;
-    EditValueIncomplete();
-    return false;
-}
-
-void TCustomGrid::EditValueIncomplete() {
-    MessageBeep(0);
-    if (!FInplaceEdit)
-        return;
-    if (!FInplaceEdit->Focused() && FInplaceEdit->CanFocus())
-        FInplaceEdit->SetFocus();
-    if (!FMessageHint)
-        FMessageHint = new TGridMessageHint(this);
-    const TRect r = FInplaceEdit->BoundsRect();
-    FMessageHint->ShowMessage(SIncompleteValue, ClientToScreen({r.Left, r.Bottom + 2}),
-                              GetParentForm(this));
-}
-
-String TCustomGrid::EditMessage() const {
-    return FMessageHint && FMessageHint->Visible() ? FMessageHint->Caption() : String();
-}
-
-void TCustomGrid::HideEditMessage() {
-    if (FMessageHint && FMessageHint->Visible())
-        FMessageHint->SetVisible(false);
-}
-
-// ---- messages and input ----------------------------------------------------------------
-
-void TCustomGrid::WMCommand(TMessage& Message) {
-    if (!FInplaceEdit || !FInplaceEdit->HandleAllocated() ||
-        Message.LParam != static_cast<LPARAM>(FInplaceEdit->Handle()))
-        return;
-    switch (HIWORD(Message.WParam)) {
-    case EN_CHANGE:
-        if (!FLoadingEditor && FInplaceCol != -1 && FInplaceRow != -1)
-            SetEditText(FInplaceCol, FInplaceRow, EditorValue());
-        break;
-    case EN_KILLFOCUS:
-        HideEditMessage();
-        break;
-    }
 }
 
 void TCustomGrid::Dispatch(TMessage& Message) {
@@ -691,159 +505,61 @@ void TCustomGrid::Dispatch(TMessage& Message) {
     TWinControl::Dispatch(Message);
 }
 
+bool TCustomGrid::EditorKey(int& Key) {
+    const bool alwaysShows = FOptions.Contains(goAlwaysShowEditor);
+    switch (Key) {
+    case VK_F2:
+        Key = 0;
+        SetEditorMode(true);
+        return true;
+    case VK_RETURN:
+        if (alwaysShows || !FOptions.Contains(goEditing))
+            return false;
+        Key = 0;
+        if (!FEditorMode)
+            ShowEditor();
+        else if (EditorAllowsLeave())
+            HideEditor();
+        return true;
+    case VK_ESCAPE:
+        if (!FEditorMode || alwaysShows)
+            return false;
+        Key = 0;
+        HideEditor();
+        return true;
+    }
+    return false;
+}
+
 void TCustomGrid::KeyDown(int& Key, TShiftState Shift) {
     TWinControl::KeyDown(Key, Shift);
     if (Key == 0)
         return;
-    auto alive = AliveToken();
-    const bool ctrl = Shift.Contains(ssCtrl);
-    const bool rowSelect = FOptions.Contains(goRowSelect);
-    TGridCoord current = FCurrent;
-    int topRow = TopRow();
-    int leftCol = LeftCol();
-    const int pageHeight = std::max(VisibleRowCount(), 1);
-    const int pageWidth = std::max(VisibleColCount(), 1);
-    bool handled = true;
-    if (ctrl) {
-        switch (Key) {
-        case VK_UP:
-            --topRow;
-            break;
-        case VK_DOWN:
-            ++topRow;
-            break;
-        case VK_LEFT:
-            if (!rowSelect) {
-                current.X -= pageWidth;
-                leftCol -= pageWidth;
-            }
-            break;
-        case VK_RIGHT:
-            if (!rowSelect) {
-                current.X += pageWidth;
-                leftCol += pageWidth;
-            }
-            break;
-        case VK_PRIOR:
-            current.Y = TopRow();
-            break;
-        case VK_NEXT:
-            current.Y = FRows.LastFullyVisible(CellsHeight());
-            break;
-        case VK_HOME:
-            current = {FixedCols(), FixedRows()};
-            break;
-        case VK_END:
-            current = {ColCount() - 1, RowCount() - 1};
-            break;
-        default:
-            handled = false;
-        }
-    } else {
-        switch (Key) {
-        case VK_UP:
-            --current.Y;
-            break;
-        case VK_DOWN:
-            ++current.Y;
-            break;
-        case VK_LEFT:
-            if (rowSelect)
-                --current.Y;
-            else
-                --current.X;
-            break;
-        case VK_RIGHT:
-            if (rowSelect)
-                ++current.Y;
-            else
-                ++current.X;
-            break;
-        case VK_NEXT:
-            current.Y += pageHeight;
-            topRow += pageHeight;
-            break;
-        case VK_PRIOR:
-            current.Y -= pageHeight;
-            topRow -= pageHeight;
-            break;
-        case VK_HOME:
-            if (rowSelect)
-                current.Y = FixedRows();
-            else
-                current.X = FixedCols();
-            break;
-        case VK_END:
-            if (rowSelect)
-                current.Y = RowCount() - 1;
-            else
-                current.X = ColCount() - 1;
-            break;
-        case VK_TAB:
-            if (!FOptions.Contains(goTabs) || Shift.Contains(ssAlt)) {
-                handled = false;
-                break;
-            }
-            if (Shift.Contains(ssShift)) {
-                if (--current.X < FixedCols()) {
-                    current.X = ColCount() - 1;
-                    if (--current.Y < FixedRows())
-                        current.Y = RowCount() - 1;
-                }
-                Shift.Exclude(ssShift);
-            } else if (++current.X >= ColCount()) {
-                current.X = FixedCols();
-                if (++current.Y >= RowCount())
-                    current.Y = FixedRows();
-            }
-            break;
-        case VK_F2:
-            Key = 0;
-            SetEditorMode(true);
-            return;
-        case VK_RETURN:
-            if (FOptions.Contains(goAlwaysShowEditor) || !FOptions.Contains(goEditing)) {
-                handled = false;
-                break;
-            }
-            Key = 0;
-            if (FEditorMode) {
-                if (EditorAllowsLeave())
-                    HideEditor();
-            } else {
-                ShowEditor();
-            }
-            return;
-        case VK_ESCAPE:
-            if (!FEditorMode || FOptions.Contains(goAlwaysShowEditor)) {
-                handled = false;
-                break;
-            }
-            Key = 0;
-            HideEditor();
-            return;
-        default:
-            handled = false;
-        }
-    }
-    if (!handled)
+    if (!Shift.Contains(ssCtrl) && EditorKey(Key))
+        return;
+    const TGridNavigationView from{
+        {ColCount(), RowCount()},
+        {FixedCols(), FixedRows()},
+        FCurrent,
+        {LeftCol(), TopRow()},
+        {VisibleColCount(), VisibleRowCount()},
+        {FCols.MaxTopLeft(CellsWidth()), FRows.MaxTopLeft(CellsHeight())}};
+    const TGridNavigationTarget to = GridNavigationTarget(Key, Shift, FOptions, from);
+    if (!to.Handled)
         return;
     Key = 0;
-    current.X = std::clamp(current.X, FixedCols(), ColCount() - 1);
-    current.Y = std::clamp(current.Y, FixedRows(), RowCount() - 1);
-    if (current != FCurrent && !EditorAllowsLeave())
+    if (to.Current != FCurrent && !EditorAllowsLeave())
         return;
-    topRow = std::clamp(topRow, FixedRows(), FRows.MaxTopLeft(CellsHeight()));
-    leftCol = std::clamp(leftCol, FixedCols(), FCols.MaxTopLeft(CellsWidth()));
-    if (topRow != TopRow() || leftCol != LeftCol()) {
-        FRows.SetTopLeft(topRow);
-        FCols.SetTopLeft(leftCol);
+    auto alive = AliveToken();
+    if (to.TopLeft != from.TopLeft) {
+        FCols.SetTopLeft(to.TopLeft.X);
+        FRows.SetTopLeft(to.TopLeft.Y);
         TopLeftChanged();
         if (!*alive)
             return;
     }
-    if (current != FCurrent)
-        FocusCell(current.X, current.Y, !Shift.Contains(ssShift));
+    if (to.Current != FCurrent)
+        FocusCell(to.Current.X, to.Current.Y, to.MoveAnchor);
 }
 
 void TCustomGrid::KeyPress(Char& Key) {
@@ -862,336 +578,6 @@ void TCustomGrid::KeyPress(Char& Key) {
         FInplaceEdit->SetFocus();
         FInplaceEdit->Perform(WM_CHAR, static_cast<WPARAM>(c), 0);
     }
-}
-
-TCustomGrid::TScrollBarParts TCustomGrid::ScrollBarParts(bool Vertical) const {
-    const TRect client = ClientRect();
-    const TRect cells = CellsRect();
-    TScrollBarParts parts;
-    parts.Bar = Vertical ? TRect{cells.Right, client.Top, client.Right, cells.Bottom}
-                         : TRect{client.Left, cells.Bottom, cells.Right, client.Bottom};
-    const int length = Vertical ? parts.Bar.Height() : parts.Bar.Width();
-    const int thickness = Vertical ? parts.Bar.Width() : parts.Bar.Height();
-    parts.Start = Vertical ? parts.Bar.Top : parts.Bar.Left;
-    parts.Arrow = std::min(thickness, length / 2);
-    parts.Track = std::max(length - 2 * parts.Arrow, 0);
-    const int position = Vertical ? TopRow() - FixedRows() : LeftCol() - FixedCols();
-    const int page = Vertical ? VisibleRowCount() : VisibleColCount();
-    parts.Span = std::max(Vertical ? RowCount() - FixedRows() : ColCount() - FixedCols(), 1);
-    parts.Thumb = parts.Start + parts.Arrow + parts.Track * position / parts.Span;
-    parts.ThumbLength =
-        std::max(parts.Track * std::min(page, parts.Span) / parts.Span, std::min(parts.Track, 8));
-    return parts;
-}
-
-void TCustomGrid::ThumbTrack(bool Vertical, int Position) {
-    const TScrollBarParts parts = ScrollBarParts(Vertical);
-    if (parts.Track <= 0)
-        return;
-    const int offset = Position - parts.Start - parts.Arrow;
-    // The nearest first cell for that thumb start.
-    const int first = (offset * parts.Span + parts.Track / 2) / parts.Track;
-    if (Vertical)
-        SetTopRow(FixedRows() + std::max(first, 0));
-    else
-        SetLeftCol(FixedCols() + std::max(first, 0));
-}
-
-void TCustomGrid::ScrollBarPress(bool Vertical, int Position) {
-    const TScrollBarParts parts = ScrollBarParts(Vertical);
-    const int page = std::max(Vertical ? VisibleRowCount() : VisibleColCount(), 1);
-    const int first = Vertical ? TopRow() : LeftCol();
-    auto scrollTo = [&](int Value) { Vertical ? SetTopRow(Value) : SetLeftCol(Value); };
-    if (Position < parts.Start + parts.Arrow) {
-        scrollTo(first - 1);
-    } else if (Position >= parts.Start + parts.Arrow + parts.Track) {
-        scrollTo(first + 1);
-    } else if (Position >= parts.Thumb && Position < parts.Thumb + parts.ThumbLength) {
-        // The thumb follows the pointer until the button is released.
-        FGridState = gsThumbTracking;
-        FThumbVertical = Vertical;
-        FThumbGrab = Position - parts.Thumb;
-    } else {
-        scrollTo(Position < parts.Thumb ? first - page : first + page);
-    }
-}
-
-void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    auto alive = AliveToken();
-    const TRect cells = CellsRect();
-    if (Button == mbLeft && !PtInRect(cells, {X, Y}) && PtInRect(ClientRect(), {X, Y})) {
-        // The scroll bars: the editor moves with its cell.
-        if (X >= cells.Right && Y < cells.Bottom)
-            ScrollBarPress(true, Y);
-        else if (Y >= cells.Bottom && X < cells.Right)
-            ScrollBarPress(false, X);
-        return;
-    }
-    if (!EditorAllowsLeave()) {
-        SetMouseCapture(false);
-        return;
-    }
-    HideEdit();
-    if (!*alive)
-        return;
-    if (!ComponentState().Contains(csDesigning) && (CanFocus() || !GetParentForm(this))) {
-        if (!Focused() && CanFocus())
-            SetFocus();
-        if (!*alive)
-            return;
-        if (!IsActiveControl()) {
-            SetMouseCapture(false);
-            return;
-        }
-    }
-    if (Button == mbLeft) {
-        const TGridCoord hit = MouseCoord(X, Y);
-        if (hit.X >= FixedCols() && hit.Y >= FixedRows()) {
-            if (FOptions.Contains(goEditing)) {
-                if (hit == FCurrent) {
-                    ShowEditor();
-                } else {
-                    MoveCurrent(hit.X, hit.Y, true, true);
-                    if (!*alive)
-                        return;
-                    UpdateEdit();
-                }
-                if (!*alive)
-                    return;
-                Click();
-                if (!*alive)
-                    return;
-            } else {
-                FGridState = gsSelecting;
-                if (Shift.Contains(ssShift))
-                    MoveAnchor(hit);
-                else
-                    MoveCurrent(hit.X, hit.Y, true, true);
-                if (!*alive)
-                    return;
-            }
-        }
-    }
-    TWinControl::MouseDown(Button, Shift, X, Y);
-}
-
-void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
-    if (FGridState == gsThumbTracking) {
-        ThumbTrack(FThumbVertical, (FThumbVertical ? Y : X) - FThumbGrab);
-        TWinControl::MouseMove(Shift, X, Y);
-        return;
-    }
-    if (FGridState == gsSelecting && Shift.Contains(ssLeft)) {
-        const TRect cells = CellsRect();
-        const TGridCoord hit = MouseCoord(std::clamp(X, cells.Left, cells.Right - 1),
-                                          std::clamp(Y, cells.Top, cells.Bottom - 1));
-        if (hit.X >= FixedCols() && hit.Y >= FixedRows() && hit.X >= 0 && hit.Y >= 0) {
-            const TGridCoord far = FOptions.Contains(goRangeSelect) ? FAnchor : FCurrent;
-            if (hit != far) {
-                if (FOptions.Contains(goRangeSelect))
-                    MoveAnchor(hit);
-                else
-                    MoveCurrent(hit.X, hit.Y, true, true);
-            }
-        }
-    }
-    TWinControl::MouseMove(Shift, X, Y);
-}
-
-void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    auto alive = AliveToken();
-    if (FGridState == gsThumbTracking) {
-        FGridState = gsNormal;
-        TWinControl::MouseUp(Button, Shift, X, Y);
-        return;
-    }
-    const bool selecting = FGridState == gsSelecting;
-    if (selecting)
-        MouseMove(Shift, X, Y);
-    FGridState = gsNormal;
-    if (!*alive)
-        return;
-    UpdateEdit();
-    if (!*alive)
-        return;
-    if (selecting) {
-        Click();
-        if (!*alive)
-            return;
-    }
-    TWinControl::MouseUp(Button, Shift, X, Y);
-}
-
-// ---- painting --------------------------------------------------------------------------
-
-void TCustomGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
-    if (OnDrawCell)
-        OnDrawCell(this, ACol, ARow, ARect, AState);
-}
-
-void TCustomGrid::PaintWindow(HDC DC) {
-    TCanvas& canvas = *FCanvas;
-    const TOwnCanvasScope scope(*this, canvas, DC);
-    auto alive = AliveToken();
-    const TRect client = ClientRect();
-    const TRect cells = CellsRect();
-    const bool active = IsActiveControl();
-    const TGridRect selection = Selection();
-    const bool editorShows = FInplaceEdit && FInplaceEdit->Visible();
-    canvas.Brush()->SetStyle(bsSolid);
-    canvas.Brush()->SetColor(Color());
-    canvas.FillRect(client);
-    auto paintCell = [&](int col, int row) {
-        int left = 0;
-        int top = 0;
-        if (!FCols.Start(col, left) || !FRows.Start(row, top))
-            return;
-        const TRect rect{left, top, left + FCols.Size(col), top + FRows.Size(row)};
-        TRect visible;
-        if (!IntersectRect(visible, rect, cells))
-            return;
-        const bool fixed = col < FixedCols() || row < FixedRows();
-        TGridDrawState state;
-        if (fixed)
-            state.Include(gdFixed);
-        const bool focused = active && col == FCurrent.X && row == FCurrent.Y;
-        if (focused)
-            state.Include(gdFocused);
-        if (!fixed && col >= selection.Left && col <= selection.Right && row >= selection.Top &&
-            row <= selection.Bottom)
-            state.Include(gdSelected);
-        canvas.SetFont(Font());
-        canvas.Brush()->SetStyle(bsSolid);
-        if (FDefaultDrawing) {
-            const bool highlight =
-                state.Contains(gdSelected) && (!focused || FOptions.Contains(goDrawFocusSelected) ||
-                                               FOptions.Contains(goRowSelect));
-            canvas.Brush()->SetColor(fixed ? clBtnFace : highlight ? clHighlight : Color());
-            if (highlight)
-                canvas.Font()->SetColor(clHighlightText);
-            canvas.FillRect(rect);
-        }
-        DrawCell(col, row, rect, state);
-        if (!*alive)
-            return;
-        if (FDefaultDrawing && fixed) {
-            canvas.Brush()->SetColor(clBtnHighlight);
-            canvas.FillRect({rect.Left, rect.Top, rect.Right, rect.Top + 1});
-            canvas.FillRect({rect.Left, rect.Top, rect.Left + 1, rect.Bottom});
-            canvas.Brush()->SetColor(clBtnShadow);
-            canvas.FillRect({rect.Left, rect.Bottom - 1, rect.Right, rect.Bottom});
-            canvas.FillRect({rect.Right - 1, rect.Top, rect.Right, rect.Bottom});
-        }
-        if (FDefaultDrawing && focused && !editorShows && !FOptions.Contains(goRowSelect)) {
-            // A dotted focus rectangle just inside the cell.
-            canvas.Brush()->SetColor(clWindowFrame);
-            const TRect f{rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1};
-            for (int x = f.Left; x < f.Right; x += 2) {
-                canvas.FillRect({x, f.Top, x + 1, f.Top + 1});
-                canvas.FillRect({x, f.Bottom - 1, x + 1, f.Bottom});
-            }
-            for (int y = f.Top; y < f.Bottom; y += 2) {
-                canvas.FillRect({f.Left, y, f.Left + 1, y + 1});
-                canvas.FillRect({f.Right - 1, y, f.Right, y + 1});
-            }
-        }
-    };
-    const int lastRow = std::min(FRows.LastFullyVisible(cells.Height()) + 1, RowCount() - 1);
-    const int lastCol = std::min(FCols.LastFullyVisible(cells.Width()) + 1, ColCount() - 1);
-    auto forRows = [&](auto&& body) {
-        for (int row = 0; row < FixedRows(); ++row)
-            body(row);
-        for (int row = TopRow(); row <= lastRow; ++row)
-            body(row);
-    };
-    auto forCols = [&](auto&& body) {
-        for (int col = 0; col < FixedCols(); ++col)
-            body(col);
-        for (int col = LeftCol(); col <= lastCol; ++col)
-            body(col);
-    };
-    forRows([&](int row) { forCols([&](int col) { paintCell(col, row); }); });
-    if (!*alive)
-        return;
-    // Grid lines after each cell: the fixed ones dark, the others light.
-    if (FGridLineWidth > 0) {
-        int fixedBottom = FRows.FixedExtent();
-        int gridBottom = 0;
-        int gridRight = 0;
-        forRows([&](int row) {
-            int top = 0;
-            if (FRows.Start(row, top))
-                gridBottom = std::max(gridBottom, top + FRows.Size(row) + FGridLineWidth);
-        });
-        forCols([&](int col) {
-            int left = 0;
-            if (FCols.Start(col, left))
-                gridRight = std::max(gridRight, left + FCols.Size(col) + FGridLineWidth);
-        });
-        gridBottom = std::min(gridBottom, cells.Bottom);
-        gridRight = std::min(gridRight, cells.Right);
-        const int fixedRight = std::min(FCols.FixedExtent(), gridRight);
-        fixedBottom = std::min(fixedBottom, gridBottom);
-        forCols([&](int col) {
-            int left = 0;
-            if (!FCols.Start(col, left))
-                return;
-            const int x = left + FCols.Size(col);
-            const bool fixedCol = col < FixedCols();
-            if (FOptions.Contains(goFixedVertLine)) {
-                canvas.Brush()->SetColor(clWindowFrame);
-                canvas.FillRect({x, 0, x + FGridLineWidth, fixedCol ? gridBottom : fixedBottom});
-            }
-            if (!fixedCol && FOptions.Contains(goVertLine)) {
-                canvas.Brush()->SetColor(clSilver);
-                canvas.FillRect({x, fixedBottom, x + FGridLineWidth, gridBottom});
-            }
-        });
-        forRows([&](int row) {
-            int top = 0;
-            if (!FRows.Start(row, top))
-                return;
-            const int y = top + FRows.Size(row);
-            const bool fixedRow = row < FixedRows();
-            if (FOptions.Contains(goFixedHorzLine)) {
-                canvas.Brush()->SetColor(clWindowFrame);
-                canvas.FillRect({0, y, fixedRow ? gridRight : fixedRight, y + FGridLineWidth});
-            }
-            if (!fixedRow && FOptions.Contains(goHorzLine)) {
-                canvas.Brush()->SetColor(clSilver);
-                canvas.FillRect({fixedRight, y, gridRight, y + FGridLineWidth});
-            }
-        });
-    }
-    PaintScrollBars(canvas);
-}
-
-void TCustomGrid::PaintScrollBars(TCanvas& Canvas) {
-    auto bar = [&](bool vertical) {
-        const TScrollBarParts parts = ScrollBarParts(vertical);
-        const TRect& r = parts.Bar;
-        auto along = [&](int from, int to) {
-            return vertical ? TRect{r.Left, from, r.Right, to} : TRect{from, r.Top, to, r.Bottom};
-        };
-        Canvas.Brush()->SetColor(clScrollBar);
-        Canvas.FillRect(r);
-        Canvas.Brush()->SetColor(clBtnFace);
-        const TRect first = along(parts.Start, parts.Start + parts.Arrow);
-        const int end = parts.Start + 2 * parts.Arrow + parts.Track;
-        const TRect last = along(end - parts.Arrow, end);
-        const TRect thumb = along(parts.Thumb, parts.Thumb + parts.ThumbLength);
-        Canvas.FillRect(first);
-        Canvas.FillRect(last);
-        Canvas.FillRect(thumb);
-        Canvas.Brush()->SetColor(clBtnShadow);
-        Canvas.FrameRect(first);
-        Canvas.FrameRect(last);
-        Canvas.FrameRect(thumb);
-    };
-    if (VertScrollBarVisible())
-        bar(true);
-    if (HorzScrollBarVisible())
-        bar(false);
 }
 
 WZ_REGISTER(TCustomGrid) {}

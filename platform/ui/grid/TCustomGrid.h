@@ -22,6 +22,7 @@
 #include "platform/ui/TCanvas.h"
 #include "platform/ui/TWinControl.h"
 #include "platform/ui/edit/EditTypes.h"
+#include "platform/ui/grid/GridTypes.h"
 #include "platform/ui/grid/TGridAxis.h"
 
 #include <memory>
@@ -29,30 +30,8 @@
 class TInplaceEdit;
 class TGridMessageHint;
 
-WZ_ENUM(TGridOption, goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect,
-        goDrawFocusSelected, goRowSizing, goColSizing, goRowMoving, goColMoving, goEditing, goTabs,
-        goRowSelect, goAlwaysShowEditor, goThumbTracking)
-using TGridOptions = TSet<TGridOption>;
-
-WZ_ENUM(TGridDrawStateItem, gdSelected, gdFocused, gdFixed)
-using TGridDrawState = TSet<TGridDrawStateItem>;
-
 WZ_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth)
 WZ_ENUM(TEditStyle, esSimple, esEllipsis, esPickList)
-
-struct TGridCoord {
-    int X = 0;
-    int Y = 0;
-    friend bool operator==(const TGridCoord&, const TGridCoord&) = default;
-};
-
-struct TGridRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    friend bool operator==(const TGridRect&, const TGridRect&) = default;
-};
 
 using TSelectCellEvent = TMethodPointer<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 using TDrawCellEvent = TMethodPointer<void(TObject* Sender, int ACol, int ARow, const TRect& Rect,
@@ -228,7 +207,19 @@ private:
     void UpdateScrollRange();
     int CellsWidth() const;
     int CellsHeight() const;
+    // What every cell of one paint shares.
+    struct TCellPaint {
+        TRect Cells;
+        TGridRect Selection;
+        bool Active = false;
+        bool EditorShows = false;
+    };
+    TGridDrawState CellDrawState(const TCellPaint& Paint, int ACol, int ARow) const;
+    void PaintCell(TCanvas& Canvas, const TCellPaint& Paint, int ACol, int ARow);
+    void PaintGridLines(TCanvas& Canvas, const TRect& Cells);
     void PaintScrollBars(TCanvas& Canvas);
+    // F2, Enter and Escape open and close the editor; true when Key did that.
+    bool EditorKey(int& Key);
     void HideEditMessage();
     // The value the editor commits: empty for a mask left entirely blank.
     String EditorValue() const;

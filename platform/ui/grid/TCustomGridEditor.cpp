@@ -1,0 +1,194 @@
+// The grid's in-place editor: when it is created, loaded, placed and hidden, how its value goes
+// back into the cell, and the message for a value that may not be left yet. The order of these
+// steps is described in TCustomGrid.h.
+#include "platform/ui/grid/TCustomGrid.h"
+
+#include "platform/ui/TCustomForm.h"
+#include "platform/ui/WinApi.h"
+#include "platform/ui/grid/TGridMessageHint.h"
+#include "platform/ui/grid/TInplaceEdit.h"
+
+const char* const SIncompleteValue = "入力が不完全です。Esc キーで元に戻せます。";
+
+TInplaceEdit* TCustomGrid::CreateEditor() {
+    return new TInplaceEdit(this);
+}
+
+bool TCustomGrid::CanEditShow() {
+    return FOptions.Contains(goEditing) && !FOptions.Contains(goRowSelect) && FEditorMode &&
+           !ComponentState().Contains(csDesigning) && HandleAllocated() &&
+           (FOptions.Contains(goAlwaysShowEditor) || IsActiveControl());
+}
+
+bool TCustomGrid::CanEditAcceptKey(Char) {
+    return true;
+}
+bool TCustomGrid::CanEditModify() {
+    return FCanEditModify;
+}
+TEditStyle TCustomGrid::GetEditStyle(int, int) {
+    return esSimple;
+}
+int TCustomGrid::GetEditLimit() {
+    return 0;
+}
+
+String TCustomGrid::GetEditMask(int ACol, int ARow) {
+    String result;
+    if (OnGetEditMask)
+        OnGetEditMask(this, ACol, ARow, result);
+    return result;
+}
+
+String TCustomGrid::GetEditText(int ACol, int ARow) {
+    String result;
+    if (OnGetEditText)
+        OnGetEditText(this, ACol, ARow, result);
+    return result;
+}
+
+void TCustomGrid::SetEditText(int ACol, int ARow, const String& Value) {
+    if (OnSetEditText)
+        OnSetEditText(this, ACol, ARow, Value);
+}
+
+String TCustomGrid::EditorValue() const {
+    if (!FInplaceEdit)
+        return String();
+    return FInplaceEdit->IsMasked() && FInplaceEdit->IsBlank() ? String() : FInplaceEdit->Text();
+}
+
+void TCustomGrid::UpdateEdit() {
+    auto alive = AliveToken();
+    auto updateEditor = [&] {
+        FInplaceCol = FCurrent.X;
+        FInplaceRow = FCurrent.Y;
+        FLoadingEditor = true;
+        try {
+            FInplaceEdit->UpdateContents();
+        } catch (...) {
+            FLoadingEditor = false;
+            throw;
+        }
+        FLoadingEditor = false;
+        FCanEditModify = FInplaceEdit->MaxLength() != -1;
+        FInplaceEdit->SelectAll();
+    };
+    if (!CanEditShow() || !*alive)
+        return;
+    if (!FInplaceEdit) {
+        FInplaceEdit = CreateEditor();
+        FInplaceEdit->SetGrid(this);
+        FInplaceEdit->SetParent(this);
+        updateEditor();
+    } else if (FCurrent.X != FInplaceCol || FCurrent.Y != FInplaceRow) {
+        HideEdit();
+        if (!*alive)
+            return;
+        updateEditor();
+    }
+    if (!*alive)
+        return;
+    if (CanEditShow() && *alive)
+        FInplaceEdit->Move(CellRect(FCurrent.X, FCurrent.Y));
+}
+
+void TCustomGrid::UpdateText() {
+    if (FInplaceEdit && FInplaceCol != -1 && FInplaceRow != -1)
+        SetEditText(FInplaceCol, FInplaceRow, EditorValue());
+}
+
+void TCustomGrid::HideEdit() {
+    if (!FInplaceEdit)
+        return;
+    HideEditMessage();
+    try {
+        UpdateText();
+    } catch (...) {
+        FInplaceCol = FInplaceRow = -1;
+        FInplaceEdit->Hide();
+        throw;
+    }
+    FInplaceCol = FInplaceRow = -1;
+    FInplaceEdit->Hide();
+}
+
+void TCustomGrid::InvalidateEditor() {
+    FInplaceCol = FInplaceRow = -1;
+    if (FEditorMode && FInplaceEdit)
+        UpdateEdit();
+}
+
+void TCustomGrid::ShowEditor() {
+    FEditorMode = true;
+    UpdateEdit();
+}
+
+void TCustomGrid::HideEditor() {
+    FEditorMode = false;
+    HideEdit();
+}
+
+void TCustomGrid::ShowEditorChar(Char Ch) {
+    ShowEditor();
+    if (FInplaceEdit && FInplaceEdit->Visible() && FInplaceEdit->HandleAllocated())
+        FInplaceEdit->Perform(WM_CHAR, static_cast<WPARAM>(Ch), 0);
+}
+
+void TCustomGrid::SetEditorMode(bool Value) {
+    if (!Value) {
+        HideEditor();
+        return;
+    }
+    ShowEditor();
+    if (FInplaceEdit)
+        FInplaceEdit->Deselect();
+}
+
+bool TCustomGrid::EditorAllowsLeave() {
+    if (!FEditorMode || !FInplaceEdit || !FInplaceEdit->Visible())
+        return true;
+    if (!FInplaceEdit->IsMasked() || FInplaceEdit->IsBlank() || FInplaceEdit->IsComplete())
+        return true;
+    EditValueIncomplete();
+    return false;
+}
+
+void TCustomGrid::EditValueIncomplete() {
+    MessageBeep(0);
+    if (!FInplaceEdit)
+        return;
+    if (!FInplaceEdit->Focused() && FInplaceEdit->CanFocus())
+        FInplaceEdit->SetFocus();
+    if (!FMessageHint)
+        FMessageHint = new TGridMessageHint(this);
+    const TRect r = FInplaceEdit->BoundsRect();
+    FMessageHint->ShowMessage(SIncompleteValue, ClientToScreen({r.Left, r.Bottom + 2}),
+                              GetParentForm(this));
+}
+
+String TCustomGrid::EditMessage() const {
+    return FMessageHint && FMessageHint->Visible() ? FMessageHint->Caption() : String();
+}
+
+void TCustomGrid::HideEditMessage() {
+    if (FMessageHint && FMessageHint->Visible())
+        FMessageHint->SetVisible(false);
+}
+
+// ---- messages and input ----------------------------------------------------------------
+
+void TCustomGrid::WMCommand(TMessage& Message) {
+    if (!FInplaceEdit || !FInplaceEdit->HandleAllocated() ||
+        Message.LParam != static_cast<LPARAM>(FInplaceEdit->Handle()))
+        return;
+    switch (HIWORD(Message.WParam)) {
+    case EN_CHANGE:
+        if (!FLoadingEditor && FInplaceCol != -1 && FInplaceRow != -1)
+            SetEditText(FInplaceCol, FInplaceRow, EditorValue());
+        break;
+    case EN_KILLFOCUS:
+        HideEditMessage();
+        break;
+    }
+}
