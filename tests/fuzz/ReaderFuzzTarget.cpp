@@ -2,6 +2,7 @@
 
 #include "platform/core/ComponentStreaming.h"
 #include "platform/core/TMemoryStream.h"
+#include "tests/fuzz/ComponentSnapshot.h"
 #include "tests/platform/core/Fixtures.h"
 
 #include <memory>
@@ -11,7 +12,9 @@ namespace {
 
 using TComponentPtr = std::unique_ptr<TComponent, TFreeDeleter>;
 
-// Writes what was read and reads it again: the second text must equal the first.
+// Writes what was read and reads it again: the component read back must hold what the first
+// one held (a writer that drops a child or a value is caught here), and the second text must
+// equal the first.
 std::string checkRoundTrip(TComponent* component) {
     const String first = WriteComponentText(component);
     TFixForm owner(nullptr);
@@ -21,6 +24,10 @@ std::string checkRoundTrip(TComponent* component) {
     } catch (const EReadError& e) {
         return "written text does not read back: " + e.Message() + "\n" + first;
     }
+    if (std::string lost =
+            SnapshotDifference(ComponentSnapshot(component), ComponentSnapshot(again.get()));
+        !lost.empty())
+        return "what was read is not what its text reads back as:\n" + lost + "---\n" + first;
     const String second = WriteComponentText(again.get());
     if (second != first)
         return "round trip changed the text:\n" + first + "---\n" + second;

@@ -74,10 +74,17 @@ void TFixThing::Notification(TComponent* AComponent, TOperation Operation) {
         FBuddy = nullptr;
 }
 
-void TFixThing::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+// The reader makes the root own every component it reads, so the children of a thing or a form
+// are found among the root's components; a root also writes what it owns without a parent.
+static void listChildrenOf(TComponent* parent, const TGetChildProc& Proc, TComponent* Root) {
     for (int i = 0; i < Root->ComponentCount(); ++i)
-        if (Root->Components(i)->GetParentComponent() == this)
+        if (Root->Components(i)->GetParentComponent() == parent)
             Proc(Root->Components(i));
+}
+
+void TFixThing::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+    TComponent::GetChildren(Proc, Root);
+    listChildrenOf(this, Proc, Root);
 }
 
 WZ_REGISTER(TFixGrid) {}
@@ -99,9 +106,7 @@ WZ_REGISTER(TFixForm) {
 
 void TFixForm::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
     TComponent::GetChildren(Proc, Root);
-    for (int i = 0; i < ComponentCount(); ++i)
-        if (Components(i)->GetParentComponent() == this)
-            Proc(Components(i));
+    listChildrenOf(this, Proc, Root);
 }
 
 void TFixForm::ThingClick(TObject*) {
