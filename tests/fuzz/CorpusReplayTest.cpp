@@ -1,3 +1,4 @@
+#include "tests/fuzz/EditFuzzTarget.h"
 #include "tests/fuzz/ReaderFuzzTarget.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,13 @@
 #include <iterator>
 #include <vector>
 
-// Replays every input of the reader's fuzz corpus without libFuzzer: each must either read or
-// raise EReadError, and leave nothing half-read behind.
-TEST(ReaderCorpus, EveryInputReadsOrFailsCleanly) {
-    const std::filesystem::path dir = WZ_READER_CORPUS_DIR;
+// Replays every input of a fuzz target's committed corpus without libFuzzer: each must pass the
+// target's own checks, so a fault once found stays fixed.
+namespace {
+
+using TFuzzRun = std::string (*)(const std::uint8_t*, std::size_t);
+
+void replayCorpus(const std::filesystem::path& dir, TFuzzRun run) {
     ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
     int count = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -20,8 +24,7 @@ TEST(ReaderCorpus, EveryInputReadsOrFailsCleanly) {
         const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
         std::string problem;
         try {
-            problem =
-                RunReaderOnce(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            problem = run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         } catch (const std::exception& e) {
             problem = std::string("escaped: ") + e.what();
         }
@@ -29,4 +32,15 @@ TEST(ReaderCorpus, EveryInputReadsOrFailsCleanly) {
         ++count;
     }
     EXPECT_GT(count, 0);
+}
+
+} // namespace
+
+// Each input must either read or raise EReadError, and leave nothing half-read behind.
+TEST(FuzzCorpus, ReaderInputsReadOrFailCleanly) {
+    replayCorpus(WZ_CORPUS_DIR "/reader", RunReaderOnce);
+}
+
+TEST(FuzzCorpus, EditProgramsKeepTheEditWhole) {
+    replayCorpus(WZ_CORPUS_DIR "/edit", RunEditOnce);
 }
