@@ -23,11 +23,6 @@
 #include <thread>
 #include <vector>
 
-// NOTE: fontconfig keeps caches it never frees; they are not ours to find under LeakSanitizer.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 namespace {
 
 constexpr TColorRef red = 0x0000FF;

@@ -16,11 +16,6 @@
 #include <functional>
 #include <thread>
 
-// NOTE: fontconfig keeps caches it never frees; they are not ours to find under LeakSanitizer.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 namespace {
 
 class QtFormPlacementTest : public ::testing::Test {
