@@ -148,3 +148,9 @@ String FormatDateTime(std::string_view Format, TDateTime DateTime) {
     appendFormatted(out, Format.empty() ? std::string_view("c") : Format, parts);
     return out;
 }
+
+String ShortDayName(int DayOfWeek) {
+    if (DayOfWeek < 1 || DayOfWeek > 7)
+        return String();
+    return shortDayNames[DayOfWeek - 1];
+}

@@ -22,3 +22,6 @@
 #include <string_view>
 
 String FormatDateTime(std::string_view Format, TDateTime DateTime);
+
+// The weekday's short name as "ddd" writes it ("日"); DayOfWeek 1 = Sunday ... 7 = Saturday.
+String ShortDayName(int DayOfWeek);

@@ -1,0 +1,223 @@
+#include "platform/ui/grid/TCalendar.h"
+
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/FormatDateTime.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int weekDays = 7;
+constexpr int dayRows = 6;
+
+// The date of Year, Month and Day with the time of day of Time.
+TDateTime withTimeOf(TDateTime Time, int Year, int Month, int Day) {
+    const TDateTime date = EncodeDate(Year, Month, Day);
+    const TDateTime fraction = std::abs(Time - std::trunc(Time));
+    return date >= 0 ? date + fraction : date - fraction;
+}
+
+// Splits Total pixels into Count sizes, each followed by a line of LineWidth; the first ones
+// take the pixels that do not divide evenly.
+int shareOf(int Total, int Count, int LineWidth, int Index) {
+    const int room = std::max(Total - Count * LineWidth, 0);
+    return room / Count + (Index < room % Count ? 1 : 0);
+}
+
+} // namespace
+
+TCalendar::TCalendar(TComponent* AOwner) : TCustomGrid(AOwner) {
+    SetFixedCols(0);
+    SetFixedRows(1);
+    SetColCount(weekDays);
+    SetRowCount(dayRows + 1);
+    SetScrollBars(ssNone);
+    SetOptions({goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goDrawFocusSelected});
+    FDate = Date();
+    FitCellsToClient();
+    FollowDay();
+}
+
+int TCalendar::Year() const {
+    std::uint16_t y = 0, m = 0, d = 0;
+    DecodeDate(FDate, y, m, d);
+    return y;
+}
+
+int TCalendar::Month() const {
+    std::uint16_t y = 0, m = 0, d = 0;
+    DecodeDate(FDate, y, m, d);
+    return m;
+}
+
+int TCalendar::Day() const {
+    std::uint16_t y = 0, m = 0, d = 0;
+    DecodeDate(FDate, y, m, d);
+    return d;
+}
+
+void TCalendar::SetCalendarDate(TDateTime Value) {
+    if (!IsValidDateValue(Value))
+        throw EConvertError("The date value is outside the years 1 to 9999");
+    ChangeDate(Value);
+}
+
+void TCalendar::SetYear(int Value) {
+    if (Value == Year() || Value < 1 || Value > 9999)
+        return;
+    const int day = std::min(Day(), DaysInAMonth(Value, Month()));
+    ChangeDate(withTimeOf(FDate, Value, Month(), day));
+}
+
+void TCalendar::SetMonth(int Value) {
+    if (Value == Month() || Value < 1 || Value > 12)
+        return;
+    const int day = std::min(Day(), DaysInAMonth(Year(), Value));
+    ChangeDate(withTimeOf(FDate, Year(), Value, day));
+}
+
+void TCalendar::SetDay(int Value) {
+    if (Value == Day() || Value < 1 || Value > DaysInAMonth(Year(), Month()))
+        return;
+    ChangeDate(withTimeOf(FDate, Year(), Month(), Value));
+}
+
+void TCalendar::SetStartOfWeek(int Value) {
+    if (Value == FStartOfWeek || Value < 0 || Value >= weekDays)
+        return;
+    FStartOfWeek = Value;
+    FollowDay();
+    Invalidate();
+}
+
+void TCalendar::SetUseCurrentDate(bool Value) {
+    if (Value == FUseCurrentDate)
+        return;
+    FUseCurrentDate = Value;
+    if (Value)
+        ChangeDate(Date());
+}
+
+void TCalendar::AddMonths(int Months) {
+    const int index = Year() * 12 + (Month() - 1) + Months; // months since year 0
+    const int year = index / 12;
+    const int month = index % 12 + 1; // [1, 12]
+    if (year < 1 || year > 9999)
+        return;
+    ChangeDate(withTimeOf(FDate, year, month, std::min(Day(), DaysInAMonth(year, month))));
+}
+
+void TCalendar::PrevMonth() {
+    AddMonths(-1);
+}
+
+void TCalendar::NextMonth() {
+    AddMonths(1);
+}
+
+void TCalendar::PrevYear() {
+    AddMonths(-12);
+}
+
+void TCalendar::NextYear() {
+    AddMonths(12);
+}
+
+void TCalendar::ChangeDate(TDateTime Value) {
+    FDate = Value;
+    FollowDay();
+    Invalidate();
+    Change();
+}
+
+void TCalendar::Change() {
+    if (OnChange)
+        OnChange(this);
+}
+
+int TCalendar::MonthOffset() const {
+    const int firstWeekDay = DayOfWeek(EncodeDate(Year(), Month(), 1)) - 1; // 0 = Sunday
+    return (firstWeekDay - FStartOfWeek + weekDays) % weekDays;
+}
+
+String TCalendar::CellText(int ACol, int ARow) const {
+    if (ACol < 0 || ACol >= weekDays || ARow < 0 || ARow > dayRows)
+        return String();
+    if (ARow == 0)
+        return ShortDayName((FStartOfWeek + ACol) % weekDays + 1);
+    const int day = (ARow - 1) * weekDays + ACol - MonthOffset() + 1;
+    if (day < 1 || day > DaysInAMonth(Year(), Month()))
+        return String();
+    return IntToStr(day);
+}
+
+void TCalendar::FollowDay() {
+    const int index = MonthOffset() + Day() - 1; // [0, 36]
+    FFollowingDay = true;
+    try {
+        MoveCurrent(index % weekDays, index / weekDays + 1, true, false);
+    } catch (...) {
+        FFollowingDay = false;
+        throw;
+    }
+    FFollowingDay = false;
+}
+
+bool TCalendar::SelectCell(int ACol, int ARow) {
+    // The date's own day is always taken; no other cell without a day is.
+    if (FFollowingDay)
+        return true;
+    if (CellText(ACol, ARow).empty())
+        return false;
+    return TCustomGrid::SelectCell(ACol, ARow);
+}
+
+void TCalendar::Click() {
+    auto alive = AliveToken();
+    TCustomGrid::Click();
+    if (!*alive)
+        return;
+    int day = 0;
+    if (TryStrToInt(CellText(Col(), Row()), day))
+        SetDay(day);
+}
+
+void TCalendar::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState) {
+    const String text = CellText(ACol, ARow);
+    TCanvas* canvas = Canvas();
+    const int x = ARect.Left + (ARect.Width() - canvas->TextWidth(text)) / 2;
+    const int y = ARect.Top + (ARect.Height() - canvas->TextHeight(text)) / 2;
+    canvas->Brush()->SetStyle(bsClear);
+    canvas->TextRect(ARect, x, y, text);
+    canvas->Brush()->SetStyle(bsSolid);
+}
+
+void TCalendar::Resize() {
+    FitCellsToClient();
+    TCustomGrid::Resize();
+}
+
+void TCalendar::CreateWnd() {
+    TCustomGrid::CreateWnd();
+    FitCellsToClient(); // the border the window's style draws is known from here on
+}
+
+void TCalendar::FitCellsToClient() {
+    const TRect client = ClientRect();
+    for (int col = 0; col < weekDays; ++col)
+        SetColWidths(col, shareOf(client.Width(), weekDays, GridLineWidth(), col));
+    for (int row = 0; row <= dayRows; ++row)
+        SetRowHeights(row, shareOf(client.Height(), dayRows + 1, GridLineWidth(), row));
+}
+
+WZ_REGISTER(TCalendar) {
+    Published.Property("BorderStyle", &TCalendar::BorderStyle, &TCalendar::SetBorderStyle)
+        .Default(bsSingle);
+    Published.Property("GridLineWidth", &TCalendar::GridLineWidth, &TCalendar::SetGridLineWidth)
+        .Default(1);
+    Published.Property("StartOfWeek", &TCalendar::StartOfWeek, &TCalendar::SetStartOfWeek)
+        .Default(0);
+    Published.Property("UseCurrentDate", &TCalendar::UseCurrentDate, &TCalendar::SetUseCurrentDate)
+        .Default(true);
+    Published.Property("OnChange", &TCalendar::OnChange, &TCalendar::OnChange);
+}
