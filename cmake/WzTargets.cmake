@@ -40,3 +40,20 @@ function(wz_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS "unit;${ARG_LABELS}" ENVIRONMENT "${WZ_SANITIZER_ENV}")
 endfunction()
+
+# wz_embed_layout(LAYOUT SYMBOL OUTVAR): a generated source that defines
+# `extern const std::string_view SYMBOL;` with the text of the layout file LAYOUT (beside the
+# calling CMakeLists.txt); OUTVAR receives the source's path, to be listed with the sources.
+set(WZ_EMBED_LAYOUT_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/EmbedLayout.cmake)
+function(wz_embed_layout layout symbol outvar)
+  set(input ${CMAKE_CURRENT_SOURCE_DIR}/${layout})
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${layout}.cpp)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DSYMBOL=${symbol}
+            -P ${WZ_EMBED_LAYOUT_SCRIPT}
+    DEPENDS ${input} ${WZ_EMBED_LAYOUT_SCRIPT}
+    COMMENT "Embedding the layout ${layout}"
+    VERBATIM)
+  set(${outvar} ${output} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,266 @@
+#include "components/wzCalendarFormUnit.h"
+
+#include "components/wzChgCompo.h"
+#include "components/wzDateEditIsHoliday.h"
+#include "platform/core/ComponentStreaming.h"
+#include "platform/rtl/FormatDateTime.h"
+#include "platform/ui/TApplication.h"
+#include "platform/ui/TScreen.h"
+#include "platform/ui/WinApi.h"
+
+#include <string_view>
+
+// wzCalendarFormUnit.dfm, built into the library (see cmake/EmbedLayout.cmake).
+extern const std::string_view wzCalendarFormLayout;
+
+namespace {
+
+constexpr TColor saturdayColor = static_cast<TColor>(13133333); // red 21, green 102, blue 200
+constexpr int keyEnter = 13;
+constexpr int keyEscape = 27;
+
+bool isArrowKey(int Key) {
+    return Key == VK_LEFT || Key == VK_UP || Key == VK_RIGHT || Key == VK_DOWN;
+}
+
+} // namespace
+
+WZ_REGISTER(TwzCalendarFormCalendar) {}
+
+WZ_REGISTER(TwzCalendarForm) {
+    Published.Field("Panel", &TwzCalendarForm::Panel);
+    Published.Field("btnPrevYear", &TwzCalendarForm::btnPrevYear);
+    Published.Field("btnPrevMonth", &TwzCalendarForm::btnPrevMonth);
+    Published.Field("btnToday", &TwzCalendarForm::btnToday);
+    Published.Field("btnNextMonth", &TwzCalendarForm::btnNextMonth);
+    Published.Field("btnNextYear", &TwzCalendarForm::btnNextYear);
+    Published.Field("Calendar", &TwzCalendarForm::Calendar);
+    Published.Method("btnMoveYearMonthClick", &TwzCalendarForm::btnMoveYearMonthClick);
+}
+
+[[maybe_unused]] static const bool layoutRegistered =
+    (RegisterComponentResource(TwzCalendarForm::StaticClass(), wzCalendarFormLayout), true);
+
+// ---- the month grid ----------------------------------------------------------------------
+
+void TwzCalendarFormCalendar::DrawCell(int ACol, int ARow, const TRect& ARect,
+                                       TGridDrawState AState) {
+    const int start = StartOfWeek();
+    const int sundayCol = start == 0 ? 0 : 7 - start;
+    TFont* font = Canvas()->Font();
+    if (ACol == sundayCol)
+        font->SetColor(clRed);
+    if (ACol == 6 - start)
+        font->SetColor(saturdayColor);
+    int day = 0;
+    TDateTime date = 0;
+    String name;
+    if (!AState.Contains(gdFixed) && TryStrToInt(CellText(ACol, ARow), day) && day != 0 &&
+        TryEncodeDate(Year(), Month(), day, date) && IsHoliday(date, name))
+        font->SetColor(clRed);
+    TCalendar::DrawCell(ACol, ARow, ARect, AState);
+}
+
+void TwzCalendarFormCalendar::Click() {
+    auto alive = AliveToken();
+    FCalForm->FKindOfClose = keyEnter;
+    if (FCanClose) {
+        // The day is taken before the popup closes: its OnClose reads it.
+        int day = 0;
+        if (TryStrToInt(CellText(Col(), Row()), day))
+            SetDay(day);
+        if (!*alive)
+            return;
+        FCalForm->Close();
+        if (!*alive)
+            return;
+    }
+    TCalendar::Click();
+}
+
+void TwzCalendarFormCalendar::KeyDown(int& Key, TShiftState Shift) {
+    auto alive = AliveToken();
+    if (Key == keyEnter) {
+        FCalForm->FKindOfClose = keyEnter;
+        FCalForm->Close();
+    } else if (Key == keyEscape) {
+        FCalForm->FKindOfClose = keyEscape;
+        FCalForm->Close();
+    } else {
+        FCanClose = !isArrowKey(Key);
+    }
+    if (!*alive)
+        return;
+    TCalendar::KeyDown(Key, Shift);
+}
+
+void TwzCalendarFormCalendar::Change() {
+    FCanClose = true;
+    auto alive = AliveToken();
+    TCalendar::Change();
+    if (!*alive || !FCalForm)
+        return;
+    FCalForm->ShowMonthCaption();
+}
+
+// ---- the popup form ----------------------------------------------------------------------
+
+void TwzCalendarForm::CreateParams(TCreateParams& Params) {
+    TForm::CreateParams(Params);
+    FhActivePrevForm = Application->ActiveFormHandle();
+    // Every frame bit of the inherited style goes: no caption bar, a one-pixel border.
+    Params.Style = WS_POPUP | WS_BORDER;
+    Params.ExStyle |= WS_EX_TOPMOST;
+    Params.WindowClass.style |= CS_DROPSHADOW;
+}
+
+void TwzCalendarForm::DoCreate() {
+    TForm::DoCreate();
+    FwzCalendar = ChangeComponent<TwzCalendarFormCalendar>(Calendar);
+    SetColor(FwzCalendar->Color());
+    const int buttonTop = Panel->Height() + FwzCalendar->Height() + 6;
+    FwzCalendar->SetAlign(alNone);
+    FwzCalendar->FCalForm = this;
+    FwzCalendar->FCanClose = true;
+    // One pixel wider than the client area on each side: its side border lines fall outside.
+    FwzCalendar->SetBounds(-1, Panel->Height(), ClientWidth() + 2, FwzCalendar->Height());
+    PlaceButtons(buttonTop);
+    SetRectEmpty(FExceptRect);
+    FPanelFormatDate = "yyyy年 M月";
+    ShowMonthCaption();
+}
+
+void TwzCalendarForm::PlaceButtons(int ATop) {
+    auto place = [ATop](TSpeedButton* Button, int ALeft) {
+        Button->SetBounds(ALeft, ATop, Button->Width(), Button->Height());
+    };
+    place(btnPrevYear, 3);
+    place(btnPrevMonth, btnPrevYear->Left() + btnPrevYear->Width() + 2);
+    place(btnNextYear, ClientWidth() - 3 - btnNextYear->Width());
+    place(btnNextMonth, btnNextYear->Left() - 2 - btnNextMonth->Width());
+    place(btnToday, (ClientWidth() - btnToday->Width()) / 2 + 1);
+}
+
+void TwzCalendarForm::ShowMonthCaption() {
+    if (Panel && FwzCalendar)
+        Panel->SetCaption(FormatDateTime(FPanelFormatDate, FwzCalendar->CalendarDate()));
+}
+
+void TwzCalendarForm::ShowPopUp(int ALeft, int ATop, int AHeight) {
+    const int w = Width();
+    const int h = Height();
+    int x = ALeft;
+    int y = ATop;
+    const TRect workArea = Screen->MonitorFromPoint({ALeft, ATop}, mdNearest)->WorkareaRect();
+    // No room below: directly above the thing it hangs from, even past the work area's top.
+    if (workArea.Bottom < ATop + h)
+        y = ATop - AHeight - h;
+    if (ALeft < workArea.Left)
+        x = workArea.Left;
+    else if (workArea.Right < ALeft + w)
+        x = workArea.Right - w;
+    SetBounds(x, y, w, h);
+    Show();
+}
+
+void TwzCalendarForm::ShowPopUp(TWinControl* AControl, int ALeft, int ATop, int AHeight) {
+    if (!AControl)
+        return;
+    const TPoint p = AControl->ClientToScreen({ALeft, ATop});
+    ShowPopUp(p.X, p.Y, AHeight);
+}
+
+bool TwzCalendarForm::SetExceptRect(TWinControl* AControl, const TRect& ARect) {
+    return SetExceptRect(AControl, ARect.Left, ARect.Top, ARect.Right, ARect.Bottom);
+}
+
+bool TwzCalendarForm::SetExceptRect(TWinControl* AControl, int ALeft, int ATop, int ARight,
+                                    int ABottom) {
+    if (!AControl)
+        return false;
+    const TPoint topLeft = AControl->ClientToScreen({ALeft, ATop});
+    const TPoint bottomRight = AControl->ClientToScreen({ARight, ABottom});
+    SetRect(FExceptRect, topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y);
+    return true;
+}
+
+void TwzCalendarForm::btnMoveYearMonthClick(TObject* Sender) {
+    if (Sender == btnPrevYear)
+        FwzCalendar->PrevYear();
+    if (Sender == btnPrevMonth)
+        FwzCalendar->PrevMonth();
+    if (Sender == btnToday)
+        FwzCalendar->SetCalendarDate(Now());
+    if (Sender == btnNextMonth)
+        FwzCalendar->NextMonth();
+    if (Sender == btnNextYear)
+        FwzCalendar->NextYear();
+}
+
+// ---- focus and activation ----------------------------------------------------------------
+
+void TwzCalendarForm::DoShow() {
+    TForm::DoShow();
+    // Not active yet: the active window is the one the popup opens over.
+    FhActivePrevForm = Application->ActiveFormHandle();
+}
+
+void TwzCalendarForm::Deactivate() {
+    TForm::Deactivate();
+    FKindOfClose = keyEscape;
+    TPoint cursor;
+    GetCursorPos(cursor);
+    // Inside the except rectangle (the button that opened the popup) the popup stays open:
+    // the button's own handler closes it.
+    if (IsRectEmpty(FExceptRect) || !PtInRect(FExceptRect, cursor))
+        Close();
+}
+
+void TwzCalendarForm::CMActivate(TMessage& Message) {
+    auto alive = AliveToken();
+    TForm::Dispatch(Message);
+    if (!*alive)
+        return;
+    FwzCalendar->SetFocus();
+    if (!*alive)
+        return;
+    // The window the popup opened over keeps its active frame.
+    if (FhActivePrevForm != 0)
+        PostMessageW(FhActivePrevForm, WM_NCACTIVATE, 1, 0);
+}
+
+void TwzCalendarForm::CMShowingChanged(TMessage& Message) {
+    auto alive = AliveToken();
+    TForm::Dispatch(Message);
+    if (*alive && Visible())
+        FwzCalendar->SetFocus();
+}
+
+void TwzCalendarForm::WMActivateApp(TMessage& Message) {
+    auto alive = AliveToken();
+    DefaultHandler(Message);
+    if (!*alive)
+        return;
+    FKindOfClose = keyEscape;
+    if (!Visible())
+        return;
+    if (FhActivePrevForm != 0)
+        PostMessageW(FhActivePrevForm, WM_NCACTIVATE, Message.WParam, 0);
+    Close();
+}
+
+void TwzCalendarForm::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+    case CM_ACTIVATE:
+        CMActivate(Message);
+        return;
+    case CM_SHOWINGCHANGED:
+        CMShowingChanged(Message);
+        return;
+    case WM_ACTIVATEAPP:
+        WMActivateApp(Message);
+        return;
+    default:
+        TForm::Dispatch(Message);
+    }
+}

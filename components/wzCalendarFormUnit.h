@@ -1,0 +1,107 @@
+#pragma once
+// The popup calendar: a borderless, top-most window with a month caption, a month grid that
+// marks Sundays and holidays red and Saturdays blue, and buttons that move it by a month or a
+// year or jump to today. Its owner makes it once, hidden, opens it next to a control with
+// ShowPopUp and reads in OnClose why it closed:
+//
+//   KindOfClose 13  a day was picked (a click in the grid) or Enter was pressed: take
+//                   Calendar->CalendarDate
+//   KindOfClose 27  Escape, another form of the application took the focus (outside the except
+//                   rectangle), or the application gained or lost the activation: keep what
+//                   was there
+//
+// The latest write wins and nothing resets it. Closing only hides the form. After a pick the
+// hidden popup loses the focus to its owner's form and closes once more, so OnClose comes
+// twice: first with 13, then with 27.
+
+#include "platform/ui/TForm.h"
+#include "platform/ui/TPanel.h"
+#include "platform/ui/TSpeedButton.h"
+#include "platform/ui/grid/TCalendar.h"
+
+class TwzCalendarForm;
+
+// The popup's month grid: weekend and holiday colours, a click that picks the day and closes
+// the popup, Enter and Escape that close it, arrow keys that only move, and the month caption
+// rewritten at every change of the date.
+class TwzCalendarFormCalendar : public TCalendar {
+    WZ_CLASS(TwzCalendarFormCalendar, TCalendar)
+
+public:
+    explicit TwzCalendarFormCalendar(TComponent* AOwner) : TCalendar(AOwner) {}
+
+protected:
+    void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+    void Click() override;
+    void KeyDown(int& Key, TShiftState Shift) override;
+    void Change() override;
+
+private:
+    TwzCalendarForm* FCalForm = nullptr;
+    // Whether the next Click picks the current day and closes the popup: false after an arrow
+    // key, so that the Click of keyboard navigation only moves the selection.
+    bool FCanClose = false;
+
+    friend class TwzCalendarForm;
+};
+
+class TwzCalendarForm : public TForm {
+    WZ_CLASS(TwzCalendarForm, TForm)
+
+public:
+    // Made through its class (TwzCalendarForm::StaticClass()->Create(Owner)), which reads the
+    // layout; hidden until ShowPopUp.
+    explicit TwzCalendarForm(TComponent* AOwner) : TForm(AOwner) {}
+
+    // Bound by name to the layout's components.
+    TPanel* Panel = nullptr;
+    TSpeedButton* btnPrevYear = nullptr;
+    TSpeedButton* btnPrevMonth = nullptr;
+    TSpeedButton* btnToday = nullptr;
+    TSpeedButton* btnNextMonth = nullptr;
+    TSpeedButton* btnNextYear = nullptr;
+    // After creation the TwzCalendarFormCalendar that replaced the layout's grid.
+    TCalendar* Calendar = nullptr;
+
+    // Shows the popup with its top-left at (ALeft, ATop) in screen coordinates, inside the work
+    // area of the monitor at that point; when it does not fit below, it goes above the thing of
+    // height AHeight that it hangs from.
+    void ShowPopUp(int ALeft, int ATop, int AHeight);
+    // The same with ALeft and ATop in AControl's client coordinates; nothing for a nil control.
+    void ShowPopUp(TWinControl* AControl, int ALeft, int ATop, int AHeight);
+    // While the cursor is inside the rectangle (AControl's client coordinates), losing the
+    // focus does not close the popup. False, and nothing changed, for a nil control.
+    bool SetExceptRect(TWinControl* AControl, const TRect& ARect);
+    bool SetExceptRect(TWinControl* AControl, int ALeft, int ATop, int ARight, int ABottom);
+
+    int KindOfClose() const { return FKindOfClose; }
+    // The caption's date format; a new one shows at the next change of the date.
+    const String& PanelFormatDate() const { return FPanelFormatDate; }
+    void SetPanelFormatDate(const String& Value) { FPanelFormatDate = Value; }
+
+    // The five buttons' OnClick.
+    void btnMoveYearMonthClick(TObject* Sender);
+
+    void Dispatch(TMessage& Message) override;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void DoCreate() override;
+    void DoShow() override;
+    void Deactivate() override;
+
+private:
+    void CMActivate(TMessage& Message);
+    void CMShowingChanged(TMessage& Message);
+    void WMActivateApp(TMessage& Message);
+    void ShowMonthCaption();
+    void PlaceButtons(int ATop);
+
+    TwzCalendarFormCalendar* FwzCalendar = nullptr;
+    HWND FhActivePrevForm = 0; // the window active before the popup; 0: none
+    TRect FExceptRect;         // screen coordinates
+    int FKindOfClose = 0;
+    String FPanelFormatDate = "yyyy年 M月";
+
+    friend class TwzCalendarFormCalendar;
+};

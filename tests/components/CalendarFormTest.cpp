@@ -1,0 +1,333 @@
+// The popup calendar form and its month grid on the headless backend: creation from the layout,
+// placement in the work area, the close kinds of every way of closing, the activation steps, the
+// colours of the days and the month and year buttons.
+
+#include "../platform/ui/UiTestFixture.h"
+
+#include "components/wzCalendarFormUnit.h"
+#include "platform/rtl/FormatDateTime.h"
+#include "platform/ui/TColor.h"
+#include "platform/ui/WinApi.h"
+
+#include <map>
+
+namespace {
+
+// The popup's owner: a form that writes down each OnClose with the close kind and the date.
+class TOwnerForm : public TForm {
+public:
+    explicit TOwnerForm(TComponent* AOwner) : TForm(AOwner) {}
+    std::vector<std::string> Closes;
+    void CalFormClose(TObject* Sender, TCloseAction& Action) {
+        auto* form = static_cast<TwzCalendarForm*>(Sender);
+        EXPECT_EQ(Action, caHide);
+        Closes.push_back(std::to_string(form->KindOfClose()) + " " +
+                         FormatDateTime("yyyy/mm/dd", form->Calendar->CalendarDate()));
+    }
+};
+
+class CalendarFormTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Owner = new TOwnerForm(Application);
+        Owner->SetBounds(100, 100, 400, 300);
+        Cal = static_cast<TwzCalendarForm*>(TwzCalendarForm::StaticClass()->Create(Owner));
+        Cal->OnClose = TCloseEvent(Owner, &TOwnerForm::CalFormClose);
+        Owner->Show();
+        Pump();
+        Owner->SetFocus();
+        Pump();
+    }
+    // Opens the popup on 4 January 2019 below the owner's client point (10, 50).
+    void Open(TDateTime Date = EncodeDate(2019, 1, 4)) {
+        Cal->ShowPopUp(Owner, 10, 50, 20);
+        Cal->Calendar->SetCalendarDate(Date);
+        Pump();
+        Owner->Closes.clear();
+    }
+    TPoint DayCenter(int ACol, int ARow) const {
+        const TRect r = Cal->Calendar->CellRect(ACol, ARow);
+        return Cal->Calendar->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    }
+    // The font colour each text of the month grid was painted in.
+    std::map<std::string, TColorRef> TextColours() {
+        std::map<std::string, TColorRef> colours;
+        for (const TPaintOp& op : Backend->Paint(Cal->Handle()))
+            if (op.Kind == poText)
+                colours[op.Text] = op.Color;
+        return colours;
+    }
+
+    TOwnerForm* Owner = nullptr;
+    TwzCalendarForm* Cal = nullptr;
+};
+
+using TLog = std::vector<std::string>;
+
+TEST_F(CalendarFormTest, CreatedHiddenFromItsLayoutWithTheReplacementGrid) {
+    EXPECT_FALSE(Cal->Visible());
+    EXPECT_EQ(Cal->Owner(), Owner);
+    auto* grid = dynamic_cast<TwzCalendarFormCalendar*>(Cal->Calendar);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Name(), "Calendar");
+    EXPECT_EQ(grid->Parent(), Cal);
+    EXPECT_EQ(Cal->FindComponent("Calendar"), grid);
+    EXPECT_EQ(Cal->Color(), clWindow);
+    EXPECT_EQ(Cal->ClientWidth(), 219);
+    EXPECT_EQ(Cal->ClientHeight(), 237);
+    EXPECT_EQ(Cal->Width(), 221) << "the one-pixel border is the form's";
+    EXPECT_EQ(grid->BoundsRect(), Rect(-1, 31, 220, 191));
+    EXPECT_EQ(grid->Align(), alNone);
+    const int lefts[] = {3, 42, 88, 144, 181};
+    TSpeedButton* buttons[] = {Cal->btnPrevYear, Cal->btnPrevMonth, Cal->btnToday,
+                               Cal->btnNextMonth, Cal->btnNextYear};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(buttons[i]->Left(), lefts[i]) << i;
+        EXPECT_EQ(buttons[i]->Top(), 197) << i;
+    }
+    EXPECT_EQ(Cal->KindOfClose(), 27) << "the application's activation reached it, hidden";
+    auto* fresh =
+        static_cast<TwzCalendarForm*>(TwzCalendarForm::StaticClass()->Create(Application));
+    EXPECT_EQ(fresh->KindOfClose(), 0);
+    EXPECT_EQ(Cal->PanelFormatDate(), "yyyy年 M月");
+    EXPECT_EQ(Cal->Panel->Caption(), FormatDateTime("yyyy年 M月", Date()));
+    const auto* window = Backend->Window(Cal->Handle());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Params.Style, WS_POPUP | WS_BORDER);
+    EXPECT_TRUE(window->Params.ExStyle & WS_EX_TOPMOST);
+    EXPECT_TRUE(window->Params.ClassStyle & CS_DROPSHADOW);
+    EXPECT_EQ(window->Params.Owner, Owner->Handle());
+}
+
+TEST_F(CalendarFormTest, PlacesItselfInTheWorkAreaOfTheMonitorAtThePoint) {
+    // Two monitors side by side; the first one's work area ends at 1040.
+    Backend->SetScreens({{Rect(0, 0, 1920, 1080), Rect(0, 0, 1920, 1040)},
+                         {Rect(1920, 0, 3200, 1024), Rect(1950, 30, 3200, 1000)}});
+    const int w = Cal->Width();
+    const int h = Cal->Height();
+    struct Case {
+        const char* What;
+        int Left, Top, Height;
+        int X, Y;
+    };
+    const Case cases[] = {
+        {"fits below", 500, 300, 20, 500, 300},
+        {"bottom on the work area's bottom", 500, 1040 - h, 20, 500, 1040 - h},
+        {"one pixel more: above", 500, 1041 - h, 20, 500, 1041 - h - 20 - h},
+        {"flipped above the work area's top", 500, 1000, 900, 500, 1000 - 900 - h},
+        {"left of the work area", -30, 300, 20, 0, 300},
+        {"right edge on the work area's", 1920 - w, 300, 20, 1920 - w, 300},
+        {"past the right edge", 1900, 300, 20, 1920 - w, 300},
+        {"second monitor's work area", 1930, 900, 20, 1950, 900 - 20 - h},
+        {"outside every monitor: the nearest", 3300, 1100, 20, 3200 - w, 1100 - 20 - h},
+    };
+    for (const Case& c : cases) {
+        Cal->ShowPopUp(c.Left, c.Top, c.Height);
+        EXPECT_EQ(Cal->BoundsRect(), Bounds(c.X, c.Y, w, h)) << c.What;
+        EXPECT_TRUE(Cal->Visible()) << c.What;
+        EXPECT_EQ(Backend->Window(Cal->Handle())->Bounds, Bounds(c.X, c.Y, w, h)) << c.What;
+        Cal->Close();
+    }
+    Cal->ShowPopUp(nullptr, 0, 0, 20);
+    EXPECT_FALSE(Cal->Visible());
+    // The control form converts from the control's client area.
+    Cal->ShowPopUp(Owner, 10, 50, 20);
+    const TPoint p = Owner->ClientToScreen({10, 50});
+    EXPECT_EQ(Cal->Left(), p.X);
+    EXPECT_EQ(Cal->Top(), p.Y);
+}
+
+TEST_F(CalendarFormTest, ShowingGivesTheGridTheFocusAndKeepsTheOwnersFrameActive) {
+    TLog log;
+    TMessageSpy ownerSpy(Owner, "owner", log);
+    TMessageSpy popupSpy(Cal, "popup", log);
+    Cal->ShowPopUp(Owner, 10, 50, 20);
+    EXPECT_TRUE(Cal->Calendar->Focused());
+    EXPECT_EQ(GetActiveWindow(), Cal->Handle());
+    Pump();
+    const auto at = [&](const std::string& entry) {
+        return std::find(log.begin(), log.end(), entry) - log.begin();
+    };
+    ASSERT_LT(at("popup CM_ACTIVATE"), static_cast<long>(log.size()));
+    EXPECT_LT(at("popup CM_SHOWINGCHANGED"), at("popup CM_ACTIVATE"));
+    EXPECT_LT(at("owner WM_NCACTIVATE 0"), at("popup CM_ACTIVATE"));
+    EXPECT_EQ(log.back(), "owner WM_NCACTIVATE 1") << "posted after the activation";
+    // Shown again while visible: moved and brought to the front.
+    Cal->ShowPopUp(300, 300, 20);
+    EXPECT_EQ(Cal->Left(), 300);
+    EXPECT_EQ(Backend->ZOrder().back(), Cal->Handle());
+}
+
+TEST_F(CalendarFormTest, EveryWayOfClosingRecordsItsKind) {
+    struct Case {
+        const char* What;
+        std::function<void()> Act;
+        TLog Closes;
+    };
+    const Case cases[] = {
+        {"a click on the 20th",
+         [&] { Backend->Click(DayCenter(0, 4)); },
+         {"13 2019/01/20", "27 2019/01/20"}},
+        {"Enter", [&] { Backend->PressKey(VK_RETURN); }, {"13 2019/01/04", "27 2019/01/04"}},
+        {"Escape", [&] { Backend->PressKey(VK_ESCAPE); }, {"27 2019/01/04", "27 2019/01/04"}},
+        {"arrows, then Enter",
+         [&] {
+             Backend->PressKey(VK_RIGHT);
+             Backend->PressKey(VK_DOWN);
+             Backend->PressKey(VK_LEFT, {ssCtrl});
+             EXPECT_TRUE(Cal->Visible());
+             Backend->PressKey(VK_RETURN);
+         },
+         {"13 2019/01/06", "27 2019/01/06"}},
+        {"End picks the row's last day",
+         [&] { Backend->PressKey(VK_END); },
+         {"13 2019/01/05", "27 2019/01/05"}},
+        {"Page Down aims at a cell without a day: today's cell",
+         [&] { Backend->PressKey(VK_NEXT); },
+         {"13 2019/01/04", "27 2019/01/04"}},
+        {"a click on a cell without a day",
+         [&] { Backend->Click(DayCenter(0, 1)); },
+         {"13 2019/01/04", "27 2019/01/04"}},
+    };
+    for (const Case& c : cases) {
+        Open();
+        c.Act();
+        Pump();
+        EXPECT_EQ(Owner->Closes, c.Closes) << c.What;
+        EXPECT_FALSE(Cal->Visible()) << c.What;
+        EXPECT_EQ(GetActiveWindow(), Owner->Handle()) << c.What;
+    }
+    // A press in the header row picks nothing.
+    Open();
+    Backend->Click(DayCenter(3, 0));
+    EXPECT_TRUE(Cal->Visible());
+    EXPECT_TRUE(Owner->Closes.empty());
+}
+
+TEST_F(CalendarFormTest, LosingTheFocusClosesUnlessTheCursorIsInTheExceptRectangle) {
+    // Right of the popup, which opens at the owner's client point (10, 50).
+    ASSERT_TRUE(Cal->SetExceptRect(Owner, Rect(300, 10, 320, 30)));
+    const TPoint topLeft = Owner->ClientToScreen({300, 10});
+    struct Case {
+        const char* What;
+        TPoint At;
+        bool StaysOpen;
+    };
+    const Case cases[] = {
+        {"inside", {topLeft.X + 5, topLeft.Y + 5}, true},
+        {"on the left and top edges", topLeft, true},
+        {"on the right edge", {topLeft.X + 20, topLeft.Y + 5}, false},
+        {"on the bottom edge", {topLeft.X + 5, topLeft.Y + 20}, false},
+        {"outside", {topLeft.X + 50, topLeft.Y + 50}, false},
+    };
+    for (const Case& c : cases) {
+        Open();
+        Backend->MouseDown(c.At);
+        Backend->MouseUp(c.At);
+        Pump();
+        EXPECT_EQ(Cal->Visible(), c.StaysOpen) << c.What;
+        EXPECT_EQ(Cal->KindOfClose(), 27) << c.What;
+        EXPECT_EQ(Owner->Closes.size(), c.StaysOpen ? 0u : 1u) << c.What;
+        Cal->Close();
+    }
+    // An empty rectangle keeps nothing open; a nil control leaves the rectangle as it was.
+    EXPECT_FALSE(Cal->SetExceptRect(nullptr, Rect(0, 0, 0, 0)));
+    Open();
+    Backend->Click({topLeft.X + 5, topLeft.Y + 5});
+    EXPECT_TRUE(Cal->Visible());
+    Cal->Close();
+    ASSERT_TRUE(Cal->SetExceptRect(Owner, 0, 0, 0, 0));
+    Open();
+    Backend->Click({topLeft.X + 5, topLeft.Y + 5});
+    EXPECT_FALSE(Cal->Visible());
+}
+
+TEST_F(CalendarFormTest, TheApplicationsActivationClosesAVisiblePopupOnly) {
+    TLog log;
+    TMessageSpy ownerSpy(Owner, "owner", log);
+    Open();
+    log.clear();
+    Backend->SetNativeFocus(0); // another program takes the activation
+    Pump();
+    EXPECT_FALSE(Cal->Visible());
+    EXPECT_EQ(Owner->Closes, TLog{"27 2019/01/04"});
+    EXPECT_NE(std::find(log.begin(), log.end(), "owner WM_NCACTIVATE 0"), log.end());
+    EXPECT_EQ(log.back(), "owner WM_NCACTIVATE 0") << "the posted frame state follows the app's";
+    // Hidden: the close kind is written, nothing else happens.
+    Owner->Closes.clear();
+    log.clear();
+    Cal->Perform(WM_ACTIVATEAPP, 1, 0);
+    Pump();
+    EXPECT_EQ(Cal->KindOfClose(), 27);
+    EXPECT_TRUE(Owner->Closes.empty());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(CalendarFormTest, PaintsWeekendsAndHolidaysForEveryStartOfWeek) {
+    // May 2019: 3 (Fri), 4 (Sat), 5 (Sun) are holidays, 6 (Mon) is the substitute holiday.
+    const TColorRef red = ColorToRGB(clRed);
+    const TColorRef blue = 0xC86615;
+    const TColorRef text = ColorToRGB(clWindowText);
+    Open(EncodeDate(2019, 5, 7));
+    for (int start : {0, 1, 6}) {
+        Cal->Calendar->SetStartOfWeek(start);
+        auto colours = TextColours();
+        EXPECT_EQ(colours["日"], red) << start;
+        EXPECT_EQ(colours["土"], blue) << start;
+        EXPECT_EQ(colours["月"], text) << start;
+        EXPECT_EQ(colours["3"], red) << start;
+        EXPECT_EQ(colours["4"], red) << start << ": a Saturday holiday is red";
+        EXPECT_EQ(colours["6"], red) << start;
+        EXPECT_EQ(colours["11"], blue) << start;
+        EXPECT_EQ(colours["12"], red) << start;
+        EXPECT_EQ(colours["8"], text) << start;
+        EXPECT_EQ(colours["7"], ColorToRGB(clHighlightText)) << start << ": selected weekday";
+        Cal->Calendar->SetDay(11);
+        EXPECT_EQ(TextColours()["11"], blue) << start << ": selected Saturday keeps its colour";
+        Cal->Calendar->SetDay(7);
+    }
+}
+
+TEST_F(CalendarFormTest, ButtonsMoveTheMonthAndTheCaptionFollows) {
+    struct Case {
+        TDateTime From;
+        TSpeedButton* TwzCalendarForm::*Button;
+        TDateTime To;
+        const char* Caption;
+    };
+    const Case cases[] = {
+        {EncodeDate(2019, 3, 31), &TwzCalendarForm::btnPrevMonth, EncodeDate(2019, 2, 28),
+         "2019年 2月"},
+        {EncodeDate(2020, 3, 31), &TwzCalendarForm::btnPrevMonth, EncodeDate(2020, 2, 29),
+         "2020年 2月"},
+        {EncodeDate(2019, 12, 4), &TwzCalendarForm::btnNextMonth, EncodeDate(2020, 1, 4),
+         "2020年 1月"},
+        {EncodeDate(2020, 2, 29), &TwzCalendarForm::btnPrevYear, EncodeDate(2019, 2, 28),
+         "2019年 2月"},
+        {EncodeDate(2020, 2, 29), &TwzCalendarForm::btnNextYear, EncodeDate(2021, 2, 28),
+         "2021年 2月"},
+        {EncodeDate(2019, 1, 4), &TwzCalendarForm::btnNextMonth, EncodeDate(2019, 2, 4),
+         "2019年 2月"},
+    };
+    for (const Case& c : cases) {
+        Open(c.From);
+        TSpeedButton* button = Cal->*c.Button;
+        Backend->Click(button->ClientToScreen({button->Width() / 2, button->Height() / 2}));
+        EXPECT_EQ(Cal->Calendar->CalendarDate(), c.To) << c.Caption;
+        EXPECT_EQ(Cal->Panel->Caption(), c.Caption);
+        EXPECT_TRUE(Cal->Visible()) << "a button takes no focus";
+        EXPECT_TRUE(Cal->Calendar->Focused());
+    }
+    const TDateTime before = Now();
+    Cal->btnMoveYearMonthClick(Cal->btnToday);
+    EXPECT_GE(Cal->Calendar->CalendarDate(), before) << "today with its time of day";
+    EXPECT_EQ(Cal->Panel->Caption(), FormatDateTime("yyyy年 M月", Now()));
+    // A new caption format shows at the next change only.
+    Cal->SetPanelFormatDate("yyyy/mm");
+    EXPECT_EQ(Cal->Panel->Caption(), FormatDateTime("yyyy年 M月", Now()));
+    Cal->Calendar->SetCalendarDate(EncodeDate(2019, 12, 1));
+    EXPECT_EQ(Cal->Panel->Caption(), "2019/12");
+}
+
+} // namespace
