@@ -21,6 +21,14 @@ public:
     std::string At() const { return std::to_string(Col()) + "," + std::to_string(Row()); }
 };
 
+// The setters and steps as plain functions, for the case tables.
+template <void (TCalendar::*Setter)(int)> void set(TCalendar& Calendar, int Value) {
+    (Calendar.*Setter)(Value);
+}
+template <void (TCalendar::*Stepper)()> void step(TCalendar& Calendar) {
+    (Calendar.*Stepper)();
+}
+
 class CalendarTest : public UiTest {
 protected:
     void SetUp() override {
@@ -82,28 +90,29 @@ TEST_F(CalendarTest, SettersChangeTheDateOnlyForANewValidValue) {
     struct Case {
         const char* What;
         TDateTime From;
-        void (TCalendar::*Set)(int);
+        void (*Set)(TCalendar&, int);
         int Value;
         TDateTime To;
     };
     const TDateTime mar31 = EncodeDate(2019, 3, 31);
     const TDateTime feb29 = EncodeDate(2020, 2, 29);
     const Case cases[] = {
-        {"Day 20", mar31, &TCalendar::SetDay, 20, EncodeDate(2019, 3, 20)},
-        {"Day 31 again", mar31, &TCalendar::SetDay, 31, mar31},
-        {"Day 0", mar31, &TCalendar::SetDay, 0, mar31},
-        {"Day 32", mar31, &TCalendar::SetDay, 32, mar31},
-        {"Day 30 in February", feb29, &TCalendar::SetDay, 30, feb29},
-        {"Month 2 from the 31st", mar31, &TCalendar::SetMonth, 2, EncodeDate(2019, 2, 28)},
-        {"Month 13", mar31, &TCalendar::SetMonth, 13, mar31},
-        {"Year 2019 from 29 February", feb29, &TCalendar::SetYear, 2019, EncodeDate(2019, 2, 28)},
-        {"Year 10000", feb29, &TCalendar::SetYear, 10000, feb29},
-        {"Year 0", feb29, &TCalendar::SetYear, 0, feb29},
+        {"Day 20", mar31, set<&TCalendar::SetDay>, 20, EncodeDate(2019, 3, 20)},
+        {"Day 31 again", mar31, set<&TCalendar::SetDay>, 31, mar31},
+        {"Day 0", mar31, set<&TCalendar::SetDay>, 0, mar31},
+        {"Day 32", mar31, set<&TCalendar::SetDay>, 32, mar31},
+        {"Day 30 in February", feb29, set<&TCalendar::SetDay>, 30, feb29},
+        {"Month 2 from the 31st", mar31, set<&TCalendar::SetMonth>, 2, EncodeDate(2019, 2, 28)},
+        {"Month 13", mar31, set<&TCalendar::SetMonth>, 13, mar31},
+        {"Year 2019 from 29 February", feb29, set<&TCalendar::SetYear>, 2019,
+         EncodeDate(2019, 2, 28)},
+        {"Year 10000", feb29, set<&TCalendar::SetYear>, 10000, feb29},
+        {"Year 0", feb29, set<&TCalendar::SetYear>, 0, feb29},
     };
     for (const Case& c : cases) {
         Calendar->SetCalendarDate(c.From + 0.5);
         Calendar->Changes = 0;
-        (Calendar->*c.Set)(c.Value);
+        c.Set(*Calendar, c.Value);
         EXPECT_EQ(Calendar->CalendarDate(), c.To + 0.5) << c.What << ": the time of day stays";
         EXPECT_EQ(Calendar->Changes, c.To == c.From ? 0 : 1) << c.What;
         EXPECT_EQ(Calendar->CellText(Calendar->Col(), Calendar->Row()),
@@ -115,26 +124,26 @@ TEST_F(CalendarTest, SettersChangeTheDateOnlyForANewValidValue) {
 TEST_F(CalendarTest, MonthAndYearStepsKeepTheDayWhereTheTargetMonthHasIt) {
     struct Case {
         TDateTime From;
-        void (TCalendar::*Step)();
+        void (*Step)(TCalendar&);
         TDateTime To;
     };
     const Case cases[] = {
-        {EncodeDate(2019, 3, 31), &TCalendar::PrevMonth, EncodeDate(2019, 2, 28)},
-        {EncodeDate(2020, 3, 31), &TCalendar::PrevMonth, EncodeDate(2020, 2, 29)},
-        {EncodeDate(2019, 1, 31), &TCalendar::PrevMonth, EncodeDate(2018, 12, 31)},
-        {EncodeDate(2019, 12, 15), &TCalendar::NextMonth, EncodeDate(2020, 1, 15)},
-        {EncodeDate(2019, 1, 31), &TCalendar::NextMonth, EncodeDate(2019, 2, 28)},
-        {EncodeDate(2020, 2, 29), &TCalendar::PrevYear, EncodeDate(2019, 2, 28)},
-        {EncodeDate(2020, 2, 29), &TCalendar::NextYear, EncodeDate(2021, 2, 28)},
-        {EncodeDate(2019, 6, 30), &TCalendar::NextYear, EncodeDate(2020, 6, 30)},
+        {EncodeDate(2019, 3, 31), step<&TCalendar::PrevMonth>, EncodeDate(2019, 2, 28)},
+        {EncodeDate(2020, 3, 31), step<&TCalendar::PrevMonth>, EncodeDate(2020, 2, 29)},
+        {EncodeDate(2019, 1, 31), step<&TCalendar::PrevMonth>, EncodeDate(2018, 12, 31)},
+        {EncodeDate(2019, 12, 15), step<&TCalendar::NextMonth>, EncodeDate(2020, 1, 15)},
+        {EncodeDate(2019, 1, 31), step<&TCalendar::NextMonth>, EncodeDate(2019, 2, 28)},
+        {EncodeDate(2020, 2, 29), step<&TCalendar::PrevYear>, EncodeDate(2019, 2, 28)},
+        {EncodeDate(2020, 2, 29), step<&TCalendar::NextYear>, EncodeDate(2021, 2, 28)},
+        {EncodeDate(2019, 6, 30), step<&TCalendar::NextYear>, EncodeDate(2020, 6, 30)},
         // At the ends of the calendar nothing moves.
-        {EncodeDate(9999, 12, 31), &TCalendar::NextMonth, EncodeDate(9999, 12, 31)},
-        {EncodeDate(1, 1, 1), &TCalendar::PrevYear, EncodeDate(1, 1, 1)},
+        {EncodeDate(9999, 12, 31), step<&TCalendar::NextMonth>, EncodeDate(9999, 12, 31)},
+        {EncodeDate(1, 1, 1), step<&TCalendar::PrevYear>, EncodeDate(1, 1, 1)},
     };
     for (const Case& c : cases) {
         Calendar->SetCalendarDate(c.From);
         Calendar->Changes = 0;
-        (Calendar->*c.Step)();
+        c.Step(*Calendar);
         EXPECT_EQ(Calendar->CalendarDate(), c.To) << FormatDateTime("yyyy/mm/dd", c.From);
         EXPECT_EQ(Calendar->Changes, c.To == c.From ? 0 : 1);
     }

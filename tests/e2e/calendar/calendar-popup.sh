@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# The popup calendar on a real display, as a user sees it: opened below a control, exactly there
+# and without a frame, January 2019 with Sundays and holidays red and Saturdays blue; "翌月"
+# moves to February; a click on a day, Escape, a click elsewhere on the program's window and
+# another program's window each close it with their close kind; asked for at the bottom of the
+# screen it opens above.
+#   calendar-popup.sh PROBE
+. "$(dirname "$0")/../lib.sh"
+probe=${1:?usage: calendar-popup.sh PROBE}
+
+e2e_start_display
+unset QT_QPA_PLATFORM
+e2e_start_program "$probe"
+e2e_open_window CalendarProbe 320 200
+main=$E2E_WINDOW
+e2e_geometry "$main"
+main_x=$GEOM_X main_y=$GEOM_Y
+log=$E2E_TMP/program.out
+shot=$E2E_TMP/shot.png
+
+# expect_line PATTERN: the program's next line of output matches PATTERN (grep -x).
+E2E_LINE=0
+expect_line() {
+  next_line() { [ "$(wc -l <"$log")" -gt "$E2E_LINE" ]; }
+  e2e_poll 10 next_line || e2e_fail "no output after line $E2E_LINE, wanted \"$1\": $(tr '\n' '|' <"$log")"
+  E2E_LINE=$((E2E_LINE + 1))
+  LINE=$(sed -n "${E2E_LINE}p" "$log")
+  grep -qx "$1" <<<"$LINE" || e2e_fail "line $E2E_LINE is \"$LINE\", not \"$1\""
+}
+
+popup_window() { xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" --name '^wzCalendarForm$' 2>/dev/null | head -1; }
+popup_shown() { [ -n "$(popup_window)" ]; }
+popup_gone() { [ -z "$(popup_window)" ]; }
+
+# open KEY: opens the popup with KEY on the anchor box; sets POP_X POP_Y from the program.
+# A close leaves the hidden popup to lose the focus after it, which closes it once more with
+# kind 27: what came after the last expected line is passed over.
+open() {
+  sleep 0.3
+  E2E_LINE=$(wc -l <"$log")
+  xdotool key "$1"
+  expect_line "shown .*"
+  read -r _ POP_X POP_Y _ _ <<<"$LINE"
+  e2e_poll 10 popup_shown || e2e_fail "the popup did not appear"
+  POPUP=$(popup_window)
+  sleep 0.4
+}
+
+# The month grid's cells: the grid's client area starts 2 pixels inside the popup's left edge
+# and 34 below its top; columns of 30 and rows of 22, 22, then 21 pixels, each with a line after.
+cell_left() { echo $((POP_X + 2 + 31 * $1)); }
+cell_top() {
+  local row=$1 top=$((POP_Y + 34)) r
+  for ((r = 0; r < row; r++)); do top=$((top + (r < 2 ? 23 : 22))); done
+  echo "$top"
+}
+cell_center() { echo "$(($(cell_left "$1") + 15)) $(($(cell_top "$2") + 10))"; }
+
+# count KIND COL ROW: the text pixels of one cell in the last screenshot that are red (255, 0, 0),
+# blue (21, 102, 200) or dark (window text).
+count() {
+  local kind=$1 x y
+  x=$(cell_left "$2") y=$(cell_top "$3")
+  convert "$shot" -crop "30x20+$x+$y" +repage -depth 8 txt:- 2>/dev/null |
+    sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+    awk -v kind="$kind" '
+      kind == "red"  && $1 > 200 && $2 < 90 && $3 < 90 { n++ }
+      kind == "blue" && $1 < 90 && $2 > 70 && $2 < 140 && $3 > 160 { n++ }
+      kind == "dark" && $1 < 90 && $2 < 90 && $3 < 90 { n++ }
+      END { print n + 0 }'
+}
+expect_colour() { # expect_colour KIND COL ROW WHAT
+  local n
+  n=$(count "$1" "$2" "$3")
+  [ "$n" -ge 4 ] || e2e_fail "$4: only $n $1 pixels in cell ($2, $3)"
+}
+expect_no_text() { # expect_no_text COL ROW WHAT
+  local n
+  n=$(( $(count dark "$1" "$2") + $(count red "$1" "$2") + $(count blue "$1" "$2") ))
+  [ "$n" -eq 0 ] || e2e_fail "$3: $n text pixels in cell ($1, $2)"
+}
+
+# Below the anchor box (client 20, 20, 120 x 24): exactly at its bottom-left, no frame, above.
+open F5
+e2e_expect_eq "$POP_X,$POP_Y" "$((main_x + 20)),$((main_y + 44))" "the popup's position"
+e2e_geometry "$POPUP"
+e2e_expect_eq "$GEOM_X,$GEOM_Y,$GEOM_W,$GEOM_H" "$POP_X,$POP_Y,221,239" "the popup's window"
+e2e_frame_extents "$POPUP"
+e2e_expect_eq "$FRAME_LEFT$FRAME_RIGHT$FRAME_TOP$FRAME_BOTTOM" 0000 "the popup's frame"
+xprop -id "$POPUP" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || e2e_fail "the popup is not above"
+e2e_screenshot "$shot"
+[ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" && cp "$shot" "$E2E_ARTIFACTS/calendar-january.png"
+# January 2019 begins on a Tuesday; 1 and 14 January are holidays.
+expect_colour red 0 0 "the Sunday header"
+expect_colour blue 6 0 "the Saturday header"
+expect_colour dark 1 0 "the Monday header"
+expect_colour red 0 2 "Sunday the 6th"
+expect_colour blue 6 1 "Saturday the 5th"
+expect_colour red 2 1 "New Year's Day"
+expect_colour red 1 3 "the 14th"
+expect_colour dark 2 2 "Tuesday the 8th"
+expect_no_text 0 1 "before the 1st"
+
+# "翌月" (button at client 144, 197, 35 x 22): February 2019, which begins on a Friday.
+xdotool mousemove $((POP_X + 1 + 144 + 17)) $((POP_Y + 1 + 197 + 11)) click 1
+sleep 0.5
+popup_shown || e2e_fail "a button closed the popup"
+e2e_screenshot "$shot"
+expect_no_text 2 1 "February: no day on Tuesday of the first week"
+expect_colour dark 5 1 "February the 1st"
+expect_colour red 1 3 "National Foundation Day"
+# A click on Wednesday the 20th picks it; the hidden popup then loses the focus as well.
+read -r x y <<<"$(cell_center 3 4)"
+xdotool mousemove "$x" "$y" click 1
+expect_line "close 13 2019/02/20 2019年 2月"
+expect_line "close 27 2019/02/20 2019年 2月"
+e2e_poll 10 popup_gone || e2e_fail "the popup stayed open after a pick"
+
+# Escape.
+open F5
+xdotool key Escape
+expect_line "close 27 2019/01/04 2019年 1月"
+e2e_poll 10 popup_gone || e2e_fail "the popup stayed open after Escape"
+
+# A click on the probe's window outside the anchor box.
+open F5
+xdotool mousemove $((main_x + 300)) $((main_y + 20)) click 1
+expect_line "close 27 2019/01/04 2019年 1月"
+e2e_poll 10 popup_gone || e2e_fail "the popup stayed open after a click elsewhere"
+
+# Another program's window takes the activation.
+xmessage -title other-program -geometry +700+600 other >/dev/null 2>&1 &
+e2e_track $!
+other=""
+find_other() { other=$(xdotool search --onlyvisible --name '^other-program$' 2>/dev/null | head -1); [ -n "$other" ]; }
+e2e_poll 20 find_other || e2e_fail "the other program's window did not appear"
+e2e_activate "$main"
+sleep 0.3
+open F5
+e2e_activate "$other"
+expect_line "close 27 2019/01/04 2019年 1月"
+e2e_poll 10 popup_gone || e2e_fail "the popup stayed open when another program was activated"
+
+# Asked for at the bottom of the screen (768, no panels): above the 24 pixels it hangs from.
+e2e_activate "$main"
+sleep 0.3
+open F6
+e2e_expect_eq "$POP_X,$POP_Y" "100,$((768 - 40 - 24 - 239))" "the flipped popup's position"
+e2e_geometry "$POPUP"
+e2e_expect_eq "$GEOM_X,$GEOM_Y" "$POP_X,$POP_Y" "the flipped popup's window"
+xdotool key Escape
+expect_line "close 27 .*"
+
+e2e_log "calendar popup: ok"
