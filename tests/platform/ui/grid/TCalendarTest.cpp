@@ -66,8 +66,9 @@ TEST_F(CalendarTest, ShowsTheMonthFromItsFirstWeekdayForEveryStartOfWeek) {
         Calendar->SetStartOfWeek(c.StartOfWeek);
         EXPECT_EQ(Calendar->CellText(0, 0), c.FirstName) << c.StartOfWeek;
         EXPECT_EQ(Calendar->CellText(c.FirstDayCol, 1), "1") << c.StartOfWeek;
-        if (c.FirstDayCol > 0)
+        if (c.FirstDayCol > 0) {
             EXPECT_EQ(Calendar->CellText(c.FirstDayCol - 1, 1), "") << c.StartOfWeek;
+        }
         const int last = c.FirstDayCol + 30; // the 31st
         EXPECT_EQ(Calendar->CellText(last % 7, last / 7 + 1), "31") << c.StartOfWeek;
         EXPECT_EQ(Calendar->CellText((last + 1) % 7, (last + 1) / 7 + 1), "") << c.StartOfWeek;
@@ -230,8 +231,9 @@ TEST_F(CalendarTest, PaintsTheBackgroundBeforeDrawCellAndTheTextCentred) {
             EXPECT_NEAR((r.Left + r.Right) / 2, (selected.Left + selected.Right) / 2, 1);
             EXPECT_NEAR((r.Top + r.Bottom) / 2, (selected.Top + selected.Bottom) / 2, 1);
         }
-        if (op.Text == "5")
+        if (op.Text == "5") {
             EXPECT_EQ(op.Color, ColorToRGB(clWindowText));
+        }
     }
     EXPECT_TRUE(four);
     EXPECT_TRUE(selectedFill);
