@@ -363,4 +363,34 @@ TEST(IsHoliday, EveryDayOfTheCalendar) {
     }
 }
 
+// Every holiday of the calendar is among its month's candidate days, and no candidate lies
+// outside the month; how many non-holidays are candidates says how much a listing saves.
+TEST(HolidayCandidateDays, HoldEveryHolidayOfEveryMonth) {
+    String name;
+    long candidates = 0, holidays = 0;
+    for (int year = 1; year <= 9999; ++year)
+        for (int month = 1; month <= 12; ++month) {
+            const std::uint32_t days = HolidayCandidateDays(year, month);
+            const int length = DaysInAMonth(year, month);
+            ASSERT_EQ(days & ~((std::uint64_t{2} << length) - 2), 0u) << year << "-" << month;
+            const TDateTime first = EncodeDate(year, month, 1);
+            for (int day = 1; day <= length; ++day) {
+                const bool candidate = (days >> day & 1) != 0;
+                const bool holiday = IsHoliday(first + day - 1, name);
+                ASSERT_TRUE(candidate || !holiday) << year << "-" << month << "-" << day;
+                candidates += candidate;
+                holidays += holiday;
+            }
+        }
+    EXPECT_LT(candidates, 2 * holidays);
+}
+
+TEST(HolidayCandidateDays, NoneOutsideTheCalendar) {
+    for (const auto& [year, month] : std::vector<std::pair<int, int>>{
+             {0, 1}, {10000, 1}, {-1, 5}, {2019, 0}, {2019, 13}, {1947, 12}, {1, 1}})
+        EXPECT_EQ(HolidayCandidateDays(year, month), 0u) << year << "-" << month;
+    // 1 and 3 to 5 are named, 2 and 6 follow named days.
+    EXPECT_EQ(HolidayCandidateDays(2019, 5), 0b111111u << 1);
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -25,16 +27,31 @@ String readFile(const String& path) {
     return text.str();
 }
 
-// Runs the command with `arguments` (passed through the shell as they stand).
-RunResult run(const String& arguments) {
+// Runs the command with `arguments` as they stand (no shell between), its output into `outPath`
+// (a temporary file when empty) and its errors into a temporary file.
+RunResult run(const std::vector<String>& arguments, const String& outPath = "") {
     const String base = testing::TempDir() + "wz-holidays-" + IntToStr(getpid());
-    const String command = String("'") + WZ_HOLIDAYS_PROGRAM + "' " + arguments + " >'" + base +
-                           ".out' 2>'" + base + ".err'";
-    const int status = std::system(command.c_str());
-    RunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(base + ".out"),
-                     readFile(base + ".err")};
-    std::remove((base + ".out").c_str());
-    std::remove((base + ".err").c_str());
+    const String out = outPath.empty() ? base + ".out" : outPath;
+    const String err = base + ".err";
+    std::vector<char*> argv{const_cast<char*>(WZ_HOLIDAYS_PROGRAM)};
+    for (const String& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid)
+        ADD_FAILURE() << "cannot run " << WZ_HOLIDAYS_PROGRAM;
+    RunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                     outPath.empty() ? readFile(out) : "", readFile(err)};
+    if (outPath.empty())
+        std::remove(out.c_str());
+    std::remove(err.c_str());
     return result;
 }
 
@@ -47,7 +64,7 @@ std::vector<String> lines(const String& text) {
 }
 
 TEST(WzHolidays, ListsOneYear) {
-    const RunResult result = run("2019");
+    const RunResult result = run({"2019"});
     EXPECT_EQ(result.ExitCode, 0);
     EXPECT_EQ(result.Err, "");
     EXPECT_EQ(result.Out, "2019-01-01\t元日\n"
@@ -76,7 +93,7 @@ TEST(WzHolidays, ListsOneYear) {
 
 // A range lists its years in date order, each line "YYYY-MM-DD<TAB>name".
 TEST(WzHolidays, ListsARangeInDateOrder) {
-    const RunResult result = run("2019 2021");
+    const RunResult result = run({"2019", "2021"});
     EXPECT_EQ(result.ExitCode, 0);
     EXPECT_EQ(result.Err, "");
     const std::vector<String> list = lines(result.Out);
@@ -97,48 +114,81 @@ TEST(WzHolidays, ListsARangeInDateOrder) {
 }
 
 TEST(WzHolidays, TheWholeCalendar) {
-    const RunResult result = run("1 9999");
+    const RunResult result = run({"1", "9999"});
     EXPECT_EQ(result.ExitCode, 0);
     const std::vector<String> list = lines(result.Out);
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(list.front(), "1948-01-01\t元日");
     EXPECT_EQ(list.back(), "9999-11-23\t勤労感謝の日");
-    EXPECT_EQ(run("1").Out, "");
-    EXPECT_EQ(run("1 1947").Out, "");
+    EXPECT_EQ(run({"1"}).Out, "");
+    EXPECT_EQ(run({"1", "1947"}).Out, "");
 }
 
 TEST(WzHolidays, UsageErrors) {
-    const char* const cases[] = {"",        "2019 2020 2021", "abc",      "2019x",
-                                 "0",       "10000",          "-5",       "2020 2019",
-                                 "2019 ''", "'' 2019",        "2019 abc", "--year"};
-    for (const char* arguments : cases) {
+    const std::vector<String> cases[] = {
+        {},     {"2019", "2020", "2021"}, {"abc"},      {"2019x"},    {"0"},           {"10000"},
+        {"-5"}, {"2020", "2019"},         {"2019", ""}, {"", "2019"}, {"2019", "abc"}, {"--year"}};
+    for (const std::vector<String>& arguments : cases) {
         const RunResult result = run(arguments);
-        EXPECT_EQ(result.ExitCode, 2) << arguments;
-        EXPECT_EQ(result.Out, "") << arguments;
+        EXPECT_EQ(result.ExitCode, 2) << result.Err;
+        EXPECT_EQ(result.Out, "") << result.Err;
         const std::vector<String> err = lines(result.Err);
-        ASSERT_EQ(err.size(), 1u) << arguments << ": " << result.Err;
+        ASSERT_EQ(err.size(), 1u) << result.Err;
         EXPECT_EQ(err[0].rfind("wz-holidays: ", 0), 0u) << err[0];
         EXPECT_NE(err[0].find("usage: wz-holidays YEAR | wz-holidays FIRST LAST"), String::npos)
             << err[0];
     }
-    EXPECT_EQ(run("2020 2019").Err, "wz-holidays: FIRST (2020) is after LAST (2019); usage: "
-                                    "wz-holidays YEAR | wz-holidays FIRST LAST\n");
+    EXPECT_EQ(run({"2020", "2019"}).Err, "wz-holidays: FIRST (2020) is after LAST (2019); usage: "
+                                         "wz-holidays YEAR | wz-holidays FIRST LAST\n");
 }
 
 TEST(WzHolidays, Help) {
-    const RunResult result = run("--help");
+    const RunResult result = run({"--help"});
     EXPECT_EQ(result.ExitCode, 0);
     EXPECT_EQ(result.Err, "");
     EXPECT_EQ(result.Out.rfind("usage: wz-holidays YEAR\n", 0), 0u) << result.Out;
 }
 
+// An argument is echoed in quotes with its control characters escaped, so that the error stays
+// one line and sends nothing raw to the terminal.
+TEST(WzHolidays, UsageErrorsQuoteControlCharacters) {
+    const struct {
+        std::vector<String> Arguments;
+        const char* Quoted;
+    } cases[] = {
+        {{"2020\n"}, "'2020\\n'"}, {{"2019", "20\r\n21"}, "'20\\r\\n21'"},
+        {{"\t2020"}, "'\\t2020'"}, {{"\x1b[31m2020"}, "'\\x1b[31m2020'"},
+        {{"20\x7f"}, "'20\\x7f'"}, {{"20\xc2\x9b"}, "'20\\u009b'"},
+        {{"20\\n"}, "'20\\\\n'"},  {{"平成"}, "'平成'"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = run(c.Arguments);
+        EXPECT_EQ(result.ExitCode, 2) << c.Quoted;
+        const std::vector<String> err = lines(result.Err);
+        ASSERT_EQ(err.size(), 1u) << c.Quoted << ": " << result.Err;
+        EXPECT_EQ(err[0], String("wz-holidays: ") + c.Quoted +
+                              " is not a year from 1 to 9999; usage: wz-holidays YEAR | "
+                              "wz-holidays FIRST LAST")
+            << c.Quoted;
+    }
+}
+
+// Output that cannot be written is an error with a message, for the help as for the list (a short
+// list fails only when the buffer is flushed at the end, a long one on a block's write).
 TEST(WzHolidays, AWriteFailureIsReported) {
     if (access("/dev/full", W_OK) != 0)
         GTEST_SKIP() << "no /dev/full";
-    const String command = String("'") + WZ_HOLIDAYS_PROGRAM + "' 2019 >/dev/full 2>/dev/null";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const struct {
+        std::vector<String> Arguments;
+        const char* What;
+    } cases[] = {
+        {{"2019"}, "list"}, {{"1948", "9999"}, "list"}, {{"--help"}, "help"}, {{"-h"}, "help"}};
+    for (const auto& c : cases) {
+        const RunResult result = run(c.Arguments, "/dev/full");
+        EXPECT_EQ(result.ExitCode, 1) << c.What;
+        EXPECT_EQ(result.Err, String("wz-holidays: cannot write the ") + c.What +
+                                  ": No space left on device\n");
+    }
 }
 
 } // namespace
