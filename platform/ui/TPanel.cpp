@@ -1,30 +1,13 @@
 #include "platform/ui/TPanel.h"
 
+#include "platform/ui/DrawBevel.h"
+
 WZ_REGISTER(TPanel) {
     Published.Property("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter).Default(bvRaised);
     Published.Property("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner).Default(bvNone);
     Published.Property("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth).Default(1);
     Published.Property("BorderWidth", &TPanel::BorderWidth, &TPanel::SetBorderWidth).Default(0);
     Published.Property("Alignment", &TPanel::Alignment, &TPanel::SetAlignment).Default(taCenter);
-}
-
-void Frame3D(TCanvas* Canvas, TRect& R, TColor TopColor, TColor BottomColor, int Width) {
-    TPen* pen = Canvas->Pen();
-    pen->SetWidth(1);
-    --R.Bottom;
-    --R.Right;
-    for (int i = 0; i < Width; ++i) {
-        pen->SetColor(TopColor);
-        Canvas->Polyline({{R.Left, R.Bottom}, {R.Left, R.Top}, {R.Right, R.Top}});
-        pen->SetColor(BottomColor);
-        Canvas->Polyline({{R.Right, R.Top}, {R.Right, R.Bottom}, {R.Left - 1, R.Bottom}});
-        ++R.Left;
-        ++R.Top;
-        --R.Right;
-        --R.Bottom;
-    }
-    ++R.Bottom;
-    ++R.Right;
 }
 
 TPanel::TPanel(TComponent* AOwner) : TCustomControl(AOwner) {
@@ -92,19 +75,10 @@ void TPanel::Paint() {
     TRect r = ClientRect();
     canvas->Brush()->SetColor(Color());
     canvas->FillRect(r);
-    auto bevel = [&](TBevelCut cut) {
-        if (cut == bvNone)
-            return;
-        TColor top = cut == bvLowered ? clBtnShadow : clBtnHighlight;
-        TColor bottom = cut == bvLowered ? clBtnHighlight : clBtnShadow;
-        if (cut == bvSpace)
-            top = bottom = Color();
-        Frame3D(canvas, r, top, bottom, FBevelWidth);
-    };
-    bevel(FBevelOuter);
+    DrawBevelCut(*canvas, r, FBevelOuter, FBevelWidth);
     r = {r.Left + FBorderWidth, r.Top + FBorderWidth, r.Right - FBorderWidth,
          r.Bottom - FBorderWidth};
-    bevel(FBevelInner);
+    DrawBevelCut(*canvas, r, FBevelInner, FBevelWidth);
     if (Caption().empty())
         return;
     canvas->Brush()->SetStyle(bsClear);

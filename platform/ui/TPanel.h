@@ -1,9 +1,9 @@
 #pragma once
 // A container with bevels and a centred caption.
 
+#include "platform/ui/BevelTypes.h"
 #include "platform/ui/TCustomControl.h"
 
-WZ_ENUM(TBevelCut, bvNone, bvLowered, bvRaised, bvSpace)
 WZ_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter)
 
 class TPanel : public TCustomControl {
@@ -34,6 +34,3 @@ private:
     int FBorderWidth = 0;
     TAlignment FAlignment = taCenter;
 };
-
-// Draws a 3D frame of Width lines inside R and shrinks R by it.
-void Frame3D(TCanvas* Canvas, TRect& R, TColor TopColor, TColor BottomColor, int Width);

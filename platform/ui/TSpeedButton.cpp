@@ -1,6 +1,6 @@
 #include "platform/ui/TSpeedButton.h"
 
-#include "platform/ui/TPanel.h"
+#include "platform/ui/DrawButtonFace.h"
 
 WZ_REGISTER(TSpeedButton) {
     Published.Property("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat).Default(false);
@@ -84,14 +84,11 @@ void TSpeedButton::Paint() {
     TCanvas* canvas = Canvas();
     TRect r = ClientRect();
     bool sunken = FPressed || FDown;
-    canvas->Brush()->SetColor(Color());
-    canvas->FillRect(r);
     if (!FFlat || FHot || sunken) {
-        TRect frame = r;
-        if (sunken)
-            Frame3D(canvas, frame, clBtnShadow, clBtnHighlight, 1);
-        else
-            Frame3D(canvas, frame, clBtnHighlight, cl3DDkShadow, 1);
+        DrawButtonFace(*canvas, r, sunken, Color());
+    } else {
+        canvas->Brush()->SetColor(Color());
+        canvas->FillRect(r);
     }
     if (Caption().empty())
         return;

@@ -1,5 +1,6 @@
 #include "platform/ui/TWinControl.h"
 
+#include "platform/ui/DrawEdge.h"
 #include "platform/ui/TCustomForm.h"
 #include "platform/ui/TWindowManager.h"
 
@@ -798,17 +799,7 @@ void TWinControl::PaintNonClient(HDC DC) {
         r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
     }
     if (FParams.ExStyle & WS_EX_CLIENTEDGE) {
-        auto edge = [&](TColor topLeft, TColor bottomRight) {
-            canvas.Brush()->SetColor(topLeft);
-            canvas.FillRect({r.Left, r.Top, r.Right, r.Top + 1});
-            canvas.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom});
-            canvas.Brush()->SetColor(bottomRight);
-            canvas.FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom});
-            canvas.FillRect({r.Right - 1, r.Top, r.Right, r.Bottom});
-            r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
-        };
-        edge(clBtnShadow, clBtnHighlight);
-        edge(cl3DDkShadow, cl3DLight);
+        DrawClientEdge(canvas, r);
     }
     canvas.SetHandle(0);
 }

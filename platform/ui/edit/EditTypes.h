@@ -4,19 +4,15 @@
 
 #include "platform/core/Rtti.h"
 #include "platform/core/TSet.h"
+#include "platform/ui/BevelTypes.h"
 #include "platform/ui/TCustomForm.h"
-#include "platform/ui/TPanel.h" // TAlignment and TBevelCut, shared with the panel
+#include "platform/ui/TPanel.h" // TAlignment, shared with the panel
 #include "platform/ui/Types.h"
 
 #include <cstdint>
 
 // A control's border: bsNone or bsSingle of the form border styles.
 using TBorderStyle = TFormBorderStyle;
-
-WZ_ENUM(TBevelKind, bkNone, bkTile, bkSoft, bkFlat)
-WZ_ENUM(TBevelEdge, beLeft, beTop, beRight, beBottom)
-using TBevelEdges = TSet<TBevelEdge>;
-inline constexpr TBevelEdges beAllEdges{beLeft, beTop, beRight, beBottom};
 
 // What the input method editor of a window should do when the window takes the focus.
 WZ_ENUM(TImeMode, imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata,
@@ -45,12 +41,3 @@ constexpr UINT WM_UNDO = 0x0304;
 WZ_ENUM(TOwnerDrawStateItem, odSelected, odGrayed, odDisabled, odChecked, odFocused, odDefault,
         odHotLight, odInactive, odNoAccel, odNoFocusRect, odReserved1, odReserved2, odComboBoxEdit)
 using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
-
-class TCanvas;
-
-// Pixels a bevel takes from each edge: the width once for each cut that is not bvNone.
-int BevelExtent(TBevelKind Kind, TBevelCut Inner, TBevelCut Outer, int Width);
-// Draws the bevel along the edges of R and leaves R as the area inside it. A flat bevel draws
-// each cut as one shadow-coloured line; the other kinds draw raised or lowered relief.
-void DrawBevel(TCanvas& Canvas, TRect& R, TBevelKind Kind, TBevelCut Inner, TBevelCut Outer,
-               int Width, TBevelEdges Edges);

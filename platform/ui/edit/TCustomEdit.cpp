@@ -67,47 +67,11 @@ void TCustomEdit::SetBorderStyle(TBorderStyle Value) {
     Invalidate();
 }
 
-void TCustomEdit::SetBevelKind(TBevelKind Value) {
-    if (Value == FBevelKind)
-        return;
-    FBevelKind = Value;
-    Invalidate();
-}
-
-void TCustomEdit::SetBevelInner(TBevelCut Value) {
-    if (Value == FBevelInner)
-        return;
-    FBevelInner = Value;
-    Invalidate();
-}
-
-void TCustomEdit::SetBevelOuter(TBevelCut Value) {
-    if (Value == FBevelOuter)
-        return;
-    FBevelOuter = Value;
-    Invalidate();
-}
-
-void TCustomEdit::SetBevelWidth(int Value) {
-    Value = std::max(Value, 1);
-    if (Value == FBevelWidth)
-        return;
-    FBevelWidth = Value;
-    Invalidate();
-}
-
-void TCustomEdit::SetBevelEdges(TBevelEdges Value) {
-    if (Value == FBevelEdges)
-        return;
-    FBevelEdges = Value;
-    Invalidate();
-}
-
 TRect TCustomEdit::FormatRect() const {
     if (FFormatRectSet)
         return FFormatRect;
     TRect r = ClientRect();
-    const int bevel = BevelExtent(FBevelKind, FBevelInner, FBevelOuter, FBevelWidth);
+    const int bevel = BevelInset();
     return {r.Left + 1 + bevel, r.Top + bevel, r.Right - 1 - bevel, r.Bottom - bevel};
 }
 
@@ -337,7 +301,7 @@ void TCustomEdit::PaintWindow(HDC DC) {
     canvas.Brush()->SetColor(FBrush->Color());
     canvas.FillRect(client);
     TRect inside = client;
-    DrawBevel(canvas, inside, FBevelKind, FBevelInner, FBevelOuter, FBevelWidth, FBevelEdges);
+    PaintBevel(canvas, inside);
     const TRect format = FormatRect();
     TRect clip;
     if (!IntersectRect(clip, format, client)) {
@@ -459,6 +423,7 @@ WZ_REGISTER(TEdit) {
     Published.Property("AutoSelect", &TEdit::AutoSelect, &TEdit::SetAutoSelect).Default(true);
     Published.Property("BorderStyle", &TEdit::BorderStyle, &TEdit::SetBorderStyle)
         .Default(bsSingle);
+    PublishBevel(Published);
     Published.Property("ImeMode", &TEdit::ImeMode, &TEdit::SetImeMode).Default(imDontCare);
     Published.Property("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength).Default(0);
     Published.Property("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly).Default(false);
@@ -467,6 +432,7 @@ WZ_REGISTER(TEdit) {
 }
 
 WZ_REGISTER(TMaskEdit) {
+    PublishBevel(Published);
     Published.Property("EditMask", &TMaskEdit::EditMask, &TMaskEdit::SetEditMask);
     Published.Property("MaxLength", &TMaskEdit::MaxLength, &TMaskEdit::SetMaxLength).Default(0);
     Published.Property("ReadOnly", &TMaskEdit::ReadOnly, &TMaskEdit::SetReadOnly).Default(false);

@@ -9,13 +9,14 @@
 // the backend's clipboard; Ctrl+Z / Alt+Backspace undo. A refused input beeps.
 
 #include "platform/ui/TBrush.h"
+#include "platform/ui/TControlBevel.h"
 #include "platform/ui/TWinControl.h"
 #include "platform/ui/edit/EditTypes.h"
 #include "platform/ui/edit/TEditEngine.h"
 
 #include <memory>
 
-class TCustomEdit : public TWinControl {
+class TCustomEdit : public TWinControl, public TControlBevel {
     WZ_CLASS(TCustomEdit, TWinControl)
 
 public:
@@ -60,17 +61,6 @@ public:
     TImeMode ImeMode() const { return FImeMode; }
     void SetImeMode(TImeMode Value) { FImeMode = Value; }
 
-    TBevelKind BevelKind() const { return FBevelKind; }
-    void SetBevelKind(TBevelKind Value);
-    TBevelCut BevelInner() const { return FBevelInner; }
-    void SetBevelInner(TBevelCut Value);
-    TBevelCut BevelOuter() const { return FBevelOuter; }
-    void SetBevelOuter(TBevelCut Value);
-    int BevelWidth() const { return FBevelWidth; }
-    void SetBevelWidth(int Value);
-    TBevelEdges BevelEdges() const { return FBevelEdges; }
-    void SetBevelEdges(TBevelEdges Value);
-
     // The formatting rectangle in client coordinates; the client area (less a pixel on each
     // side) until one is set, and again after a change of size.
     TRect FormatRect() const;
@@ -92,6 +82,7 @@ protected:
     void TextChanged() override;
     void ColorChanged() override;
     void FontChanged() override;
+    void BevelChanged() override { Invalidate(); }
 
     // After every change of the text, by the user or the program: EN_CHANGE, then OnChange.
     virtual void Change();
@@ -129,11 +120,6 @@ private:
     TAlignment FAlignment = taLeftJustify;
     TBorderStyle FBorderStyle = bsSingle;
     TImeMode FImeMode = imDontCare;
-    TBevelKind FBevelKind = bkNone;
-    TBevelCut FBevelInner = bvRaised;
-    TBevelCut FBevelOuter = bvLowered;
-    int FBevelWidth = 1;
-    TBevelEdges FBevelEdges = beAllEdges;
 };
 
 class TCustomMaskEdit : public TCustomEdit {

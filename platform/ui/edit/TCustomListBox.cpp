@@ -84,44 +84,23 @@ void TCustomListBox::SetTopIndex(int Value) {
     Invalidate();
 }
 
-void TCustomListBox::SetBevelKind(TBevelKind Value) {
-    if (Value == FBevelKind)
-        return;
-    FBevelKind = Value;
-    Invalidate();
-}
-
-void TCustomListBox::SetBevelInner(TBevelCut Value) {
-    if (Value == FBevelInner)
-        return;
-    FBevelInner = Value;
-    Invalidate();
-}
-
-void TCustomListBox::SetBevelOuter(TBevelCut Value) {
-    if (Value == FBevelOuter)
-        return;
-    FBevelOuter = Value;
-    Invalidate();
-}
-
-void TCustomListBox::SetBevelWidth(int Value) {
-    Value = std::max(Value, 1);
-    if (Value == FBevelWidth)
-        return;
-    FBevelWidth = Value;
+void TCustomListBox::BevelChanged() {
+    FTopIndex = std::clamp(FTopIndex, 0, MaxTopIndex());
     Invalidate();
 }
 
 int TCustomListBox::ScrollBarWidth() const {
-    const int width = GetSystemMetrics(SM_CXVSCROLL);
-    return width > 0 ? width : 17;
+    return TScrollBarPart::Thickness(true);
+}
+
+TRect TCustomListBox::InsideBevel() const {
+    const TRect r = ClientRect();
+    const int bevel = BevelInset();
+    return {r.Left + bevel, r.Top + bevel, r.Right - bevel, r.Bottom - bevel};
 }
 
 TRect TCustomListBox::ItemsRect() const {
-    TRect r = ClientRect();
-    const int bevel = BevelExtent(FBevelKind, FBevelInner, FBevelOuter, FBevelWidth);
-    r = {r.Left + bevel, r.Top + bevel, r.Right - bevel, r.Bottom - bevel};
+    TRect r = InsideBevel();
     const int rows = std::max(r.Height(), 0) / FItemHeight;
     if (Count() > rows)
         r.Right = std::max(r.Left, r.Right - ScrollBarWidth());
@@ -236,26 +215,40 @@ void TCustomListBox::KeyPress(Char& Key) {
         SelectByUser(found);
 }
 
-void TCustomListBox::ScrollBarPress(int Y) {
-    const TRect client = ClientRect();
-    const int arrow = std::min(ScrollBarWidth(), client.Height() / 2);
-    const int page = std::max(VisibleCount(), 1);
-    if (Y < client.Top + arrow)
-        SetTopIndex(FTopIndex - 1);
-    else if (Y >= client.Bottom - arrow)
-        SetTopIndex(FTopIndex + 1);
-    else if (Y < client.Top + arrow + (client.Height() - 2 * arrow) * FTopIndex / Count())
-        SetTopIndex(FTopIndex - page);
-    else
-        SetTopIndex(FTopIndex + page);
+TScrollBarPart& TCustomListBox::ScrollBar() {
+    const TRect items = ItemsRect();
+    FScrollBar.SetBounds({items.Right, items.Top, InsideBevel().Right, items.Bottom}, true);
+    FScrollBar.SetRange(Count(), VisibleCount(), FTopIndex);
+    return FScrollBar;
+}
+
+void TCustomListBox::ScrollBarPress(TScrollBarZone Zone, const TPoint& Pos) {
+    TScrollBarPart& bar = ScrollBar();
+    if (Zone == szThumb) {
+        bar.BeginDrag(Pos);
+        return;
+    }
+    if (Zone == szLineBack || Zone == szLineForward) {
+        bar.SetPressed(Zone);
+        Invalidate();
+    }
+    SetTopIndex(bar.ScrollTarget(Zone));
+}
+
+void TCustomListBox::ScrollBarRelease() {
+    FScrollBar.EndDrag();
+    if (FScrollBar.Pressed() == szNone)
+        return;
+    FScrollBar.SetPressed(szNone);
+    Invalidate();
 }
 
 void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     auto alive = AliveToken();
     if (Button == mbLeft) {
-        const TRect items = ItemsRect();
-        if (ScrollBarVisible() && X >= items.Right && PtInRect(ClientRect(), {X, Y})) {
-            ScrollBarPress(Y);
+        const TScrollBarZone zone = ScrollBarVisible() ? ScrollBar().HitTest({X, Y}) : szNone;
+        if (zone != szNone) {
+            ScrollBarPress(zone, {X, Y});
         } else {
             if (TabStop() && CanFocus() && !Focused())
                 SetFocus();
@@ -272,6 +265,8 @@ void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
 
 void TCustomListBox::MouseMove(TShiftState Shift, int X, int Y) {
     auto alive = AliveToken();
+    if (FScrollBar.Dragging() && Shift.Contains(ssLeft))
+        SetTopIndex(ScrollBar().DragTarget({X, Y}));
     if (FTracking && Shift.Contains(ssLeft)) {
         const int index = ItemAtPos({X, Y}, false);
         if (index >= 0 && index != FItemIndex) {
@@ -284,8 +279,10 @@ void TCustomListBox::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TCustomListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (Button == mbLeft)
+    if (Button == mbLeft) {
         FTracking = false;
+        ScrollBarRelease();
+    }
     TWinControl::MouseUp(Button, Shift, X, Y);
 }
 
@@ -307,7 +304,7 @@ void TCustomListBox::PaintWindow(HDC DC) {
     FCanvas->Brush()->SetColor(Color());
     FCanvas->FillRect(client);
     TRect inside = client;
-    DrawBevel(*FCanvas, inside, FBevelKind, FBevelInner, FBevelOuter, FBevelWidth, beAllEdges);
+    PaintBevel(*FCanvas, inside);
     auto alive = AliveToken();
     const bool focused = Focused();
     for (int i = FTopIndex; i < Count(); ++i) {
@@ -329,35 +326,8 @@ void TCustomListBox::PaintWindow(HDC DC) {
         if (!*alive)
             return;
     }
-    if (ScrollBarVisible()) {
-        const TRect items = ItemsRect();
-        const TRect bar{items.Right, inside.Top, inside.Right, inside.Bottom};
-        const int arrow = std::min(ScrollBarWidth(), bar.Height() / 2);
-        FCanvas->Brush()->SetStyle(bsSolid);
-        FCanvas->Brush()->SetColor(clScrollBar);
-        FCanvas->FillRect(bar);
-        FCanvas->Brush()->SetColor(clBtnFace);
-        FCanvas->FillRect({bar.Left, bar.Top, bar.Right, bar.Top + arrow});
-        FCanvas->FillRect({bar.Left, bar.Bottom - arrow, bar.Right, bar.Bottom});
-        const int track = std::max(bar.Height() - 2 * arrow, 0);
-        const int thumbTop = bar.Top + arrow + track * FTopIndex / std::max(Count(), 1);
-        const int thumbHeight =
-            std::max(track * VisibleCount() / std::max(Count(), 1), std::min(track, 8));
-        FCanvas->FillRect({bar.Left, thumbTop, bar.Right, thumbTop + thumbHeight});
-        FCanvas->Brush()->SetColor(clBtnShadow);
-        FCanvas->FrameRect({bar.Left, bar.Top, bar.Right, bar.Top + arrow});
-        FCanvas->FrameRect({bar.Left, bar.Bottom - arrow, bar.Right, bar.Bottom});
-        FCanvas->FrameRect({bar.Left, thumbTop, bar.Right, thumbTop + thumbHeight});
-        // Arrow heads: short lines narrowing to a point.
-        FCanvas->Brush()->SetColor(clBtnText);
-        const int cx = bar.Left + bar.Width() / 2;
-        for (int i = 0; i < 4; ++i) {
-            const int up = bar.Top + arrow / 2 - 2 + i;
-            const int down = bar.Bottom - arrow / 2 + 1 - i;
-            FCanvas->FillRect({cx - i, up, cx + i + 1, up + 1});
-            FCanvas->FillRect({cx - i, down, cx + i + 1, down + 1});
-        }
-    }
+    if (ScrollBarVisible())
+        ScrollBar().Paint(*FCanvas);
 }
 
 void TCustomListBox::Dispatch(TMessage& Message) {
@@ -378,6 +348,7 @@ void TCustomListBox::Dispatch(TMessage& Message) {
 WZ_REGISTER(TCustomListBox) {}
 
 WZ_REGISTER(TListBox) {
+    PublishBevel(Published);
     Published.Property("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight);
     Published.Property("ItemIndex", &TListBox::ItemIndex, &TListBox::SetItemIndex).Default(-1);
     Published.Property("Items", &TListBox::Items, &TListBox::SetItems);

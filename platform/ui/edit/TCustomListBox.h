@@ -1,6 +1,7 @@
 #pragma once
 // A list of strings to pick one from: items of one height from TopIndex down, the selected one
-// highlighted, a vertical scroll bar when there are more items than fit. Keys and the mouse
+// highlighted, a vertical scroll bar when there are more items than fit (its arrows scroll by an
+// item, the track by a page, its thumb follows a drag). Keys and the mouse
 // select; each change of selection by the user raises OnClick. With an owner-draw Style,
 // OnDrawItem paints each item on Canvas (without a handler the list draws the text).
 //
@@ -9,6 +10,8 @@
 // letter typed again and again steps through the items that begin with it.
 
 #include "platform/core/TStringList.h"
+#include "platform/ui/TControlBevel.h"
+#include "platform/ui/TScrollBarPart.h"
 #include "platform/ui/TWinControl.h"
 #include "platform/ui/edit/EditTypes.h"
 
@@ -21,7 +24,7 @@ WZ_ENUM(TListBoxStyle, lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable)
 using TDrawItemEvent =
     TMethodPointer<void(TWinControl* Control, int Index, const TRect& Rect, TOwnerDrawState State)>;
 
-class TCustomListBox : public TWinControl {
+class TCustomListBox : public TWinControl, public TControlBevel {
     WZ_CLASS(TCustomListBox, TWinControl)
 
 public:
@@ -54,15 +57,6 @@ public:
     // The canvas OnDrawItem paints on (its handle is set while the list paints).
     TCanvas* Canvas() const { return FCanvas.get(); }
 
-    TBevelKind BevelKind() const { return FBevelKind; }
-    void SetBevelKind(TBevelKind Value);
-    TBevelCut BevelInner() const { return FBevelInner; }
-    void SetBevelInner(TBevelCut Value);
-    TBevelCut BevelOuter() const { return FBevelOuter; }
-    void SetBevelOuter(TBevelCut Value);
-    int BevelWidth() const { return FBevelWidth; }
-    void SetBevelWidth(int Value);
-
     TDrawItemEvent OnDrawItem;
 
     void Dispatch(TMessage& Message) override;
@@ -78,6 +72,7 @@ protected:
     void Resize() override;
     // A list shown again (a pick list dropped down anew) starts a new search.
     void VisibleChanged() override;
+    void BevelChanged() override;
 
     // Paints one item; the base raises OnDrawItem for owner-draw styles when assigned, else
     // fills the rectangle and draws the text.
@@ -90,7 +85,12 @@ private:
     // The first item from Start on (round the end) that begins with Prefix; -1 when none.
     int FindPrefix(std::u32string_view Prefix, int Start) const;
     int MaxTopIndex() const;
-    void ScrollBarPress(int Y);
+    // The client area less the bevel.
+    TRect InsideBevel() const;
+    // The scroll bar placed along the right of the items, with the items' range.
+    TScrollBarPart& ScrollBar();
+    void ScrollBarPress(TScrollBarZone Zone, const TPoint& Pos);
+    void ScrollBarRelease();
 
     std::unique_ptr<TStringList> FItems;
     std::unique_ptr<TCanvas> FCanvas;
@@ -99,10 +99,7 @@ private:
     int FTopIndex = 0;
     TListBoxStyle FStyle = lbStandard;
     bool FTracking = false;
-    TBevelKind FBevelKind = bkNone;
-    TBevelCut FBevelInner = bvRaised;
-    TBevelCut FBevelOuter = bvLowered;
-    int FBevelWidth = 1;
+    TScrollBarPart FScrollBar;
     std::u32string FSearch;
     std::chrono::steady_clock::time_point FSearchTime;
 };

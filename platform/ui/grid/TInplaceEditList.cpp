@@ -1,6 +1,9 @@
 #include "platform/ui/grid/TInplaceEditList.h"
 
+#include "platform/ui/DrawArrow.h"
+#include "platform/ui/DrawButtonFace.h"
 #include "platform/ui/TCustomForm.h"
+#include "platform/ui/TScrollBarPart.h"
 #include "platform/ui/WinApi.h"
 
 #include <algorithm>
@@ -58,8 +61,8 @@ WZ_REGISTER(TPopupListbox) {}
 // ---- TInplaceEditList ------------------------------------------------------------------
 
 TInplaceEditList::TInplaceEditList(TComponent* AOwner) : TInplaceEdit(AOwner) {
-    const int width = GetSystemMetrics(SM_CXVSCROLL);
-    FButtonWidth = width > 0 ? width : 17;
+    // As wide as a vertical scroll bar, as a drop-down button is.
+    FButtonWidth = TScrollBarPart::Thickness(true);
 }
 
 TInplaceEditList::~TInplaceEditList() = default;
@@ -306,27 +309,16 @@ void TInplaceEditList::PaintWindow(HDC DC) {
         return;
     TCanvas canvas;
     canvas.SetHandle(DC);
-    const TRect r = ButtonRect();
-    const bool down = FPressed || FListVisible;
-    canvas.Brush()->SetColor(clBtnFace);
-    canvas.FillRect(r);
-    // Raised edges, or sunken ones while pressed.
-    canvas.Brush()->SetColor(down ? clBtnShadow : clBtnHighlight);
-    canvas.FillRect({r.Left, r.Top, r.Right, r.Top + 1});
-    canvas.FillRect({r.Left, r.Top, r.Left + 1, r.Bottom});
-    canvas.Brush()->SetColor(down ? clBtnHighlight : cl3DDkShadow);
-    canvas.FillRect({r.Left, r.Bottom - 1, r.Right, r.Bottom});
-    canvas.FillRect({r.Right - 1, r.Top, r.Right, r.Bottom});
-    const int shift = down ? 1 : 0;
-    const int cx = r.Left + r.Width() / 2 + shift;
-    const int cy = r.Top + r.Height() / 2 + shift;
-    canvas.Brush()->SetColor(clBtnText);
+    const TRect face = DrawButtonFace(canvas, ButtonRect(), FPressed || FListVisible);
     if (FEditStyle == esPickList) {
-        for (int i = 0; i < 4; ++i)
-            canvas.FillRect({cx - 3 + i, cy - 1 + i, cx + 4 - i, cy + i});
+        DrawArrow(canvas, face, adDown, clBtnText);
     } else {
+        // Three dots along the middle.
+        const int cx = face.Left + face.Width() / 2;
+        const int cy = face.Top + face.Height() / 2;
+        canvas.Brush()->SetColor(clBtnText);
         for (int i = -1; i <= 1; ++i)
-            canvas.FillRect({cx + i * 3 - 1, cy + 1, cx + i * 3 + 1, cy + 3});
+            canvas.FillRect({cx + i * 3 - 1, cy, cx + i * 3 + 1, cy + 2});
     }
     canvas.SetHandle(0);
 }

@@ -3,7 +3,10 @@
 #include "../UiTestFixture.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "platform/core/ComponentStreaming.h"
+#include "platform/ui/edit/TCustomEdit.h"
 #include "platform/ui/edit/TCustomListBox.h"
 
 namespace {
@@ -209,6 +212,75 @@ TEST_F(ListBoxTest, BevelsArePaintedAndTheItemsLieInside) {
             EXPECT_TRUE(drawn) << c.Kind << " line " << i;
         }
     }
+}
+
+TEST_F(ListBoxTest, TheScrollBarsThumbFollowsADragAndAnArrowLooksPressedWhileHeld) {
+    ASSERT_TRUE(List->ScrollBarVisible());
+    const TRect client = List->ClientRect();
+    const int barX = List->ItemsRect().Right + List->ScrollBarWidth() / 2;
+    const int arrow = List->ScrollBarWidth();
+    const int last = List->Count() - List->VisibleCount();
+    // The thumb starts just below the upper arrow; a drag takes it to the bottom and back.
+    Backend->MouseDown(List->ClientToScreen({barX, arrow + 3}));
+    EXPECT_EQ(List->TopIndex(), 0) << "a press on the thumb does not page";
+    Backend->MouseMove(List->ClientToScreen({barX, client.Bottom + 50}), {ssLeft});
+    EXPECT_EQ(List->TopIndex(), last);
+    Backend->MouseMove(List->ClientToScreen({barX, -50}), {ssLeft});
+    EXPECT_EQ(List->TopIndex(), 0);
+    Backend->MouseUp(List->ClientToScreen({barX, -50}));
+    Backend->MouseMove(List->ClientToScreen({barX, client.Bottom - arrow - 2}));
+    EXPECT_EQ(List->TopIndex(), 0) << "released: moves no longer scroll";
+    EXPECT_EQ(List->ItemIndex(), -1);
+    // The lower arrow: its top line light when up, shadow while held; a glyph in it.
+    const TPoint l = List->ClientToScreen({0, 0});
+    const TPoint f = Form->ClientToScreen({0, 0});
+    TRect lower{List->ItemsRect().Right, client.Bottom - arrow, client.Right, client.Bottom};
+    OffsetRect(lower, l.X - f.X, l.Y - f.Y);
+    auto topLine = [&]() -> TColorRef {
+        TColorRef color = 0;
+        for (const TPaintOp& op : Backend->Paint(Form->Handle()))
+            if (op.Kind == poFillRect &&
+                op.Rect == TRect{lower.Left, lower.Top, lower.Right, lower.Top + 1})
+                color = op.Color;
+        return color;
+    };
+    auto glyph = [&] {
+        const auto& ops = Backend->Paint(Form->Handle());
+        return std::any_of(ops.begin(), ops.end(), [&](const TPaintOp& op) {
+            TRect in;
+            return op.Kind == poFillRect && op.Color == ColorToRGB(clBtnText) &&
+                   IntersectRect(in, op.Rect, lower) && in == op.Rect;
+        });
+    };
+    EXPECT_EQ(topLine(), ColorToRGB(clBtnHighlight));
+    EXPECT_TRUE(glyph());
+    const TPoint onArrow = List->ClientToScreen({barX, client.Bottom - 3});
+    Backend->MouseDown(onArrow);
+    EXPECT_EQ(List->TopIndex(), 1);
+    EXPECT_EQ(topLine(), ColorToRGB(clBtnShadow));
+    Backend->MouseUp(onArrow);
+    EXPECT_EQ(topLine(), ColorToRGB(clBtnHighlight));
+}
+
+TEST_F(ListBoxTest, TheBevelIsPublishedOnTheListAndTheEditsAndStreams) {
+    List->SetName("List");
+    List->SetBevelKind(bkFlat);
+    List->SetBevelOuter(bvRaised);
+    List->SetBevelEdges(TBevelEdges{beTop, beBottom});
+    const String text = WriteComponentText(List);
+    EXPECT_NE(text.find("BevelKind = bkFlat"), String::npos) << text;
+    EXPECT_NE(text.find("BevelEdges = [beTop, beBottom]"), String::npos) << text;
+    EXPECT_EQ(text.find("BevelWidth"), String::npos) << "a default is not written";
+    const auto read = std::make_unique<TListBox>(nullptr);
+    ReadComponentText(text, read.get());
+    EXPECT_EQ(read->BevelKind(), bkFlat);
+    EXPECT_EQ(read->BevelOuter(), bvRaised);
+    EXPECT_EQ(read->BevelEdges(), (TBevelEdges{beTop, beBottom}));
+    for (TComponent* edit :
+         {static_cast<TComponent*>(new TEdit(Form)), static_cast<TComponent*>(new TMaskEdit(Form))})
+        for (const char* name :
+             {"BevelEdges", "BevelInner", "BevelKind", "BevelOuter", "BevelWidth"})
+            EXPECT_NE(GetPropInfo(edit, name), nullptr) << edit->ClassName() << "." << name;
 }
 
 } // namespace
