@@ -13,9 +13,9 @@ TRect DrawButtonFace(TCanvas& Canvas, const TRect& R, bool Down, TColor Face) {
         OffsetRect(inside, 1, 1);
         return inside;
     }
-    DrawEdge(Canvas, inside, clBtnHighlight, cl3DDkShadow);
-    // A second, inner line only where the button has room for it.
+    DrawEdge(Canvas, inside, cl3DLight, cl3DDkShadow);
+    // The inner line only where the button has room for it.
     if (inside.Width() > 2 && inside.Height() > 2)
-        DrawEdge(Canvas, inside, Face, clBtnShadow);
+        DrawEdge(Canvas, inside, clBtnHighlight, clBtnShadow);
     return inside;
 }

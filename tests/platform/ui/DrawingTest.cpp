@@ -118,12 +118,12 @@ TEST_F(DrawingTest, AButtonFaceIsRaisedOrPushedInAndSaysWhereItsContentGoes) {
     };
     EXPECT_EQ(face(false), (std::vector<TFill>{
                                Fill(0, 0, 17, 17, clBtnFace),
-                               Fill(0, 0, 17, 1, clBtnHighlight),
-                               Fill(0, 0, 1, 17, clBtnHighlight),
+                               Fill(0, 0, 17, 1, cl3DLight),
+                               Fill(0, 0, 1, 17, cl3DLight),
                                Fill(0, 16, 17, 17, cl3DDkShadow),
                                Fill(16, 0, 17, 17, cl3DDkShadow),
-                               Fill(1, 1, 16, 2, clBtnFace),
-                               Fill(1, 1, 2, 16, clBtnFace),
+                               Fill(1, 1, 16, 2, clBtnHighlight),
+                               Fill(1, 1, 2, 16, clBtnHighlight),
                                Fill(1, 15, 16, 16, clBtnShadow),
                                Fill(15, 1, 16, 16, clBtnShadow),
                            }));

@@ -252,14 +252,14 @@ TEST_F(ListBoxTest, TheScrollBarsThumbFollowsADragAndAnArrowLooksPressedWhileHel
                    IntersectRect(in, op.Rect, lower) && in == op.Rect;
         });
     };
-    EXPECT_EQ(topLine(), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(topLine(), ColorToRGB(cl3DLight));
     EXPECT_TRUE(glyph());
     const TPoint onArrow = List->ClientToScreen({barX, client.Bottom - 3});
     Backend->MouseDown(onArrow);
     EXPECT_EQ(List->TopIndex(), 1);
     EXPECT_EQ(topLine(), ColorToRGB(clBtnShadow));
     Backend->MouseUp(onArrow);
-    EXPECT_EQ(topLine(), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(topLine(), ColorToRGB(cl3DLight));
 }
 
 TEST_F(ListBoxTest, TheBevelIsPublishedOnTheListAndTheEditsAndStreams) {

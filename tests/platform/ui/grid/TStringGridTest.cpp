@@ -630,14 +630,14 @@ TEST_F(PickListTest, TheButtonLooksPressedWhileItsListIsOpen) {
                 color = op.Color;
         return color;
     };
-    EXPECT_EQ(topEdge(), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(topEdge(), ColorToRGB(cl3DLight));
     Backend->MouseDown(ButtonCenter());
     EXPECT_EQ(topEdge(), ColorToRGB(clBtnShadow));
     Backend->MouseUp(ButtonCenter());
     ASSERT_TRUE(editor->ListVisible());
     EXPECT_EQ(topEdge(), ColorToRGB(clBtnShadow)) << "down while the list is open";
     Backend->PressKey(VK_ESCAPE);
-    EXPECT_EQ(topEdge(), ColorToRGB(clBtnHighlight));
+    EXPECT_EQ(topEdge(), ColorToRGB(cl3DLight));
 }
 
 TEST_F(PickListTest, AcceptAndCancel) {
