@@ -35,12 +35,13 @@ void TApplicationRef::Destroy() {
     gApplication = nullptr;
 }
 
-void HandleLoopException(const std::exception& E) {
-    Application->HandleException(nullptr, E);
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
+    WindowManager().SetExceptionSink(this);
 }
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 TApplication::~TApplication() {
+    if (WindowManager().ExceptionSink() == this)
+        WindowManager().SetExceptionSink(nullptr);
     if (gApplication == this)
         gApplication = nullptr;
 }

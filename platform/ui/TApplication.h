@@ -5,6 +5,7 @@
 // while the loop goes on.
 
 #include "platform/core/TComponent.h"
+#include "platform/ui/TLoopExceptionSink.h"
 #include "platform/ui/Types.h"
 
 #include <exception>
@@ -13,7 +14,7 @@ class TCustomForm;
 
 using TExceptionEvent = TMethodPointer<void(TObject* Sender, const std::exception& E)>;
 
-class TApplication : public TComponent {
+class TApplication : public TComponent, public TLoopExceptionSink {
     WZ_CLASS(TApplication, TComponent)
 
 public:
@@ -57,6 +58,9 @@ public:
     TExceptionEvent OnException;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
+
+    // TLoopExceptionSink: reported as an exception of the application.
+    void LoopException(const std::exception& E) override { HandleException(nullptr, E); }
 
     void MainFormDestroyed() { FMainForm = nullptr; }
 

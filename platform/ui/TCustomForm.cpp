@@ -320,7 +320,7 @@ void TCustomForm::SetActiveControl(TWinControl* Control) {
     if (Control && (Control == this || GetParentForm(Control) != this))
         throw EInvalidOperation("The control is not on this form");
     FActiveControl = Control;
-    if (Control && FActive && !ComponentState().Contains(csLoading) && Control->CanFocus())
+    if (Control && Active() && !ComponentState().Contains(csLoading) && Control->CanFocus())
         WindowManager().SetFocus(Control->Handle());
 }
 
@@ -334,19 +334,6 @@ void TCustomForm::FocusControl(TWinControl* Control) {
 }
 
 void TCustomForm::SetFocusedControl(TWinControl* Control) {
-    HWND focusHandle = Control->Handle();
-    TCustomForm* previous = Screen->ActiveForm();
-    if (previous != this) {
-        auto alive = AliveToken();
-        Screen->SetFocusedForm(this);
-        if (previous)
-            previous->Perform(CM_DEACTIVATE);
-        if (!*alive)
-            return;
-        Perform(CM_ACTIVATE);
-        if (!*alive || WindowManager().Focus() != focusHandle)
-            return; // a handler moved the focus on
-    }
     if (Control != this)
         FActiveControl = Control;
     if (FFocusedControl == Control)
@@ -466,9 +453,13 @@ void TCustomForm::WMClose(TMessage&) {
     Close();
 }
 
+bool TCustomForm::Active() const {
+    HWND active = WindowManager().Active();
+    return active && WindowManager().FindControl(active) == this;
+}
+
 void TCustomForm::WMActivate(TMessage& Message) {
-    FActive = LOWORD(Message.WParam) != WA_INACTIVE;
-    if (!FActive)
+    if (LOWORD(Message.WParam) == WA_INACTIVE)
         return;
     HWND focus = WindowManager().Focus();
     TWinControl* focused = focus ? WindowManager().FindControl(focus) : nullptr;

@@ -75,7 +75,8 @@ public:
     bool Modal() const { return FModal; }
 
     // The form is the application's active form (it holds the focus within the application).
-    bool Active() const { return FActive; }
+    // True while this form is the active window.
+    bool Active() const;
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* Control);
     // Gives the focus to Control (a control of this form), activating the form when needed.
@@ -139,7 +140,6 @@ private:
     std::unique_ptr<TControlScrollBar> FVertScrollBar;
     int FPendingClientWidth = -1;
     int FPendingClientHeight = -1;
-    bool FActive = false;
     TWinControl* FActiveControl = nullptr;
     TWinControl* FFocusedControl = nullptr;
     TModalResult FModalResult = mrNone;

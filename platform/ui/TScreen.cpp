@@ -2,6 +2,7 @@
 
 #include "platform/ui/Backend.h"
 #include "platform/ui/TCustomForm.h"
+#include "platform/ui/TWindowManager.h"
 
 #include <algorithm>
 #include <climits>
@@ -18,8 +19,14 @@ TScreen* TScreenRef::Get() {
 TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {}
 TScreen::~TScreen() = default;
 
+TCustomForm* TScreen::ActiveForm() const {
+    TWindowManager& windows = WindowManager();
+    return dynamic_cast<TCustomForm*>(windows.FindControl(windows.LastActive()));
+}
+
 TWinControl* TScreen::ActiveControl() const {
-    return FFocusedForm ? FFocusedForm->ActiveControl() : nullptr;
+    TCustomForm* form = ActiveForm();
+    return form ? form->ActiveControl() : nullptr;
 }
 
 void TScreen::AddForm(TCustomForm* Form) {
@@ -29,8 +36,6 @@ void TScreen::AddForm(TCustomForm* Form) {
 
 void TScreen::RemoveForm(TCustomForm* Form) {
     std::erase(FForms, Form);
-    if (FFocusedForm == Form)
-        FFocusedForm = nullptr;
 }
 
 void TScreen::RefreshMonitors() {

@@ -24,7 +24,7 @@ public:
     TCustomForm* Forms(int Index) const { return FForms.at(static_cast<std::size_t>(Index)); }
     // The form that holds the focus within the application (it stays so while another
     // application is active).
-    TCustomForm* ActiveForm() const { return FFocusedForm; }
+    TCustomForm* ActiveForm() const;
     TWinControl* ActiveControl() const;
 
     int MonitorCount();
@@ -41,13 +41,11 @@ public:
     // Kept by the forms themselves.
     void AddForm(TCustomForm* Form);
     void RemoveForm(TCustomForm* Form);
-    void SetFocusedForm(TCustomForm* Form) { FFocusedForm = Form; }
 
 private:
     void RefreshMonitors();
 
     std::vector<TCustomForm*> FForms;
-    TCustomForm* FFocusedForm = nullptr;
     std::vector<std::unique_ptr<TMonitor>> FMonitors;
 };
 

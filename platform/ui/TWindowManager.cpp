@@ -5,9 +5,6 @@
 
 #include <algorithm>
 
-// Reports an exception that escaped a handler; defined by the application.
-void HandleLoopException(const std::exception& E);
-
 TWindowManager& WindowManager() {
     // Lives as long as the program: backends and forms destroyed at exit still reach it.
     static TWindowManager* manager = new TWindowManager;
@@ -22,204 +19,34 @@ void TWindowManager::BackendChanged(TBackend* Backend) {
         Backend->SetSink(this);
 }
 
-template <class F> void TWindowManager::Guarded(F&& Body) {
-    try {
-        Body();
-    } catch (const std::exception& e) {
-        HandleLoopException(e);
-    }
-}
-
-HWND TWindowManager::AllocateHandle(TWinControl* Control) {
-    HWND h = FNextHandle++;
-    FHandles[h] = Control;
-    if (!Control->Parent())
-        FZOrder.push_back(h);
-    return h;
-}
-
 void TWindowManager::FreeHandle(HWND Wnd) {
-    if (!FHandles.count(Wnd))
+    if (!IsWindow(Wnd))
         return;
-    if (FVisibleTop[Wnd])
+    if (IsTopLevelVisible(Wnd))
         ShowTopLevel(Wnd, false, false);
-    FHandles.erase(Wnd);
-    FVisibleTop.erase(Wnd);
-    std::erase(FZOrder, Wnd);
-    if (FFocus == Wnd)
-        FFocus = 0;
-    if (FActive == Wnd)
-        FActive = 0;
-    if (FPendingNative == Wnd)
-        FPendingNative = 0;
+    ForgetHandle(Wnd);
+    FFocusActivation.HandleFreed(Wnd);
     for (auto it = FDCs.begin(); it != FDCs.end();)
         it = it->second.Wnd == Wnd ? FDCs.erase(it) : std::next(it);
-}
-
-TWinControl* TWindowManager::FindControl(HWND Wnd) const {
-    auto it = FHandles.find(Wnd);
-    return it == FHandles.end() ? nullptr : it->second;
-}
-
-void TWindowManager::BringToFront(HWND Wnd) {
-    auto it = std::find(FZOrder.begin(), FZOrder.end(), Wnd);
-    if (it == FZOrder.end())
-        return;
-    FZOrder.erase(it);
-    FZOrder.push_back(Wnd);
-}
-
-LRESULT TWindowManager::Send(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    TWinControl* c = FindControl(Wnd);
-    if (!c)
-        return 0;
-    return c->Perform(Msg, WParam, LParam);
-}
-
-bool TWindowManager::Post(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    if (!IsWindow(Wnd))
-        return false;
-    FQueue.push_back({Wnd, Msg, WParam, LParam});
-    if (TBackend* b = GetBackend())
-        b->Wake();
-    return true;
-}
-
-bool TWindowManager::DispatchPosted() {
-    if (FQueue.empty())
-        return false;
-    TPosted m = FQueue.front();
-    FQueue.pop_front();
-    Guarded([&] { Send(m.Wnd, m.Msg, m.WParam, m.LParam); });
-    return true;
-}
-
-void TWindowManager::SendToTopLevels(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    for (HWND h : std::vector<HWND>(FZOrder))
-        Send(h, Msg, WParam, LParam);
-}
-
-HWND TWindowManager::SetFocus(HWND Wnd) {
-    HWND old = FFocus;
-    if (Wnd == FFocus)
-        return old;
-    if (Wnd) {
-        TWinControl* c = FindControl(Wnd);
-        if (!c)
-            return old;
-        HWND top = c->TopLevel()->Handle();
-        if (!IsTopLevelVisible(top))
-            return old;
-        if (top != FActive || !FAppActive) {
-            SetActiveWindow(top);
-            if (TBackend* b = GetBackend()) {
-                FPendingNative = top;
-                b->ActivateNativeWindow(top);
-            }
-            if (FFocus == Wnd || !IsWindow(Wnd))
-                return old;
-        }
-    }
-    HWND current = FFocus;
-    if (current)
-        Send(current, WM_KILLFOCUS, Wnd, 0);
-    if (FFocus != current)
-        return old; // a handler moved the focus itself
-    if (Wnd && !IsWindow(Wnd))
-        return old;
-    FFocus = Wnd;
-    if (Wnd)
-        Send(Wnd, WM_SETFOCUS, current, 0);
-    return old;
-}
-
-void TWindowManager::SetActiveWindow(HWND Wnd, bool ByClick) {
-    if (Wnd && !IsWindow(Wnd))
-        return;
-    if (Wnd == FActive && (Wnd == 0 || FAppActive))
-        return;
-    HWND old = FActive;
-    if (Wnd && !FAppActive) {
-        FAppActive = true;
-        SendToTopLevels(WM_ACTIVATEAPP, 1, 0);
-        if (Wnd && !IsWindow(Wnd))
-            return;
-    }
-    if (old && old != Wnd && IsWindow(old)) {
-        Send(old, WM_NCACTIVATE, 0, 0);
-        Send(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), static_cast<LPARAM>(Wnd));
-    }
-    FActive = Wnd;
-    if (!Wnd) {
-        if (FAppActive) {
-            FAppActive = false;
-            SendToTopLevels(WM_ACTIVATEAPP, 0, 0);
-        }
-        if (FFocus) {
-            HWND f = FFocus;
-            Send(f, WM_KILLFOCUS, 0, 0);
-            if (FFocus == f)
-                FFocus = 0;
-        }
-        return;
-    }
-    BringToFront(Wnd);
-    Send(Wnd, WM_NCACTIVATE, 1, 0);
-    if (FActive != Wnd)
-        return;
-    Send(Wnd, WM_ACTIVATE, MAKEWPARAM(ByClick ? WA_CLICKACTIVE : WA_ACTIVE, 0),
-         static_cast<LPARAM>(old));
-}
-
-bool TWindowManager::IsTopLevelVisible(HWND Wnd) const {
-    auto it = FVisibleTop.find(Wnd);
-    return it != FVisibleTop.end() && it->second;
-}
-
-static bool activatable(const TWinControl* c) {
-    return (c->WindowParams().ExStyle & WS_EX_NOACTIVATE) == 0;
-}
-
-HWND TWindowManager::NextActivatable(HWND Except) const {
-    TWinControl* c = FindControl(Except);
-    // The owner form first, as Windows gives the activation back to an owned window's owner.
-    if (c) {
-        for (TComponent* o = c->Owner(); o; o = o->Owner()) {
-            auto* w = dynamic_cast<TWinControl*>(o);
-            if (w && !w->Parent() && w->HandleAllocated() && w->Handle() != Except &&
-                IsTopLevelVisible(w->Handle()) && activatable(w))
-                return w->Handle();
-        }
-    }
-    for (auto it = FZOrder.rbegin(); it != FZOrder.rend(); ++it) {
-        if (*it == Except || !IsTopLevelVisible(*it))
-            continue;
-        TWinControl* w = FindControl(*it);
-        if (w && activatable(w))
-            return *it;
-    }
-    return 0;
 }
 
 void TWindowManager::ShowTopLevel(HWND Wnd, bool Visible, bool Activate) {
     TWinControl* c = FindControl(Wnd);
     if (!c)
         return;
-    bool canActivate = Activate && activatable(c);
+    bool canActivate = Activate && TFocusActivation::Activatable(c);
     if (Visible) {
-        FVisibleTop[Wnd] = true;
+        SetTopLevelVisible(Wnd, true);
         BringToFront(Wnd);
         if (TBackend* b = GetBackend())
             b->ShowNativeWindow(Wnd, true, canActivate);
-        if (canActivate) {
-            FPendingNative = Wnd;
-            SetActiveWindow(Wnd);
-        }
+        if (canActivate)
+            FFocusActivation.ActivateShown(Wnd);
         return;
     }
     if (!IsTopLevelVisible(Wnd))
         return;
-    FVisibleTop[Wnd] = false;
+    SetTopLevelVisible(Wnd, false);
     if (FCapture) {
         auto* w = dynamic_cast<TWinControl*>(FCapture);
         TWinControl* parent = w ? w : FCapture->Parent();
@@ -228,15 +55,7 @@ void TWindowManager::ShowTopLevel(HWND Wnd, bool Visible, bool Activate) {
     }
     if (TBackend* b = GetBackend())
         b->ShowNativeWindow(Wnd, false, false);
-    if (FActive != Wnd)
-        return;
-    HWND next = NextActivatable(Wnd);
-    if (next) {
-        FPendingNative = next;
-        if (TBackend* b = GetBackend())
-            b->ActivateNativeWindow(next);
-    }
-    SetActiveWindow(next);
+    FFocusActivation.TopLevelHidden(Wnd);
 }
 
 void TWindowManager::SetCaptureControl(TControl* Control) {
@@ -269,7 +88,7 @@ void TWindowManager::ControlDestroying(TControl* Control) {
     if (FCapture == Control) {
         FCapture = nullptr;
         if (TBackend* b = GetBackend())
-            for (HWND h : FZOrder)
+            for (HWND h : TopLevelWindows())
                 b->SetNativeMouseGrab(h, false);
     }
     if (FMouseControl == Control)
@@ -364,16 +183,8 @@ void TWindowManager::NativeMouse(HWND Wnd, TNativeMouseKind Kind, TMouseButton B
         TPoint so = top->SurfaceClientOrigin();
         TPoint screen = top->ClientToScreen({Pos.X - so.X, Pos.Y - so.Y});
         bool press = Kind == nmPress || Kind == nmDoubleClick;
-        if (press) {
-            FPendingNative = 0;
-            if ((Wnd != FActive || !FAppActive) && activatable(top) && IsTopLevelVisible(Wnd)) {
-                auto alive = top->AliveToken();
-                SetActiveWindow(Wnd, true);
-                FPendingNative = Wnd;
-                if (!*alive)
-                    return;
-            }
-        }
+        if (press && !FFocusActivation.ActivateForPress(Wnd))
+            return;
         TControl* target = FCapture;
         if (!target) {
             TWinControl* c = top;
@@ -417,7 +228,7 @@ void TWindowManager::NativeWheel(HWND Wnd, int Delta, TShiftState Shift, TPoint 
         // The cursor's screen position travels in LParam, as on Windows.
         TPoint so = top->SurfaceClientOrigin();
         TPoint screen = top->ClientToScreen({Pos.X - so.X, Pos.Y - so.Y});
-        HWND target = FFocus ? FFocus : Wnd;
+        HWND target = Focus() ? Focus() : Wnd;
         Send(target, WM_MOUSEWHEEL,
              MAKEWPARAM(static_cast<std::uint16_t>(ShiftStateToKeys(Shift)),
                         static_cast<std::uint16_t>(Delta)),
@@ -429,7 +240,7 @@ void TWindowManager::NativeKey(HWND Wnd, bool Down, int Key, TShiftState Shift,
                                const String& Text) {
     Guarded([&] {
         FKeyShift = Shift;
-        HWND target = FFocus ? FFocus : (FActive ? FActive : Wnd);
+        HWND target = Focus() ? Focus() : (Active() ? Active() : Wnd);
         if (!IsWindow(target))
             return;
         bool alt = Shift.Contains(ssAlt);
@@ -462,7 +273,7 @@ void TWindowManager::NativeKey(HWND Wnd, bool Down, int Key, TShiftState Shift,
             }
         }
         for (char32_t c : Utf8ToCodePoints(text)) {
-            HWND to = FFocus ? FFocus : target;
+            HWND to = Focus() ? Focus() : target;
             if (!IsWindow(to))
                 return;
             Send(to, alt ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(c), 0);
@@ -472,25 +283,15 @@ void TWindowManager::NativeKey(HWND Wnd, bool Down, int Key, TShiftState Shift,
 
 void TWindowManager::NativeActivation(HWND Wnd, bool Active) {
     Guarded([&] {
-        if (!Active || !IsWindow(Wnd))
-            return;
-        if (FPendingNative && FPendingNative != Wnd)
-            return; // an older report; the layer has moved on
-        FPendingNative = 0;
-        if (Wnd != FActive || !FAppActive) {
-            TWinControl* c = FindControl(Wnd);
-            if (c && activatable(c) && IsTopLevelVisible(Wnd))
-                SetActiveWindow(Wnd);
-        }
+        if (Active)
+            FFocusActivation.NativeActivation(Wnd);
     });
 }
 
 void TWindowManager::NativeAppActivation(bool Active) {
     Guarded([&] {
-        if (Active)
-            return; // the window that takes the activation reports itself
-        FPendingNative = 0;
-        SetActiveWindow(0);
+        if (!Active) // the window that takes the activation reports itself
+            FFocusActivation.NativeAppDeactivation();
     });
 }
 

@@ -1,29 +1,15 @@
 #pragma once
-// The layer's window system: the handle table, the message queue, the keyboard focus, the active
-// window, mouse capture, device contexts; and the sink through which the backend reports native
-// facts, turned here into messages in Windows order:
-//
-//   focus moves:          WM_KILLFOCUS to the old window, then WM_SETFOCUS to the new one
-//   activation:           [WM_ACTIVATEAPP 1 to every top-level window, when the application
-//                          was inactive] WM_NCACTIVATE 0 and WM_ACTIVATE WA_INACTIVE to the old
-//                          window, WM_NCACTIVATE 1 and WM_ACTIVATE to the new one (whose default
-//                          handling moves the focus into it)
-//   application leaves:   WM_NCACTIVATE 0, WM_ACTIVATE WA_INACTIVE to the active window,
-//                          WM_ACTIVATEAPP 0 to every top-level window, WM_KILLFOCUS
-//   press on an inactive window: the window is activated first, then the press is delivered
-//   hiding the active window: another visible window of the application is activated (its
-//                          owner first), or the application gives up the activation
-//
-// The backend's own reports of activation only confirm what the layer did, or tell it of a
-// change the user made (a click on the title bar, Alt+Tab).
+// The layer's window system as the controls see it: the windows and their messages
+// (TWindowTable), the focus and the activation (TFocusActivation), mouse capture, device
+// contexts, painting; and the sink through which the backend reports native facts, turned here
+// into messages.
 
 #include "platform/ui/Backend.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TFocusActivation.h"
+#include "platform/ui/TWindowTable.h"
 
-#include <deque>
 #include <map>
-#include <memory>
-#include <vector>
 
 class TControl;
 class TWinControl;
@@ -35,39 +21,25 @@ struct TDCInfo {
     TRect Clip;                         // surface coordinates
 };
 
-class TWindowManager : public TBackendSink {
+class TWindowManager : public TWindowTable, public TBackendSink {
 public:
     TWindowManager();
     ~TWindowManager() override;
 
-    // The handle table.
-    HWND AllocateHandle(TWinControl* Control);
+    // Frees a handle: hides its window and forgets it everywhere.
     void FreeHandle(HWND Wnd);
-    TWinControl* FindControl(HWND Wnd) const;
-    bool IsWindow(HWND Wnd) const { return FindControl(Wnd) != nullptr; }
-    // Top-level windows with a handle, bottom of the z-order first.
-    std::vector<HWND> TopLevelWindows() const { return FZOrder; }
-    void BringToFront(HWND Wnd);
-
-    // Messages.
-    LRESULT Send(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
-    bool Post(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
-    // Dispatches one posted message; false when the queue is empty.
-    bool DispatchPosted();
-    bool HasPosted() const { return !FQueue.empty(); }
 
     // Focus and activation.
-    HWND Focus() const { return FFocus; }
-    // Moves the focus to Wnd (0: nowhere), activating its top-level window first; returns the
-    // window that had it.
-    HWND SetFocus(HWND Wnd);
-    HWND Active() const { return FActive; }
-    bool AppActive() const { return FAppActive; }
-    // Activates a top-level window (0: the application gives up the activation).
-    void SetActiveWindow(HWND Wnd, bool ByClick = false);
+    HWND Focus() const { return FFocusActivation.Focus(); }
+    HWND SetFocus(HWND Wnd) { return FFocusActivation.SetFocus(Wnd); }
+    HWND Active() const { return FFocusActivation.Active(); }
+    HWND LastActive() const { return FFocusActivation.LastActive(); }
+    bool AppActive() const { return FFocusActivation.AppActive(); }
+    void SetActiveWindow(HWND Wnd, bool ByClick = false) {
+        FFocusActivation.SetActiveWindow(Wnd, ByClick);
+    }
     // Shows or hides a top-level window, activating it when asked.
     void ShowTopLevel(HWND Wnd, bool Visible, bool Activate);
-    bool IsTopLevelVisible(HWND Wnd) const;
 
     // Mouse capture: every mouse message goes to this control until released.
     TControl* CaptureControl() const { return FCapture; }
@@ -108,28 +80,10 @@ public:
     void BackendChanged(TBackend* Backend);
 
 private:
-    struct TPosted {
-        HWND Wnd;
-        UINT Msg;
-        WPARAM WParam;
-        LPARAM LParam;
-    };
-    // Runs a native report, handing an exception that escapes it to the application.
-    template <class F> void Guarded(F&& Body);
-    void SendToTopLevels(UINT Msg, WPARAM WParam, LPARAM LParam);
-    HWND NextActivatable(HWND Except) const;
     void DeliverMouse(TControl* Target, UINT Msg, TShiftState Shift, TPoint Screen);
     void TrackMouseControl(TControl* Control);
 
-    std::map<HWND, TWinControl*> FHandles;
-    HWND FNextHandle = 0x100;
-    std::vector<HWND> FZOrder;
-    std::map<HWND, bool> FVisibleTop;
-    std::deque<TPosted> FQueue;
-    HWND FFocus = 0;
-    HWND FActive = 0;
-    bool FAppActive = false;
-    HWND FPendingNative = 0; // activation asked of the backend, not yet confirmed
+    TFocusActivation FFocusActivation{*this};
     TControl* FCapture = nullptr;
     TControl* FMouseControl = nullptr;
     std::map<HDC, TDCInfo> FDCs;

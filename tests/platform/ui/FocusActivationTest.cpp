@@ -177,6 +177,51 @@ TEST_F(FocusActivationTest, AShownPopupIsDeactivatedWhenAnotherFormOfTheApplicat
     EXPECT_EQ(popup->Deactivations, 1);
 }
 
+TEST_F(FocusActivationTest, TheFormsTheScreenAndTheApplicationAgreeOnTheActiveForm) {
+    auto [first, second] = TwoFormsFirstActive();
+    auto expectActive = [&](TForm* form, bool appActive, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(first->Active(), appActive && form == first);
+        EXPECT_EQ(second->Active(), appActive && form == second);
+        EXPECT_EQ(Screen->ActiveForm(), form);
+        EXPECT_EQ(Application->ActiveFormHandle(), appActive ? form->Handle() : 0u);
+    };
+    expectActive(first, true, "first shown and focused");
+    Backend->Click(second->ClientToScreen({20, 20}));
+    expectActive(second, true, "after a click on the second form");
+    Backend->SetNativeFocus(0);
+    expectActive(second, false, "while another application is active");
+    Backend->SetNativeFocus(first->Handle());
+    expectActive(first, true, "back through the first form");
+}
+
+TEST_F(FocusActivationTest, TheFormLosingTheActivationHearsItBeforeTheOneGainingIt) {
+    auto [first, second] = TwoFormsFirstActive();
+    auto* box = new TFocusBox(second);
+    auto* chosen = new TFocusBox(second);
+    box->SetParent(second);
+    chosen->SetParent(second);
+    chosen->SetLeft(100);
+    struct TChooser : TObject {
+        TForm* Form = nullptr;
+        TWinControl* Chosen = nullptr;
+        void Activate(TObject*) { Form->SetActiveControl(Chosen); }
+    } chooser;
+    chooser.Form = second;
+    chooser.Chosen = chosen;
+    second->OnActivate = TNotifyEvent(&chooser, &TChooser::Activate);
+    TMessageSpy spyFirst(first, "first", Log), spySecond(second, "second", Log);
+    Backend->Click(second->ClientToScreen({250, 150}));
+    const std::vector<std::string> order{"first WM_ACTIVATE 0", "first CM_DEACTIVATE",
+                                         "second CM_ACTIVATE", "second WM_ACTIVATE 1"};
+    std::vector<std::string> seen;
+    for (const std::string& line : Log)
+        if (std::find(order.begin(), order.end(), line) != order.end())
+            seen.push_back(line);
+    EXPECT_EQ(seen, order);
+    EXPECT_TRUE(chosen->Focused()) << "the control chosen in OnActivate takes the focus";
+}
+
 TEST_F(FocusActivationTest, HidingTheActiveFormActivatesItsOwner) {
     TForm* main = MakeForm(100);
     main->Show();
