@@ -10,20 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-
-int scrollBarWidth() {
-    const int width = GetSystemMetrics(SM_CXVSCROLL);
-    return width > 0 ? width : 17;
-}
-
-int scrollBarHeight() {
-    const int height = GetSystemMetrics(SM_CYHSCROLL);
-    return height > 0 ? height : 17;
-}
-
-} // namespace
-
 TCustomGrid::TCustomGrid(TComponent* AOwner) : TWinControl(AOwner), FCanvas(new TCanvas) {
     // A click is the grid's to raise: when the current cell moves, not at every release.
     SetControlStyle(ControlStyle() + TControlStyle{csCaptureMouse, csOpaque, csDoubleClicks} -
@@ -222,7 +208,7 @@ bool TCustomGrid::VertScrollBarVisible() const {
     const bool horz = (FScrollBars == ssBoth || FScrollBars == ssHorizontal) &&
                       FCols.TotalExtent() > client.Width();
     if (horz)
-        height -= scrollBarHeight();
+        height -= TScrollBarPart::Thickness(false);
     return FRows.TotalExtent() > height || FRows.TopLeft() > FixedRows();
 }
 
@@ -232,16 +218,16 @@ bool TCustomGrid::HorzScrollBarVisible() const {
     const TRect client = ClientRect();
     int width = client.Width();
     if (VertScrollBarVisible())
-        width -= scrollBarWidth();
+        width -= TScrollBarPart::Thickness(true);
     return FCols.TotalExtent() > width || FCols.TopLeft() > FixedCols();
 }
 
 TRect TCustomGrid::CellsRect() const {
     TRect r = ClientRect();
     if (VertScrollBarVisible())
-        r.Right = std::max(r.Left, r.Right - scrollBarWidth());
+        r.Right = std::max(r.Left, r.Right - TScrollBarPart::Thickness(true));
     if (HorzScrollBarVisible())
-        r.Bottom = std::max(r.Top, r.Bottom - scrollBarHeight());
+        r.Bottom = std::max(r.Top, r.Bottom - TScrollBarPart::Thickness(false));
     return r;
 }
 

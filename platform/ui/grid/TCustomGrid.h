@@ -20,6 +20,7 @@
 // they are and shows a short message; Escape brings back the cell's text of when editing began.
 
 #include "platform/ui/TCanvas.h"
+#include "platform/ui/TScrollBarPart.h"
 #include "platform/ui/TWinControl.h"
 #include "platform/ui/edit/EditTypes.h"
 #include "platform/ui/grid/GridTypes.h"
@@ -186,23 +187,16 @@ protected:
 
 private:
     enum TGridState { gsNormal, gsSelecting, gsThumbTracking };
-    // A scroll bar's parts along its length, in client coordinates: the arrows at both ends
-    // and the thumb on the track between them.
-    struct TScrollBarParts {
-        TRect Bar;
-        int Start = 0; // where the bar begins along its length
-        int Arrow = 0; // length of each arrow
-        int Track = 0; // length between the arrows
-        int Thumb = 0; // where the thumb begins
-        int ThumbLength = 0;
-        int Span = 1; // the scrollable cells
-    };
-    TScrollBarParts ScrollBarParts(bool Vertical) const;
-    // Scrolls so that the thumb begins as near Position (along the bar) as the cells allow.
-    void ThumbTrack(bool Vertical, int Position);
+    // The vertical or horizontal bar, placed beside the cells, its range the scrollable rows or
+    // columns (empty bounds while it does not show).
+    TScrollBarPart& ScrollBar(bool Vertical);
+    // Makes the scrollable row or column Position (from the first after the fixed ones) the
+    // first in view, as far as the cells allow.
+    void ScrollTo(bool Vertical, int Position);
 
     void WMCommand(TMessage& Message);
-    void ScrollBarPress(bool Vertical, int Position);
+    void ScrollBarPress(TScrollBarPart& Bar, TScrollBarZone Zone, const TPoint& Pos);
+    void ScrollBarRelease();
     void ClampInView(const TGridCoord& Coord);
     void UpdateScrollRange();
     int CellsWidth() const;
@@ -240,8 +234,8 @@ private:
     bool FCanEditModify = true;
     bool FLoadingEditor = false;
     TGridState FGridState = gsNormal;
-    bool FThumbVertical = false;
-    int FThumbGrab = 0; // where the pointer holds the thumb, from the thumb's start
+    TScrollBarPart FVertBar;
+    TScrollBarPart FHorzBar;
     std::unique_ptr<TCanvas> FCanvas;
     TGridMessageHint* FMessageHint = nullptr;
 

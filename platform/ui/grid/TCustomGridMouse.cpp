@@ -7,55 +7,48 @@
 
 #include <algorithm>
 
-TCustomGrid::TScrollBarParts TCustomGrid::ScrollBarParts(bool Vertical) const {
+TScrollBarPart& TCustomGrid::ScrollBar(bool Vertical) {
     const TRect client = ClientRect();
     const TRect cells = CellsRect();
-    TScrollBarParts parts;
-    parts.Bar = Vertical ? TRect{cells.Right, client.Top, client.Right, cells.Bottom}
-                         : TRect{client.Left, cells.Bottom, cells.Right, client.Bottom};
-    const int length = Vertical ? parts.Bar.Height() : parts.Bar.Width();
-    const int thickness = Vertical ? parts.Bar.Width() : parts.Bar.Height();
-    parts.Start = Vertical ? parts.Bar.Top : parts.Bar.Left;
-    parts.Arrow = std::min(thickness, length / 2);
-    parts.Track = std::max(length - 2 * parts.Arrow, 0);
-    const int position = Vertical ? TopRow() - FixedRows() : LeftCol() - FixedCols();
-    const int page = Vertical ? VisibleRowCount() : VisibleColCount();
-    parts.Span = std::max(Vertical ? RowCount() - FixedRows() : ColCount() - FixedCols(), 1);
-    parts.Thumb = parts.Start + parts.Arrow + parts.Track * position / parts.Span;
-    parts.ThumbLength =
-        std::max(parts.Track * std::min(page, parts.Span) / parts.Span, std::min(parts.Track, 8));
-    return parts;
+    TScrollBarPart& bar = Vertical ? FVertBar : FHorzBar;
+    if (Vertical) {
+        bar.SetBounds({cells.Right, client.Top, client.Right, cells.Bottom}, true);
+        bar.SetRange(RowCount() - FixedRows(), VisibleRowCount(), TopRow() - FixedRows());
+    } else {
+        bar.SetBounds({client.Left, cells.Bottom, cells.Right, client.Bottom}, false);
+        bar.SetRange(ColCount() - FixedCols(), VisibleColCount(), LeftCol() - FixedCols());
+    }
+    return bar;
 }
 
-void TCustomGrid::ThumbTrack(bool Vertical, int Position) {
-    const TScrollBarParts parts = ScrollBarParts(Vertical);
-    if (parts.Track <= 0)
-        return;
-    const int offset = Position - parts.Start - parts.Arrow;
-    // The nearest first cell for that thumb start.
-    const int first = (offset * parts.Span + parts.Track / 2) / parts.Track;
+void TCustomGrid::ScrollTo(bool Vertical, int Position) {
     if (Vertical)
-        SetTopRow(FixedRows() + std::max(first, 0));
+        SetTopRow(FixedRows() + std::max(Position, 0));
     else
-        SetLeftCol(FixedCols() + std::max(first, 0));
+        SetLeftCol(FixedCols() + std::max(Position, 0));
 }
 
-void TCustomGrid::ScrollBarPress(bool Vertical, int Position) {
-    const TScrollBarParts parts = ScrollBarParts(Vertical);
-    const int page = std::max(Vertical ? VisibleRowCount() : VisibleColCount(), 1);
-    const int first = Vertical ? TopRow() : LeftCol();
-    auto scrollTo = [&](int Value) { Vertical ? SetTopRow(Value) : SetLeftCol(Value); };
-    if (Position < parts.Start + parts.Arrow) {
-        scrollTo(first - 1);
-    } else if (Position >= parts.Start + parts.Arrow + parts.Track) {
-        scrollTo(first + 1);
-    } else if (Position >= parts.Thumb && Position < parts.Thumb + parts.ThumbLength) {
+void TCustomGrid::ScrollBarPress(TScrollBarPart& Bar, TScrollBarZone Zone, const TPoint& Pos) {
+    if (Zone == szThumb) {
         // The thumb follows the pointer until the button is released.
         FGridState = gsThumbTracking;
-        FThumbVertical = Vertical;
-        FThumbGrab = Position - parts.Thumb;
-    } else {
-        scrollTo(Position < parts.Thumb ? first - page : first + page);
+        Bar.BeginDrag(Pos);
+        return;
+    }
+    if (Zone == szLineBack || Zone == szLineForward) {
+        Bar.SetPressed(Zone);
+        Invalidate();
+    }
+    ScrollTo(Bar.Vertical(), Bar.ScrollTarget(Zone));
+}
+
+void TCustomGrid::ScrollBarRelease() {
+    for (TScrollBarPart* bar : {&FVertBar, &FHorzBar}) {
+        bar->EndDrag();
+        if (bar->Pressed() != szNone) {
+            bar->SetPressed(szNone);
+            Invalidate();
+        }
     }
 }
 
@@ -63,11 +56,16 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
     auto alive = AliveToken();
     const TRect cells = CellsRect();
     if (Button == mbLeft && !PtInRect(cells, {X, Y}) && PtInRect(ClientRect(), {X, Y})) {
-        // The scroll bars: the editor moves with its cell.
-        if (X >= cells.Right && Y < cells.Bottom)
-            ScrollBarPress(true, Y);
-        else if (Y >= cells.Bottom && X < cells.Right)
-            ScrollBarPress(false, X);
+        // The scroll bars (the corner between them does nothing): the editor moves with its
+        // cell.
+        for (const bool vertical : {true, false}) {
+            TScrollBarPart& bar = ScrollBar(vertical);
+            const TScrollBarZone zone = bar.HitTest({X, Y});
+            if (zone != szNone) {
+                ScrollBarPress(bar, zone, {X, Y});
+                break;
+            }
+        }
         return;
     }
     if (!EditorAllowsLeave()) {
@@ -120,7 +118,8 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 
 void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
     if (FGridState == gsThumbTracking) {
-        ThumbTrack(FThumbVertical, (FThumbVertical ? Y : X) - FThumbGrab);
+        const bool vertical = FVertBar.Dragging();
+        ScrollTo(vertical, ScrollBar(vertical).DragTarget({X, Y}));
         TWinControl::MouseMove(Shift, X, Y);
         return;
     }
@@ -143,6 +142,7 @@ void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     auto alive = AliveToken();
+    ScrollBarRelease();
     if (FGridState == gsThumbTracking) {
         FGridState = gsNormal;
         TWinControl::MouseUp(Button, Shift, X, Y);

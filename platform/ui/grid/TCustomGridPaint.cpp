@@ -2,6 +2,8 @@
 // the grid lines after the cells, then the scroll bars.
 #include "platform/ui/grid/TCustomGrid.h"
 
+#include "platform/ui/DrawEdge.h"
+#include "platform/ui/DrawFocusRect.h"
 #include "platform/ui/WinApi.h"
 #include "platform/ui/edit/TOwnCanvasScope.h"
 #include "platform/ui/grid/TInplaceEdit.h"
@@ -18,29 +20,6 @@ template <typename Body> void forEachInView(const TGridAxis& Axis, int Extent, B
         body(i);
     for (int i = Axis.TopLeft(); i <= last; ++i)
         body(i);
-}
-
-void drawFixedEdges(TCanvas& Canvas, const TRect& R) {
-    Canvas.Brush()->SetColor(clBtnHighlight);
-    Canvas.FillRect({R.Left, R.Top, R.Right, R.Top + 1});
-    Canvas.FillRect({R.Left, R.Top, R.Left + 1, R.Bottom});
-    Canvas.Brush()->SetColor(clBtnShadow);
-    Canvas.FillRect({R.Left, R.Bottom - 1, R.Right, R.Bottom});
-    Canvas.FillRect({R.Right - 1, R.Top, R.Right, R.Bottom});
-}
-
-// A dotted focus rectangle just inside the cell.
-void drawFocusDots(TCanvas& Canvas, const TRect& R) {
-    Canvas.Brush()->SetColor(clWindowFrame);
-    const TRect f{R.Left + 1, R.Top + 1, R.Right - 1, R.Bottom - 1};
-    for (int x = f.Left; x < f.Right; x += 2) {
-        Canvas.FillRect({x, f.Top, x + 1, f.Top + 1});
-        Canvas.FillRect({x, f.Bottom - 1, x + 1, f.Bottom});
-    }
-    for (int y = f.Top; y < f.Bottom; y += 2) {
-        Canvas.FillRect({f.Left, y, f.Left + 1, y + 1});
-        Canvas.FillRect({f.Right - 1, y, f.Right, y + 1});
-    }
 }
 
 } // namespace
@@ -90,10 +69,12 @@ void TCustomGrid::PaintCell(TCanvas& Canvas, const TCellPaint& Paint, int ACol, 
     DrawCell(ACol, ARow, rect, state);
     if (!*alive)
         return;
-    if (FDefaultDrawing && fixed)
-        drawFixedEdges(Canvas, rect);
+    if (FDefaultDrawing && fixed) {
+        TRect edge = rect;
+        DrawEdge(Canvas, edge, clBtnHighlight, clBtnShadow);
+    }
     if (FDefaultDrawing && focused && !Paint.EditorShows && !FOptions.Contains(goRowSelect))
-        drawFocusDots(Canvas, rect);
+        DrawFocusRect(Canvas, {rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
 }
 
 void TCustomGrid::PaintWindow(HDC DC) {
@@ -167,29 +148,17 @@ void TCustomGrid::PaintGridLines(TCanvas& Canvas, const TRect& Cells) {
 }
 
 void TCustomGrid::PaintScrollBars(TCanvas& Canvas) {
-    auto bar = [&](bool vertical) {
-        const TScrollBarParts parts = ScrollBarParts(vertical);
-        const TRect& r = parts.Bar;
-        auto along = [&](int from, int to) {
-            return vertical ? TRect{r.Left, from, r.Right, to} : TRect{from, r.Top, to, r.Bottom};
-        };
-        Canvas.Brush()->SetColor(clScrollBar);
-        Canvas.FillRect(r);
-        Canvas.Brush()->SetColor(clBtnFace);
-        const TRect first = along(parts.Start, parts.Start + parts.Arrow);
-        const int end = parts.Start + 2 * parts.Arrow + parts.Track;
-        const TRect last = along(end - parts.Arrow, end);
-        const TRect thumb = along(parts.Thumb, parts.Thumb + parts.ThumbLength);
-        Canvas.FillRect(first);
-        Canvas.FillRect(last);
-        Canvas.FillRect(thumb);
-        Canvas.Brush()->SetColor(clBtnShadow);
-        Canvas.FrameRect(first);
-        Canvas.FrameRect(last);
-        Canvas.FrameRect(thumb);
-    };
-    if (VertScrollBarVisible())
-        bar(true);
-    if (HorzScrollBarVisible())
-        bar(false);
+    const bool vertical = VertScrollBarVisible();
+    const bool horizontal = HorzScrollBarVisible();
+    if (vertical)
+        ScrollBar(true).Paint(Canvas);
+    if (horizontal)
+        ScrollBar(false).Paint(Canvas);
+    if (!vertical || !horizontal)
+        return;
+    // The square where the bars meet is plain, whatever the cells cut off there drew.
+    const TRect cells = CellsRect();
+    const TRect client = ClientRect();
+    Canvas.Brush()->SetColor(clBtnFace);
+    Canvas.FillRect({cells.Right, cells.Bottom, client.Right, client.Bottom});
 }

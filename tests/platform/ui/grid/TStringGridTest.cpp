@@ -372,6 +372,38 @@ TEST_F(GridTest, MouseDragSelectsARangeWithoutEditing) {
     EXPECT_TRUE(filledWith(1, 1, clWindow));
 }
 
+TEST_F(GridTest, TheCornerBetweenTheScrollBarsIsPlainWhateverCellIsCutOffUnderIt) {
+    Grid->SetCol(1);
+    Grid->SetRow(2);
+    Grid->SetCells(1, 2, "under the corner");
+    // Small enough for both bars, with the current cell (1, 2) reaching under both.
+    Grid->SetBounds(0, 0, 140, 80);
+    ASSERT_TRUE(Grid->VertScrollBarVisible());
+    ASSERT_TRUE(Grid->HorzScrollBarVisible());
+    const TRect cells = Grid->CellsRect();
+    const TRect client = Grid->ClientRect();
+    TRect corner{cells.Right, cells.Bottom, client.Right, client.Bottom};
+    const TPoint o = Grid->ClientToScreen({0, 0});
+    const TPoint f = Form->ClientToScreen({0, 0});
+    OffsetRect(corner, o.X - f.X, o.Y - f.Y);
+    const auto& ops = Backend->Paint(Form->Handle());
+    const TPaintOp* last = nullptr;
+    int touching = 0;
+    for (const TPaintOp& op : ops) {
+        TRect common;
+        if ((op.Kind == poFillRect || op.Kind == poText) &&
+            IntersectRect(common, op.Rect, corner)) {
+            last = &op;
+            ++touching;
+        }
+    }
+    ASSERT_NE(last, nullptr);
+    EXPECT_GT(touching, 1) << "the cut-off cell did draw there first";
+    EXPECT_EQ(last->Kind, poFillRect);
+    EXPECT_EQ(last->Rect, corner);
+    EXPECT_EQ(last->Color, ColorToRGB(clBtnFace));
+}
+
 TEST_F(GridTest, NavigationAndScrollingKeepTheCurrentCellInView) {
     Grid->SetOptions(TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine});
     Grid->SetColCount(10);
