@@ -735,6 +735,30 @@ TEST_F(PickListTest, AcceptAndCancel) {
     EXPECT_EQ(Grid->At(), "1,1");
 }
 
+TEST_F(PickListTest, TheOpenListsThumbDragsWithoutClosingTheListOrTakingAnItem) {
+    Grid->ListItems = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+    OpenEditor();
+    TInplaceEditList* editor = Grid->Editor();
+    editor->SetDropDownRows(4);
+    Backend->Click(ButtonCenter());
+    ASSERT_TRUE(editor->ListVisible());
+    TCustomListBox* list = List();
+    ASSERT_TRUE(list->ScrollBarVisible());
+    const int barX = list->ItemsRect().Right + list->ScrollBarWidth() / 2;
+    const TRect items = list->ItemsRect();
+    // The thumb starts below the upper arrow; dragged to below the list, it shows the last items.
+    const int arrow = std::min(list->ScrollBarWidth(), items.Height() / 2);
+    Backend->MouseDown(list->ClientToScreen({barX, items.Top + arrow + 2}));
+    Backend->MouseMove(list->ClientToScreen({barX, items.Bottom + 40}), {ssLeft});
+    Backend->MouseUp(list->ClientToScreen({barX, items.Bottom + 40}));
+    EXPECT_EQ(list->TopIndex(), 10 - list->VisibleCount());
+    EXPECT_TRUE(editor->ListVisible());
+    EXPECT_EQ(editor->Text(), "one") << "the cell's text, nothing taken";
+    Backend->Click(ItemCenter(9));
+    EXPECT_FALSE(editor->ListVisible());
+    EXPECT_EQ(editor->Text(), "j");
+}
+
 TEST_F(PickListTest, EllipsisButtonAndCtrlEnterRaiseTheEventWithTheGrid) {
     Grid->SetCol(2);
     OpenEditor();
