@@ -5,6 +5,8 @@
 #include "platform/ui/TCustomControl.h"
 #include "platform/ui/WinApi.h"
 
+#include <algorithm>
+
 namespace {
 
 TEST(RectRoutines, EdgesEmptinessAndMoves) {
@@ -97,6 +99,25 @@ TEST_F(WheelTest, TheFocusedWindowTurnsFirstAndWhatItLeavesGoesToItsParent) {
     Backend->Wheel(at, 120);
     EXPECT_EQ(inner->Turns.size(), 2u);
     EXPECT_EQ(outer->Turns.size(), 1u) << "handled where it arrived";
+}
+
+class PostTest : public UiTest {};
+
+TEST_F(PostTest, AMessageForAWindowThatIsGoneIsDroppedNotDeliveredElsewhere) {
+    auto* gone = new TForm(Application);
+    gone->Show();
+    const HWND handle = gone->Handle();
+    ASSERT_TRUE(PostMessageW(handle, WM_CLOSE, 0, 0));
+    gone->Free();
+    auto* next = new TForm(Application);
+    next->Show();
+    std::vector<std::string> log;
+    TMessageSpy spy(next, "next", log);
+    EXPECT_NE(next->Handle(), handle) << "handles are not used again";
+    Pump();
+    EXPECT_TRUE(next->Visible());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "next WM_CLOSE"), 0);
+    EXPECT_FALSE(PostMessageW(handle, WM_CLOSE, 0, 0));
 }
 
 } // namespace
