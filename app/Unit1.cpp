@@ -2,6 +2,10 @@
 
 #include "components/wzChgCompo.h"
 #include "platform/core/ComponentStreaming.h"
+#include "platform/rtl/DateConversion.h"
+#include "platform/rtl/FormatDateTime.h"
+
+#include <cmath>
 
 #include <string_view>
 
@@ -9,6 +13,22 @@
 extern const std::string_view Unit1Layout;
 
 TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int startDateCol = 1;
+constexpr int endDateCol = 2;
+const char* const dateMask = "!0000年00月00\\日;1; ";
+const char* const dateFormat = "yyyy年MM月dd日";
+constexpr TColor startDateBackground =
+    static_cast<TColor>(13696474); // red 218, green 253, blue 208
+constexpr int closedByPick = 13;
+
+bool isDateCol(int ACol) {
+    return ACol == startDateCol || ACol == endDateCol;
+}
+
+} // namespace
 
 WZ_REGISTER(TwzMyDropStringGrid) {}
 
@@ -24,9 +44,21 @@ WZ_REGISTER(TForm1) {
 
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {}
 
+bool TwzMyDropStringGrid::CanEditShow() {
+    const bool result = TwzDropStringGrid::CanEditShow();
+    if (TwzInplaceEdit* editor = InplaceEditor()) {
+        editor->SetSelStart(static_cast<int>(Utf8Length(editor->Text())));
+        editor->Brush()->SetColor(Col() == startDateCol ? startDateBackground : clWindow);
+    }
+    return result;
+}
+
 void TForm1::FormCreate(TObject*) {
-    // FIXME: the popup calendar (created before the grid) and the grid's date-column handlers
-    // (attached after it) join here with the date columns.
+    // The popup calendar, made once and hidden; it lives as long as the form.
+    if (!CalForm) {
+        CalForm = static_cast<TwzCalendarForm*>(TwzCalendarForm::StaticClass()->Create(this));
+        CalForm->OnClose = TCloseEvent(this, &TForm1::CalFormClose);
+    }
 
     // The program's grid in place of the layout's, keeping its place, font and tab order.
     wzDropGrid1 = ChangeComponent<TwzMyDropStringGrid>(StringGrid1);
@@ -45,4 +77,65 @@ void TForm1::FormCreate(TObject*) {
     wzDropGrid1->SetDropListRowCount(10);
     wzDropGrid1->SetDropListItemHeight(17);
     wzDropGrid1->SetDropListColor(clWindow);
+
+    // The date columns' handlers.
+    wzDropGrid1->OnGetEditMask = TGetEditEvent(this, &TForm1::GridGetEditMask);
+    wzDropGrid1->SetOnGetEditStyle(TGetEditStyleEvent(this, &TForm1::GridGetEditStyle));
+    wzDropGrid1->SetOnEditButtonClick(
+        TOnGridEditButtonClickEvent(this, &TForm1::GridEditButtonClick));
+    wzDropGrid1->SetOnDropDownList(TOnGridDropDownEvent(this, &TForm1::GridDropDownList));
+}
+
+void TForm1::GridGetEditStyle(TObject*, int ACol, int, TEditStyle& EditStyle) {
+    if (ACol == startDateCol)
+        EditStyle = esPickList;
+    else if (ACol == endDateCol)
+        EditStyle = esEllipsis;
+}
+
+void TForm1::GridGetEditMask(TObject*, int ACol, int, String& Value) {
+    if (isDateCol(ACol))
+        Value = dateMask;
+}
+
+void TForm1::GridDropDownList(TObject* Sender, int ACol, int, const TRect& ARect,
+                              bool& DefaultAction) {
+    if (ACol != startDateCol)
+        return;
+    DefaultAction = false; // the popup calendar in place of the pick list
+    ToggleCalendar(dynamic_cast<TWinControl*>(Sender), ARect);
+}
+
+void TForm1::GridEditButtonClick(TObject* Sender, int ACol, int, const TRect& ARect) {
+    if (ACol == endDateCol)
+        ToggleCalendar(dynamic_cast<TWinControl*>(Sender), ARect);
+}
+
+void TForm1::ToggleCalendar(TWinControl* Grid, const TRect& ARect) {
+    // A second press on the button: the popup lost the activation to it and stayed open, the
+    // cursor being in the button's strip; it closes now, with nothing to write.
+    if (CalForm->Visible()) {
+        CalForm->Close();
+        return;
+    }
+    CalForm->ShowPopUp(Grid, ARect.Left, ARect.Bottom, ARect.Bottom - ARect.Top);
+    if (TwzInplaceEdit* editor = wzDropGrid1->InplaceEditor()) {
+        TDateTime date = 0;
+        // Text that is no whole date (the unfilled mask, a partly typed one) opens on today.
+        if (!TryStrToDate(editor->Text(), date))
+            date = std::trunc(Now());
+        CalForm->Calendar->SetCalendarDate(date);
+    }
+    TRect buttonStrip = ARect;
+    buttonStrip.Left = ARect.Right - wzDropGrid1->InplaceButtonWidth();
+    CalForm->SetExceptRect(Grid, buttonStrip);
+}
+
+void TForm1::CalFormClose(TObject*, TCloseAction&) {
+    if (!isDateCol(wzDropGrid1->Col()))
+        return;
+    TwzInplaceEdit* editor = wzDropGrid1->InplaceEditor();
+    if (!editor || CalForm->KindOfClose() != closedByPick)
+        return;
+    editor->SetText(FormatDateTime(dateFormat, CalForm->Calendar->CalendarDate()));
 }

@@ -62,20 +62,19 @@ TEST_F(Unit1GridTest, TheLayoutsGridIsReplacedAndConfigured) {
 TEST_F(Unit1GridTest, TypedTextStaysInItsCellAndTheFormStillCloses) {
     ShowForm();
     Backend->Click(CellPoint(1, 1));
-    Backend->TypeText("2019");
+    Backend->TypeText("20190104");
     TwzInplaceEdit* editor = Grid->InplaceEditor();
     ASSERT_NE(editor, nullptr) << "typing opens the editor";
-    EXPECT_EQ(editor->Text(), "2019");
+    EXPECT_EQ(editor->Text(), "2019年01月04日");
     EXPECT_EQ(editor->ButtonWidth(), 18);
-    EXPECT_EQ(editor->EditStyle(), esSimple) << "no button until the date columns answer one";
     Backend->Click(CellPoint(2, 3));
     EXPECT_EQ(Grid->Col(), 2);
     EXPECT_EQ(Grid->Row(), 3);
-    EXPECT_EQ(Grid->Cells(1, 1), "2019");
+    EXPECT_EQ(Grid->Cells(1, 1), "2019年01月04日");
     Backend->Click(CellPoint(1, 1));
     Backend->Click(CellPoint(1, 1));
     ASSERT_TRUE(editor->Visible());
-    EXPECT_EQ(editor->Text(), "2019");
+    EXPECT_EQ(editor->Text(), "2019年01月04日");
 
     // The grid's hook on the form lets a close without a close query through.
     Backend->RequestClose(Form1->Handle());
@@ -86,20 +85,20 @@ TEST_F(Unit1GridTest, TypedTextStaysInItsCellAndTheFormStillCloses) {
 TEST_F(Unit1GridTest, TabKeepsTheFocusOnTheOnlyTabStop) {
     ShowForm();
     Backend->Click(CellPoint(2, 1));
-    Backend->TypeText("ab");
+    Backend->TypeText("2019");
     Backend->PressKey(VK_TAB);
     ASSERT_NE(Grid->InplaceEditor(), nullptr);
     EXPECT_TRUE(Grid->InplaceEditor()->Focused())
         << "the grid is the form's only tab stop and already holds the focus in its editor";
-    Backend->TypeText("c");
-    EXPECT_EQ(Grid->Cells(2, 1), "abc") << "typing after Tab goes on in the editor";
+    Backend->TypeText("01");
+    EXPECT_EQ(Grid->Cells(2, 1), "2019年01月  日") << "typing after Tab goes on in the editor";
 
     // The grid itself focused while its editor shows: a typed character still reaches the editor.
     Grid->SetFocus();
     ASSERT_TRUE(Grid->InplaceEditor()->Visible());
-    Backend->TypeText("d");
+    Backend->TypeText("3");
     EXPECT_TRUE(Grid->InplaceEditor()->Focused());
-    EXPECT_NE(Grid->Cells(2, 1).find('d'), String::npos) << Grid->Cells(2, 1);
+    EXPECT_EQ(Grid->Cells(2, 1), "2019年01月3 日");
 }
 
 } // namespace

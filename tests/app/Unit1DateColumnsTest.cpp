@@ -1,0 +1,191 @@
+// The date columns of the main form's grid, on the headless backend: the masked editor and its
+// colours, the popup calendar opened and closed from the editor's button and keys, and what a
+// close writes back into the editor.
+
+#include "Unit1Fixture.h"
+
+#include "platform/rtl/FormatDateTime.h"
+#include "platform/ui/TScreen.h"
+#include "platform/ui/WinApi.h"
+
+#include <cmath>
+
+namespace {
+
+class Unit1DateColumnsTest : public Unit1Test {
+protected:
+    void SetUp() override {
+        Unit1Test::SetUp();
+        Grid = Form1->DropGrid();
+        Cal = Form1->CalendarForm();
+        ASSERT_NE(Cal, nullptr);
+        ShowForm();
+    }
+    TPoint CellPoint(int ACol, int ARow) const {
+        const TRect r = Grid->CellRect(ACol, ARow);
+        return Grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    }
+    // Selects the cell, holding Text, and opens its editor with F2.
+    TwzInplaceEdit* Edit(int ACol, int ARow, const String& Text) {
+        Grid->SetCells(ACol, ARow, Text);
+        Backend->Click(CellPoint(ACol, ARow));
+        Backend->PressKey(VK_F2);
+        Application->ProcessMessages();
+        TwzInplaceEdit* editor = Grid->InplaceEditor();
+        EXPECT_TRUE(editor && editor->Visible() && editor->Focused());
+        return editor;
+    }
+    void PressButton() {
+        TwzInplaceEdit* editor = Grid->InplaceEditor();
+        const TRect r = editor->ButtonRect();
+        Backend->Click(editor->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+        Application->ProcessMessages();
+    }
+    TPoint DayPoint(int ACol, int ARow) const {
+        const TRect r = Cal->Calendar->CellRect(ACol, ARow);
+        return Cal->Calendar->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    }
+    // The popup is closed, the main form active again and the editor focused in its cell.
+    void ExpectBackInTheEditor(int ACol, int ARow, const char* What) {
+        EXPECT_FALSE(Cal->Visible()) << What;
+        EXPECT_EQ(GetActiveWindow(), Form1->Handle()) << What;
+        EXPECT_TRUE(Grid->InplaceEditor()->Focused()) << What;
+        EXPECT_EQ(Grid->Col(), ACol) << What;
+        EXPECT_EQ(Grid->Row(), ARow) << What;
+    }
+
+    TwzMyDropStringGrid* Grid = nullptr;
+    TwzCalendarForm* Cal = nullptr;
+};
+
+TEST_F(Unit1DateColumnsTest, TheEditorShowsTheDateWithTheCaretAfterItOnItsColumnsColour) {
+    struct Case {
+        int Col;
+        TColor Brush;
+        TEditStyle Style;
+    };
+    for (const Case& c :
+         {Case{1, static_cast<TColor>(13696474), esPickList}, Case{2, clWindow, esEllipsis}}) {
+        TwzInplaceEdit* editor = Edit(c.Col, 1, "2019年01月04日");
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->Text(), "2019年01月04日") << c.Col;
+        EXPECT_EQ(editor->SelStart(), 11) << c.Col;
+        EXPECT_EQ(editor->SelLength(), 0) << c.Col;
+        EXPECT_EQ(editor->Brush()->Color(), c.Brush) << c.Col;
+        EXPECT_EQ(editor->Color(), clWindow) << c.Col << ": the control's colour stays";
+        EXPECT_EQ(editor->EditStyle(), c.Style) << c.Col;
+        EXPECT_EQ(editor->EditMask(), "!0000年00月00\\日;1; ") << c.Col;
+    }
+    EXPECT_EQ(ColorToRGB(static_cast<TColor>(13696474)), 0xD0FDDAu)
+        << "red 218, green 253, blue 208";
+}
+
+TEST_F(Unit1DateColumnsTest, TheButtonOpensThePopupBelowTheCellAndASecondPressClosesIt) {
+    TwzInplaceEdit* editor = Edit(1, 1, "2019年01月04日");
+    PressButton();
+    ASSERT_TRUE(Cal->Visible());
+    EXPECT_FALSE(editor->ListVisible()) << "no pick list";
+    const TRect cell = Grid->CellRect(1, 1);
+    EXPECT_EQ(Cal->BoundsRect().TopLeft(), Grid->ClientToScreen({cell.Left, cell.Bottom}));
+    EXPECT_EQ(Cal->Calendar->CalendarDate(), EncodeDate(2019, 1, 4));
+    EXPECT_TRUE(Cal->Calendar->Focused());
+    PressButton();
+    EXPECT_EQ(Cal->KindOfClose(), 27);
+    ExpectBackInTheEditor(1, 1, "second press");
+    EXPECT_EQ(editor->Text(), "2019年01月04日");
+    EXPECT_EQ(Grid->Cells(1, 1), "2019年01月04日");
+}
+
+TEST_F(Unit1DateColumnsTest, APickWritesTheDateAndNothingElseDoes) {
+    struct Case {
+        const char* What;
+        int Col;
+        std::function<void()> Open;
+        std::function<void()> Close;
+        const char* Text;
+    };
+    auto button = [&] { PressButton(); };
+    const Case cases[] = {
+        {"a click on the 20th", 1, button, [&] { Backend->Click(DayPoint(0, 4)); },
+         "2019年01月20日"},
+        {"Alt+Down, Right twice, Enter", 1, [&] { Backend->PressKey(VK_DOWN, {ssAlt}); },
+         [&] {
+             Backend->PressKey(VK_RIGHT);
+             Backend->PressKey(VK_DOWN);
+             Backend->PressKey(VK_RETURN);
+         },
+         "2019年01月12日"},
+        {"Ctrl+Enter, Escape", 2, [&] { Backend->PressKey(VK_RETURN, {ssCtrl}); },
+         [&] {
+             Backend->PressKey(VK_RIGHT);
+             Backend->PressKey(VK_ESCAPE);
+         },
+         "2019年01月04日"},
+        {"a click elsewhere on the form", 2, button,
+         [&] {
+             Backend->Click(Form1->Panel1->ClientToScreen({270, 5}));
+         },
+         "2019年01月04日"},
+        {"another program takes the activation", 1, button,
+         [&] {
+             Backend->SetNativeFocus(0);
+             Application->ProcessMessages();
+             Backend->SetNativeFocus(Form1->Handle());
+         },
+         "2019年01月04日"},
+    };
+    for (const Case& c : cases) {
+        TwzInplaceEdit* editor = Edit(c.Col, 2, "2019年01月04日");
+        c.Open();
+        ASSERT_TRUE(Cal->Visible()) << c.What;
+        c.Close();
+        Application->ProcessMessages();
+        EXPECT_EQ(editor->Text(), c.Text) << c.What;
+        EXPECT_EQ(Grid->Cells(c.Col, 2), c.Text) << c.What;
+        ExpectBackInTheEditor(c.Col, 2, c.What);
+        Backend->PressKey(VK_ESCAPE); // leave the editor
+    }
+}
+
+TEST_F(Unit1DateColumnsTest, TextThatIsNoWholeDateOpensOnTodayAndStaysAsTyped) {
+    for (const char* text : {"", "2019年01月  日", "2019年02月30日"}) {
+        TwzInplaceEdit* editor = Edit(2, 3, text);
+        const String shown = editor->Text();
+        PressButton();
+        ASSERT_TRUE(Cal->Visible()) << text;
+        EXPECT_EQ(Cal->Calendar->CalendarDate(), std::trunc(Now())) << text;
+        Backend->PressKey(VK_ESCAPE);
+        Application->ProcessMessages();
+        EXPECT_EQ(editor->Text(), shown) << text << ": nothing lost";
+        ExpectBackInTheEditor(2, 3, text);
+    }
+}
+
+TEST_F(Unit1DateColumnsTest, ACellNearTheBottomOfTheWorkAreaOpensThePopupAboveIt) {
+    const TRect area = Screen->WorkAreaRect();
+    Form1->SetBounds(Form1->Left(), area.Bottom - Form1->Height(), Form1->Width(), Form1->Height());
+    Edit(1, 3, "2019年01月04日");
+    PressButton();
+    ASSERT_TRUE(Cal->Visible());
+    const TRect cell = Grid->CellRect(1, 3);
+    const TPoint top = Grid->ClientToScreen({cell.Left, cell.Top});
+    EXPECT_EQ(Cal->BoundsRect(), Bounds(top.X, top.Y - Cal->Height(), Cal->Width(), Cal->Height()));
+}
+
+TEST_F(Unit1DateColumnsTest, TheFixedColumnAndRowGetNoEditorNorPopup) {
+    Backend->Click(CellPoint(0, 1));
+    Backend->Click(CellPoint(1, 0));
+    Backend->PressKey(VK_DOWN, {ssAlt});
+    EXPECT_FALSE(Cal->Visible());
+    EXPECT_EQ(Grid->InplaceEditor(), nullptr);
+    // Without an editor the button handlers keep the calendar's date.
+    Cal->Calendar->SetCalendarDate(EncodeDate(2019, 5, 5));
+    Grid->OnEditButtonClick()(Grid, 2, 1, Grid->CellRect(2, 1));
+    EXPECT_TRUE(Cal->Visible());
+    EXPECT_EQ(Cal->Calendar->CalendarDate(), EncodeDate(2019, 5, 5));
+    Cal->Close();
+    Grid->OnEditButtonClick()(Grid, 1, 1, Grid->CellRect(1, 1));
+    EXPECT_FALSE(Cal->Visible()) << "column 1's button is a drop-down one";
+}
+
+} // namespace
