@@ -6,6 +6,7 @@
 # screen it opens above.
 #   calendar-popup.sh PROBE
 . "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/popup-cells.sh"
 probe=${1:?usage: calendar-popup.sh PROBE}
 
 e2e_start_display
@@ -28,10 +29,6 @@ expect_line() {
   grep -qx "$1" <<<"$LINE" || e2e_fail "line $E2E_LINE is \"$LINE\", not \"$1\""
 }
 
-popup_window() { xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" --name '^wzCalendarForm$' 2>/dev/null | head -1; }
-popup_shown() { [ -n "$(popup_window)" ]; }
-popup_gone() { [ -z "$(popup_window)" ]; }
-
 # open KEY: opens the popup with KEY on the anchor box; sets POP_X POP_Y from the program.
 # A close leaves the hidden popup to lose the focus after it, which closes it once more with
 # kind 27: what came after the last expected line is passed over.
@@ -44,40 +41,6 @@ open() {
   e2e_poll 10 popup_shown || e2e_fail "the popup did not appear"
   POPUP=$(popup_window)
   sleep 0.4
-}
-
-# The month grid's cells: the grid's client area starts 2 pixels inside the popup's left edge
-# and 34 below its top; columns of 30 and rows of 22, 22, then 21 pixels, each with a line after.
-cell_left() { echo $((POP_X + 2 + 31 * $1)); }
-cell_top() {
-  local row=$1 top=$((POP_Y + 34)) r
-  for ((r = 0; r < row; r++)); do top=$((top + (r < 2 ? 23 : 22))); done
-  echo "$top"
-}
-cell_center() { echo "$(($(cell_left "$1") + 15)) $(($(cell_top "$2") + 10))"; }
-
-# count KIND COL ROW: the text pixels of one cell in the last screenshot that are red (255, 0, 0),
-# blue (21, 102, 200) or dark (window text).
-count() {
-  local kind=$1 x y
-  x=$(cell_left "$2") y=$(cell_top "$3")
-  convert "$shot" -crop "30x20+$x+$y" +repage -depth 8 txt:- 2>/dev/null |
-    sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
-    awk -v kind="$kind" '
-      kind == "red"  && $1 > 200 && $2 < 90 && $3 < 90 { n++ }
-      kind == "blue" && $1 < 90 && $2 > 70 && $2 < 140 && $3 > 160 { n++ }
-      kind == "dark" && $1 < 90 && $2 < 90 && $3 < 90 { n++ }
-      END { print n + 0 }'
-}
-expect_colour() { # expect_colour KIND COL ROW WHAT
-  local n
-  n=$(count "$1" "$2" "$3")
-  [ "$n" -ge 4 ] || e2e_fail "$4: only $n $1 pixels in cell ($2, $3)"
-}
-expect_no_text() { # expect_no_text COL ROW WHAT
-  local n
-  n=$(( $(count dark "$1" "$2") + $(count red "$1" "$2") + $(count blue "$1" "$2") ))
-  [ "$n" -eq 0 ] || e2e_fail "$3: $n text pixels in cell ($1, $2)"
 }
 
 # Below the anchor box (client 20, 20, 120 x 24): exactly at its bottom-left, no frame, above.

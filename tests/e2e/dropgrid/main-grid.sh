@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The main window's grid as a user first meets it: 3 x 4 cells below the strip, a 10-pixel fixed
 # column and two 130-pixel columns headed "開始年月日" and "終了年月日", rows 24 pixels high; a
-# click on cell (1, 1) and typing edit it, the text stays there while another cell is selected,
-# and coming back to the cell shows it again in the editor, from where the clipboard copies it.
+# click on cell (1, 1) and typing a date edit it, the date stays there while another cell is
+# selected, and coming back to the cell shows it again in the editor, from where the clipboard
+# copies it.
 #   main-grid.sh PROGRAM
 . "$(dirname "$0")/../lib.sh"
 program=${1:?usage: main-grid.sh PROGRAM}
@@ -63,7 +64,7 @@ click_cell() { # click_cell COL ROW
   sleep 0.3
 }
 click_cell 1 1
-xdotool type --delay 60 "2019-12"
+xdotool type --delay 60 "20191231"
 sleep 0.3
 click_cell 2 2
 click_cell 1 1
@@ -71,9 +72,9 @@ click_cell 1 1
 xdotool key ctrl+a
 sleep 0.1
 xdotool key ctrl+c
-copied() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "2019-12" ]; }
+copied() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "2019年12月31日" ]; }
 e2e_poll 10 copied ||
-  e2e_fail "the clipboard holds \"$(xclip -o -selection clipboard 2>/dev/null)\", not \"2019-12\""
+  e2e_fail "the clipboard holds \"$(xclip -o -selection clipboard 2>/dev/null)\", not \"2019年12月31日\""
 [ -n "${E2E_ARTIFACTS:-}" ] && e2e_screenshot "$E2E_ARTIFACTS/main-grid-edited.png"
 
 xdotool key --clearmodifiers alt+F4

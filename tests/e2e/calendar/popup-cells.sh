@@ -1,0 +1,42 @@
+# The popup calendar as the end-to-end tests see it: its window, its month grid's cells on the
+# screen and the colours of their text in a screenshot. Source it after lib.sh; the cell helpers
+# read POP_X POP_Y (the popup's top-left on the screen) and count reads $shot.
+
+popup_window() { xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" --name '^wzCalendarForm$' 2>/dev/null | head -1; }
+popup_shown() { [ -n "$(popup_window)" ]; }
+popup_gone() { [ -z "$(popup_window)" ]; }
+
+# The month grid's cells: the grid's client area starts 2 pixels inside the popup's left edge
+# and 34 below its top; columns of 30 and rows of 22, 22, then 21 pixels, each with a line after.
+cell_left() { echo $((POP_X + 2 + 31 * $1)); }
+cell_top() {
+  local row=$1 top=$((POP_Y + 34)) r
+  for ((r = 0; r < row; r++)); do top=$((top + (r < 2 ? 23 : 22))); done
+  echo "$top"
+}
+cell_center() { echo "$(($(cell_left "$1") + 15)) $(($(cell_top "$2") + 10))"; }
+
+# count KIND COL ROW: the text pixels of one cell in the last screenshot that are red (255, 0, 0),
+# blue (21, 102, 200) or dark (window text).
+count() {
+  local kind=$1 x y
+  x=$(cell_left "$2") y=$(cell_top "$3")
+  convert "$shot" -crop "30x20+$x+$y" +repage -depth 8 txt:- 2>/dev/null |
+    sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
+    awk -v kind="$kind" '
+      kind == "red"  && $1 > 200 && $2 < 90 && $3 < 90 { n++ }
+      kind == "blue" && $1 < 90 && $2 > 70 && $2 < 140 && $3 > 160 { n++ }
+      kind == "dark" && $1 < 90 && $2 < 90 && $3 < 90 { n++ }
+      END { print n + 0 }'
+}
+expect_colour() { # expect_colour KIND COL ROW WHAT
+  local n
+  n=$(count "$1" "$2" "$3")
+  [ "$n" -ge 4 ] || e2e_fail "$4: only $n $1 pixels in cell ($2, $3)"
+}
+expect_no_text() { # expect_no_text COL ROW WHAT
+  local n
+  n=$(( $(count dark "$1" "$2") + $(count red "$1" "$2") + $(count blue "$1" "$2") ))
+  [ "$n" -eq 0 ] || e2e_fail "$3: $n text pixels in cell ($1, $2)"
+}
+

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The whole program as a user enters dates, driven through xdotool only: a date typed into the
+# start column, the calendar opened with the editor's button below the cell, a day picked with a
+# click, then with Alt+Down, the arrows and Enter; Ctrl+Enter and Escape in the end column leave
+# the cell as it was, and so does the button pressed twice; at the bottom of the screen the
+# calendar opens above the cell; Alt+F4 ends the program cleanly. Cells are read back through the
+# clipboard.
+#   date-entry.sh PROGRAM
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/calendar/popup-cells.sh"
+program=${1:?usage: date-entry.sh PROGRAM}
+
+e2e_start_display
+unset QT_QPA_PLATFORM
+e2e_start_program "$program"
+e2e_open_window Form1 284 182
+main=$E2E_WINDOW
+shot=$E2E_TMP/shot.png
+
+# The grid's client area starts at (2, 27) in the window's: the strip is 25 high, the grid's
+# sunken edge 2. Column 0 is 10 wide, the date columns 130, rows 24, each with a line after.
+col_left=(2 13 144) row_top=(27 52 77 102)
+cell_x() { echo $((GEOM_X + col_left[$1] + 50)); }
+cell_y() { echo $((GEOM_Y + row_top[$1] + 12)); }
+button_x() { echo $((GEOM_X + col_left[$1] + 130 - 9)); } # the editor's 18-pixel button
+
+click_cell() { xdotool mousemove "$(cell_x "$1")" "$(cell_y "$2")" click 1; sleep 0.3; }
+press_button() { xdotool mousemove "$(button_x "$1")" "$(cell_y "$2")" click 1; sleep 0.5; }
+
+# open_popup WHAT: waits for the calendar; sets POPUP, POP_X, POP_Y.
+open_popup() {
+  e2e_poll 10 popup_shown || e2e_fail "$1: the calendar did not open"
+  POPUP=$(popup_window)
+  e2e_geometry "$POPUP"
+  POP_X=$GEOM_X POP_Y=$GEOM_Y
+  e2e_geometry "$main"
+  sleep 0.3
+}
+expect_closed() { e2e_poll 10 popup_gone || e2e_fail "$1: the calendar stayed open"; }
+
+# expect_cell TEXT WHAT: the focused editor's text, read through the clipboard.
+expect_cell() {
+  echo -n "" | xclip -selection clipboard
+  xdotool key ctrl+a; sleep 0.1
+  xdotool key ctrl+c
+  copied() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+  e2e_poll 10 copied "$1" ||
+    e2e_fail "$2: the cell reads \"$(xclip -o -selection clipboard 2>/dev/null)\", not \"$1\""
+  xdotool key End; sleep 0.1
+}
+
+e2e_geometry "$main"
+click_cell 1 1
+xdotool type --delay 60 20190104
+sleep 0.3
+expect_cell "2019年01月04日" "typed"
+
+# The button: January 2019 right below the cell, its left edge on the cell's.
+press_button 1 1
+open_popup "the button"
+e2e_expect_eq "$POP_X,$POP_Y" "$((GEOM_X + col_left[1])),$((GEOM_Y + row_top[1] + 24))" \
+  "the calendar's place"
+e2e_screenshot "$shot"
+[ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" && cp "$shot" "$E2E_ARTIFACTS/date-entry-open.png"
+expect_colour red 2 1 "New Year's Day"
+expect_no_text 0 1 "before the 1st"
+expect_colour dark 4 1 "the 3rd"
+read -r x y <<<"$(cell_center 0 4)"
+xdotool mousemove "$x" "$y" click 1
+expect_closed "a pick"
+sleep 0.3
+expect_cell "2019年01月20日" "the picked 20th"
+
+# Alt+Down opens it on the cell's date; the arrows move, Enter takes the day.
+xdotool key alt+Down
+open_popup "Alt+Down"
+xdotool key Right; sleep 0.1
+xdotool key Right; sleep 0.1
+xdotool key Return
+expect_closed "Enter"
+sleep 0.3
+expect_cell "2019年01月22日" "two days on with the arrows"
+
+# The end column: Ctrl+Enter opens it, Escape leaves the cell as it was.
+click_cell 2 1
+xdotool type --delay 60 20190301
+sleep 0.3
+xdotool key ctrl+Return
+open_popup "Ctrl+Enter"
+xdotool key Right; sleep 0.1
+xdotool key Escape
+expect_closed "Escape"
+sleep 0.3
+expect_cell "2019年03月01日" "after Escape"
+
+# The button twice: open, then closed again, nothing written.
+press_button 2 1
+open_popup "the ellipsis button"
+press_button 2 1
+expect_closed "the second press"
+sleep 0.3
+expect_cell "2019年03月01日" "after the second press"
+
+# At the bottom of the screen the calendar opens above the cell.
+xdotool windowmove "$main" 300 560
+moved() { e2e_geometry "$main"; [ $((GEOM_Y + 182)) -ge 700 ]; }
+e2e_poll 10 moved || e2e_fail "the window did not move down: $GEOM_Y"
+sleep 0.3
+click_cell 1 2
+click_cell 1 2 # the editor, on the unfilled mask
+press_button 1 2
+open_popup "near the bottom"
+e2e_expect_eq "$POP_X,$((POP_Y + 239))" "$((GEOM_X + col_left[1])),$((GEOM_Y + row_top[2]))" \
+  "the calendar above the cell"
+xdotool key Escape
+expect_closed "Escape near the bottom"
+
+xdotool key --clearmodifiers alt+F4
+e2e_wait_exit "$E2E_PROGRAM_PID" 20
+e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4"
+[ -s "$E2E_TMP/program.err" ] && e2e_fail "the program wrote to stderr: $(cat "$E2E_TMP/program.err")"
+e2e_log "date entry: ok"
