@@ -208,12 +208,20 @@ void TwzCalendarForm::DoShow() {
 void TwzCalendarForm::Deactivate() {
     TForm::Deactivate();
     FKindOfClose = keyEscape;
+    if (Closing())
+        return;
     TPoint cursor;
     GetCursorPos(cursor);
     // Inside the except rectangle (the button that opened the popup) the popup stays open:
     // the button's own handler closes it.
     if (IsRectEmpty(FExceptRect) || !PtInRect(FExceptRect, cursor))
         Close();
+}
+
+bool TwzCalendarForm::Closing() const {
+    // Hiding the window of a form that is being destroyed moves the activation; the owner's
+    // OnClose must not run then, on an owner whose other components may be gone already.
+    return ComponentState().Contains(csDestroying);
 }
 
 void TwzCalendarForm::CMActivate(TMessage& Message) {
@@ -242,7 +250,7 @@ void TwzCalendarForm::WMActivateApp(TMessage& Message) {
     if (!*alive)
         return;
     FKindOfClose = keyEscape;
-    if (!Visible())
+    if (!Visible() || Closing())
         return;
     if (FhActivePrevForm != 0)
         PostMessageW(FhActivePrevForm, WM_NCACTIVATE, Message.WParam, 0);

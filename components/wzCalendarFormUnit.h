@@ -95,6 +95,8 @@ private:
     void CMShowingChanged(TMessage& Message);
     void WMActivateApp(TMessage& Message);
     void ShowMonthCaption();
+    // True while the form is being destroyed: the activation changes that causes close nothing.
+    bool Closing() const;
     void PlaceButtons(int ATop);
 
     TwzCalendarFormCalendar* FwzCalendar = nullptr;

@@ -264,6 +264,22 @@ TEST_F(CalendarFormTest, TheApplicationsActivationClosesAVisiblePopupOnly) {
     EXPECT_TRUE(log.empty());
 }
 
+// Watches a popup that outlives the test's owner form.
+class TCloseWatch : public TObject {
+public:
+    int Closes = 0;
+    void Closed(TObject*, TCloseAction&) { ++Closes; }
+};
+
+TEST_F(CalendarFormTest, AnOpenPopupDestroyedWithItsOwnerRaisesNoClose) {
+    // The owner's later components go before the popup: an OnClose then could reach them.
+    Open();
+    TCloseWatch watch;
+    Cal->OnClose = TCloseEvent(&watch, &TCloseWatch::Closed);
+    Owner->Free();
+    EXPECT_EQ(watch.Closes, 0);
+}
+
 TEST_F(CalendarFormTest, PaintsWeekendsAndHolidaysForEveryStartOfWeek) {
     // May 2019: 3 (Fri), 4 (Sat), 5 (Sun) are holidays, 6 (Mon) is the substitute holiday.
     const TColorRef red = ColorToRGB(clRed);
