@@ -108,14 +108,25 @@ int TScrollBarPart::ScrollTarget(TScrollBarZone Zone) const {
     return FPosition;
 }
 
-void TScrollBarPart::BeginDrag(const TPoint& P) {
-    FDragging = true;
-    FGrab = Along(P) - ThumbStart();
+bool TScrollBarPart::Press(TScrollBarZone Zone, const TPoint& P) {
+    if (Zone == szThumb)
+        FGrab = Along(P) - ThumbStart();
+    if (Zone != szThumb && Zone != szLineBack && Zone != szLineForward)
+        Zone = szNone;
+    const bool changed = Zone != FPressed && Zone != szThumb;
+    FPressed = Zone;
+    return changed;
+}
+
+bool TScrollBarPart::Release() {
+    const bool changed = FPressed == szLineBack || FPressed == szLineForward;
+    FPressed = szNone;
+    return changed;
 }
 
 int TScrollBarPart::DragTarget(const TPoint& P) const {
     const int track = TrackLength();
-    if (!FDragging || track <= 0)
+    if (!Dragging() || track <= 0)
         return FPosition;
     const int offset = Along(P) - FGrab - TrackStart();
     // The nearest first item for that thumb start.

@@ -33,16 +33,18 @@ public:
     // control clamps the far end, which it alone knows exactly.
     int ScrollTarget(TScrollBarZone Zone) const;
 
+    // The mouse button pressed in Zone at P: a press on the thumb starts dragging it, one on an
+    // arrow holds the arrow down (drawn pushed in). True when the bar looks different for it.
+    bool Press(TScrollBarZone Zone, const TPoint& P);
+    // The button released: the drag ends and nothing stays held. True when the bar looks
+    // different for it.
+    bool Release();
+    TScrollBarZone Pressed() const { return FPressed; }
+
     // The thumb follows the pointer from a press on it until the release: the position that
     // puts the thumb's start as near the pointer less where it was grabbed as the items allow.
-    void BeginDrag(const TPoint& P);
-    bool Dragging() const { return FDragging; }
+    bool Dragging() const { return FPressed == szThumb; }
     int DragTarget(const TPoint& P) const;
-    void EndDrag() { FDragging = false; }
-
-    // The zone held down, drawn pushed in (the arrows) until it is released.
-    TScrollBarZone Pressed() const { return FPressed; }
-    void SetPressed(TScrollBarZone Zone) { FPressed = Zone; }
 
     void Paint(TCanvas& Canvas) const;
 
@@ -65,7 +67,6 @@ private:
     int FCount = 0;
     int FPage = 0;
     int FPosition = 0;
-    bool FDragging = false;
     int FGrab = 0; // from the thumb's start to where it was grabbed
     TScrollBarZone FPressed = szNone;
 };

@@ -222,33 +222,14 @@ TScrollBarPart& TCustomListBox::ScrollBar() {
     return FScrollBar;
 }
 
-void TCustomListBox::ScrollBarPress(TScrollBarZone Zone, const TPoint& Pos) {
-    TScrollBarPart& bar = ScrollBar();
-    if (Zone == szThumb) {
-        bar.BeginDrag(Pos);
-        return;
-    }
-    if (Zone == szLineBack || Zone == szLineForward) {
-        bar.SetPressed(Zone);
-        Invalidate();
-    }
-    SetTopIndex(bar.ScrollTarget(Zone));
-}
-
-void TCustomListBox::ScrollBarRelease() {
-    FScrollBar.EndDrag();
-    if (FScrollBar.Pressed() == szNone)
-        return;
-    FScrollBar.SetPressed(szNone);
-    Invalidate();
-}
-
 void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     auto alive = AliveToken();
     if (Button == mbLeft) {
         const TScrollBarZone zone = ScrollBarVisible() ? ScrollBar().HitTest({X, Y}) : szNone;
         if (zone != szNone) {
-            ScrollBarPress(zone, {X, Y});
+            if (FScrollBar.Press(zone, {X, Y}))
+                Invalidate();
+            SetTopIndex(FScrollBar.ScrollTarget(zone));
         } else {
             if (TabStop() && CanFocus() && !Focused())
                 SetFocus();
@@ -281,7 +262,8 @@ void TCustomListBox::MouseMove(TShiftState Shift, int X, int Y) {
 void TCustomListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (Button == mbLeft) {
         FTracking = false;
-        ScrollBarRelease();
+        if (FScrollBar.Release())
+            Invalidate();
     }
     TWinControl::MouseUp(Button, Shift, X, Y);
 }

@@ -89,8 +89,6 @@ private:
     TRect InsideBevel() const;
     // The scroll bar placed along the right of the items, with the items' range.
     TScrollBarPart& ScrollBar();
-    void ScrollBarPress(TScrollBarZone Zone, const TPoint& Pos);
-    void ScrollBarRelease();
 
     std::unique_ptr<TStringList> FItems;
     std::unique_ptr<TCanvas> FCanvas;

@@ -193,10 +193,11 @@ private:
     // Makes the scrollable row or column Position (from the first after the fixed ones) the
     // first in view, as far as the cells allow.
     void ScrollTo(bool Vertical, int Position);
+    // A press beside the cells: on a bar it scrolls or grabs the thumb, the corner between the
+    // bars takes none.
+    void ScrollBarPress(const TPoint& Pos);
 
     void WMCommand(TMessage& Message);
-    void ScrollBarPress(TScrollBarPart& Bar, TScrollBarZone Zone, const TPoint& Pos);
-    void ScrollBarRelease();
     void ClampInView(const TGridCoord& Coord);
     void UpdateScrollRange();
     int CellsWidth() const;

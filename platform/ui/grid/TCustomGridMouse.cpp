@@ -28,27 +28,20 @@ void TCustomGrid::ScrollTo(bool Vertical, int Position) {
         SetLeftCol(FixedCols() + std::max(Position, 0));
 }
 
-void TCustomGrid::ScrollBarPress(TScrollBarPart& Bar, TScrollBarZone Zone, const TPoint& Pos) {
-    if (Zone == szThumb) {
-        // The thumb follows the pointer until the button is released.
-        FGridState = gsThumbTracking;
-        Bar.BeginDrag(Pos);
-        return;
-    }
-    if (Zone == szLineBack || Zone == szLineForward) {
-        Bar.SetPressed(Zone);
-        Invalidate();
-    }
-    ScrollTo(Bar.Vertical(), Bar.ScrollTarget(Zone));
-}
-
-void TCustomGrid::ScrollBarRelease() {
-    for (TScrollBarPart* bar : {&FVertBar, &FHorzBar}) {
-        bar->EndDrag();
-        if (bar->Pressed() != szNone) {
-            bar->SetPressed(szNone);
+void TCustomGrid::ScrollBarPress(const TPoint& Pos) {
+    for (const bool vertical : {true, false}) {
+        TScrollBarPart& bar = ScrollBar(vertical);
+        const TScrollBarZone zone = bar.HitTest(Pos);
+        if (zone == szNone)
+            continue;
+        if (bar.Press(zone, Pos))
             Invalidate();
-        }
+        // The thumb follows the pointer until the button is released.
+        if (bar.Dragging())
+            FGridState = gsThumbTracking;
+        else
+            ScrollTo(vertical, bar.ScrollTarget(zone));
+        return;
     }
 }
 
@@ -56,16 +49,8 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
     auto alive = AliveToken();
     const TRect cells = CellsRect();
     if (Button == mbLeft && !PtInRect(cells, {X, Y}) && PtInRect(ClientRect(), {X, Y})) {
-        // The scroll bars (the corner between them does nothing): the editor moves with its
-        // cell.
-        for (const bool vertical : {true, false}) {
-            TScrollBarPart& bar = ScrollBar(vertical);
-            const TScrollBarZone zone = bar.HitTest({X, Y});
-            if (zone != szNone) {
-                ScrollBarPress(bar, zone, {X, Y});
-                break;
-            }
-        }
+        // The scroll bars: the editor moves with its cell.
+        ScrollBarPress({X, Y});
         return;
     }
     if (!EditorAllowsLeave()) {
@@ -142,7 +127,9 @@ void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     auto alive = AliveToken();
-    ScrollBarRelease();
+    for (TScrollBarPart* bar : {&FVertBar, &FHorzBar})
+        if (bar->Release())
+            Invalidate();
     if (FGridState == gsThumbTracking) {
         FGridState = gsNormal;
         TWinControl::MouseUp(Button, Shift, X, Y);

@@ -90,7 +90,7 @@ TEST(ScrollBarPart, APressHitsTheArrowsTheTrackOnEitherSideOfTheThumbOrTheThumb)
     EXPECT_EQ(first.ScrollTarget(szPageBack), 0);
 }
 
-TEST(ScrollBarPart, TheThumbFollowsADragFromWhereItWasGrabbed) {
+TEST(ScrollBarPart, TheThumbFollowsADragFromWhereItWasGrabbedAndArrowsStayHeldTillTheRelease) {
     // Thumb from 37 to 57, grabbed 3 pixels into it; 83 pixels of track for 20 items.
     struct Case {
         int At;
@@ -106,17 +106,27 @@ TEST(ScrollBarPart, TheThumbFollowsADragFromWhereItWasGrabbed) {
     for (const bool vertical : {true, false}) {
         TScrollBarPart bar = Bar(vertical, 20, 5, 5);
         EXPECT_FALSE(bar.Dragging());
-        bar.BeginDrag(On(bar, 40));
+        EXPECT_FALSE(bar.Press(szThumb, On(bar, 40))) << "a dragged thumb looks the same";
         EXPECT_TRUE(bar.Dragging());
         for (const Case& c : cases)
             EXPECT_EQ(bar.DragTarget(On(bar, c.At)), c.Target) << c.At;
         // The range follows the scrolling; the grab stays where it was on the thumb.
         bar.SetRange(20, 5, 10);
         EXPECT_EQ(bar.DragTarget(On(bar, 60)), 10);
-        bar.EndDrag();
+        EXPECT_FALSE(bar.Release());
         EXPECT_FALSE(bar.Dragging());
         EXPECT_EQ(bar.DragTarget(On(bar, 0)), 10) << "no drag: the position stays";
     }
+    // An arrow is held down, and drawn so, until the release; the track is not.
+    TScrollBarPart bar = Bar(true, 20, 5, 5);
+    EXPECT_TRUE(bar.Press(szLineForward, On(bar, 110)));
+    EXPECT_EQ(bar.Pressed(), szLineForward);
+    EXPECT_FALSE(bar.Dragging());
+    EXPECT_EQ(bar.DragTarget(On(bar, 0)), 5);
+    EXPECT_TRUE(bar.Release());
+    EXPECT_EQ(bar.Pressed(), szNone);
+    EXPECT_FALSE(bar.Press(szPageForward, On(bar, 80)));
+    EXPECT_EQ(bar.Pressed(), szNone);
 }
 
 } // namespace
