@@ -63,33 +63,53 @@ std::u32string Utf8ToCodePoints(std::string_view text) {
     return result;
 }
 
-String CodePointToUtf8(char32_t cp) {
-    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-        cp = replacementCharacter; // no UTF-8 form
-    String out;
+namespace {
+
+void appendUtf8(String& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        return;
     }
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        cp = replacementCharacter; // no UTF-8 form
+    if (cp < 0x800) {
+        const char bytes[] = {static_cast<char>(0xC0 | (cp >> 6)),
+                              static_cast<char>(0x80 | (cp & 0x3F))};
+        out.append(bytes, 2);
+    } else if (cp < 0x10000) {
+        const char bytes[] = {static_cast<char>(0xE0 | (cp >> 12)),
+                              static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                              static_cast<char>(0x80 | (cp & 0x3F))};
+        out.append(bytes, 3);
+    } else {
+        const char bytes[] = {
+            static_cast<char>(0xF0 | (cp >> 18)), static_cast<char>(0x80 | ((cp >> 12) & 0x3F)),
+            static_cast<char>(0x80 | ((cp >> 6) & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
+        out.append(bytes, 4);
+    }
+}
+
+} // namespace
+
+String CodePointToUtf8(char32_t cp) {
+    String out;
+    appendUtf8(out, cp);
     return out;
 }
 
 String CodePointsToUtf8(std::u32string_view codePoints) {
-    String out;
-    out.reserve(codePoints.size());
-    for (char32_t cp : codePoints)
-        out += CodePointToUtf8(cp);
+    // Runs of ASCII, most of any text here, are copied a byte per code point without the
+    // checks of an append: an edit control converts its whole text after every key.
+    String out(codePoints.size(), '\0');
+    std::size_t i = 0;
+    for (; i < codePoints.size() && codePoints[i] < 0x80; ++i)
+        out[i] = static_cast<char>(codePoints[i]);
+    if (i == codePoints.size())
+        return out;
+    out.resize(i);
+    out.reserve(i + (codePoints.size() - i) * 3);
+    for (; i < codePoints.size(); ++i)
+        appendUtf8(out, codePoints[i]);
     return out;
 }
 
