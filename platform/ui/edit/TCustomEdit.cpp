@@ -250,48 +250,37 @@ void TCustomEdit::MouseMove(TShiftState Shift, int X, int Y) {
     TWinControl::MouseMove(Shift, X, Y);
 }
 
+const TEditLayout& TCustomEdit::Layout() const {
+    TCanvas canvas;
+    canvas.SetFont(Font());
+    FLayout.Update(canvas, FEngine.Buffer());
+    return FLayout;
+}
+
 int TCustomEdit::TextX() const {
     const TRect r = FormatRect();
     if (FAlignment == taLeftJustify)
         return r.Left - FScrollX;
-    TCanvas canvas;
-    canvas.SetFont(Font());
-    const int width = canvas.TextWidth(EditText());
+    const int width = Layout().Width();
     if (width > r.Width())
         return r.Left - FScrollX;
     return FAlignment == taRightJustify ? r.Right - width : r.Left + (r.Width() - width) / 2;
 }
 
 int TCustomEdit::CharIndexAt(int X) const {
-    TCanvas canvas;
-    canvas.SetFont(Font());
-    const std::u32string& chars = FEngine.Buffer().Chars();
-    const int origin = TextX();
-    int previous = 0;
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        const int next =
-            canvas.TextWidth(CodePointsToUtf8(std::u32string_view(chars).substr(0, i + 1)));
-        if (X < origin + (previous + next) / 2)
-            return static_cast<int>(i);
-        previous = next;
-    }
-    return static_cast<int>(chars.size());
+    return Layout().IndexAt(X - TextX());
 }
 
 void TCustomEdit::ScrollCaretInView() {
     const TRect r = FormatRect();
-    TCanvas canvas;
-    canvas.SetFont(Font());
-    const std::u32string& chars = FEngine.Buffer().Chars();
-    const int caretX = canvas.TextWidth(
-        CodePointsToUtf8(std::u32string_view(chars).substr(0, FEngine.Buffer().Caret())));
+    const TEditLayout& layout = Layout();
+    const int caretX = layout.X(FEngine.Buffer().Caret());
     const int room = std::max(r.Width() - 1, 0);
     if (caretX - FScrollX > room)
         FScrollX = caretX - room;
     if (caretX < FScrollX)
         FScrollX = caretX;
-    const int total = canvas.TextWidth(EditText());
-    FScrollX = std::clamp(FScrollX, 0, std::max(total - room, 0));
+    FScrollX = std::clamp(FScrollX, 0, std::max(layout.Width() - room, 0));
 }
 
 void TCustomEdit::PaintWindow(HDC DC) {
@@ -312,31 +301,36 @@ void TCustomEdit::PaintWindow(HDC DC) {
     if (!Enabled())
         canvas.Font()->SetColor(clGrayText);
     canvas.Brush()->SetColor(FBrush->Color());
-    const String text = EditText();
+    const TEditLayout& layout = Layout();
     const int x = TextX();
-    canvas.Brush()->SetStyle(bsClear);
-    canvas.TextRect(clip, x, format.Top, text);
-    const bool focused = Focused();
     const TEditBuffer& buffer = FEngine.Buffer();
     const std::u32string_view chars = buffer.Chars();
-    auto widthOf = [&](int count) {
-        return canvas.TextWidth(CodePointsToUtf8(chars.substr(0, count)));
+    // Only the code points that show are drawn, each run from where the layout puts it.
+    const TEditLayout::TRun shown = layout.Visible(clip.Left - x, clip.Right - x);
+    const auto drawRun = [&](const TRect& within, int first, int last) {
+        canvas.TextRect(within, x + layout.X(first), format.Top,
+                        CodePointsToUtf8(chars.substr(first, last - first)));
     };
+    canvas.Brush()->SetStyle(bsClear);
+    drawRun(clip, shown.First, shown.Last);
+    const bool focused = Focused();
     const int lineHeight = canvas.TextHeight("Hg");
     if (focused && buffer.SelLength() > 0) {
-        const int left = x + widthOf(buffer.SelStart());
-        const int right = x + widthOf(buffer.SelStart() + buffer.SelLength());
+        const int selEnd = buffer.SelStart() + buffer.SelLength();
+        const int left = x + layout.X(buffer.SelStart());
+        const int right = x + layout.X(selEnd);
         TRect selection{left, format.Top, right, format.Top + lineHeight};
         TRect visible;
         if (IntersectRect(visible, selection, clip)) {
             canvas.Brush()->SetStyle(bsSolid);
             canvas.Brush()->SetColor(clHighlight);
             canvas.Font()->SetColor(clHighlightText);
-            canvas.TextRect(visible, left, format.Top, buffer.SelText());
+            drawRun(visible, std::max(buffer.SelStart(), shown.First),
+                    std::min(selEnd, shown.Last));
         }
     }
     if (focused) {
-        const int caretX = x + widthOf(buffer.Caret());
+        const int caretX = x + layout.X(buffer.Caret());
         if (caretX >= clip.Left && caretX < clip.Right) {
             canvas.Brush()->SetStyle(bsSolid);
             canvas.Brush()->SetColor(Font()->Color());

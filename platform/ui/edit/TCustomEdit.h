@@ -13,6 +13,7 @@
 #include "platform/ui/TWinControl.h"
 #include "platform/ui/edit/EditTypes.h"
 #include "platform/ui/edit/TEditEngine.h"
+#include "platform/ui/edit/TEditLayout.h"
 
 #include <memory>
 
@@ -108,8 +109,11 @@ private:
     void SyncText();
     void ScrollCaretInView();
     int TextX() const;
+    // The layout of the edit text in the current font, brought up to date.
+    const TEditLayout& Layout() const;
 
     TEditEngine FEngine;
+    mutable TEditLayout FLayout;
     std::unique_ptr<TBrush> FBrush;
     bool FAutoSelect = true;
     bool FModified = false;

@@ -19,11 +19,13 @@ charClass classOf(char32_t c) {
 
 void TEditBuffer::SetText(const String& value) {
     FChars = Utf8ToCodePoints(value);
+    ++FRevision;
     FAnchor = FCaret = 0;
 }
 
 void TEditBuffer::SetChars(std::u32string chars) {
     FChars = std::move(chars);
+    ++FRevision;
     FAnchor = Clamp(FAnchor);
     FCaret = Clamp(FCaret);
 }
@@ -67,6 +69,7 @@ bool TEditBuffer::ReplaceSelection(std::u32string_view chars, int maxLength) {
     if (chars.empty() && removed == 0)
         return false;
     FChars.replace(start, removed, chars);
+    ++FRevision;
     FAnchor = FCaret = start + static_cast<int>(chars.size());
     return true;
 }

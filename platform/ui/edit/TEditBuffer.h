@@ -15,6 +15,9 @@ public:
     // Replaces the code points and keeps the selection where it still fits.
     void SetChars(std::u32string chars);
     int Length() const { return static_cast<int>(FChars.size()); }
+    // Changes with every change of the code points, so that what is derived from them can tell
+    // whether it is still up to date.
+    unsigned long Revision() const { return FRevision; }
 
     int Anchor() const { return FAnchor; }
     int Caret() const { return FCaret; }
@@ -49,4 +52,5 @@ private:
     std::u32string FChars;
     int FAnchor = 0;
     int FCaret = 0;
+    unsigned long FRevision = 0;
 };

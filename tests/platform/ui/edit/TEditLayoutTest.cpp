@@ -1,0 +1,129 @@
+// The edit layout on the headless backend (6 pixels per ASCII character, 11 per other one at the
+// default font): positions kept up to date across edits, hit testing, the visible run; and an
+// edit with a long text painting only what shows.
+
+#include "../UiTestFixture.h"
+
+#include "platform/ui/TCanvas.h"
+#include "platform/ui/WinApi.h"
+#include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/edit/TEditLayout.h"
+
+namespace {
+
+class EditLayoutTest : public UiTest {
+protected:
+    // A layout made for the buffer from nothing, to compare a kept one with.
+    std::vector<int> Fresh(const TEditBuffer& buffer) {
+        TEditLayout layout;
+        layout.Update(Canvas, buffer);
+        return Xs(layout);
+    }
+    static std::vector<int> Xs(const TEditLayout& layout) {
+        std::vector<int> xs;
+        for (int i = 0; i <= layout.Length(); ++i)
+            xs.push_back(layout.X(i));
+        return xs;
+    }
+    TCanvas Canvas;
+};
+
+// Whatever changed, at either end, in the middle, by one code point or many, with code points of
+// another width: a kept layout ends where one made from nothing does.
+TEST_F(EditLayoutTest, AKeptLayoutFollowsEveryEdit) {
+    struct Edit {
+        int Anchor, Caret;
+        std::u32string Chars;
+    };
+    const Edit edits[] = {
+        {0, 0, U"hello world"}, {11, 11, U"!"}, {0, 0, U">"},      {6, 6, U"日本"}, {3, 9, U""},
+        {0, 4, U"abc漢字x"},    {2, 3, U"ab"},  {1, 1, U"\u0301"}, {0, 100, U"短"}, {0, 1, U""},
+        {0, 0, U"again"},
+    };
+    TEditBuffer buffer;
+    TEditLayout layout;
+    layout.Update(Canvas, buffer);
+    for (const Edit& e : edits) {
+        buffer.Select(e.Anchor, e.Caret);
+        buffer.ReplaceSelection(e.Chars);
+        layout.Update(Canvas, buffer);
+        ASSERT_EQ(layout.Length(), buffer.Length()) << buffer.Text();
+        EXPECT_EQ(Xs(layout), Fresh(buffer)) << buffer.Text();
+    }
+    // The same text again through SetChars (as the mask puts it) and a new font.
+    buffer.SetChars(U"12年3月");
+    layout.Update(Canvas, buffer);
+    EXPECT_EQ(Xs(layout), Fresh(buffer));
+    Canvas.Font()->SetSize(20);
+    layout.Update(Canvas, buffer);
+    EXPECT_EQ(Xs(layout), Fresh(buffer));
+    EXPECT_EQ(layout.Width(), Canvas.TextWidth("12年3月"));
+}
+
+TEST_F(EditLayoutTest, PositionsAndRuns) {
+    TEditBuffer buffer;
+    buffer.SetText("ab漢c"); // x: 0 6 12 23 29
+    TEditLayout layout;
+    layout.Update(Canvas, buffer);
+    EXPECT_EQ(Xs(layout), (std::vector<int>{0, 6, 12, 23, 29}));
+    EXPECT_EQ(layout.X(-3), 0);
+    EXPECT_EQ(layout.X(9), 29);
+    // Past a code point once x reaches its middle.
+    const std::pair<int, int> hits[] = {{-10, 0}, {0, 0},  {2, 0},  {3, 1},  {8, 1},  {9, 2},
+                                        {16, 2},  {17, 3}, {25, 3}, {26, 4}, {500, 4}};
+    for (const auto& [x, index] : hits)
+        EXPECT_EQ(layout.IndexAt(x), index) << x;
+    // The code points reaching into [left, right).
+    const struct {
+        int Left, Right, First, Last;
+    } runs[] = {{0, 29, 0, 4},  {6, 12, 1, 2}, {5, 13, 0, 3}, {13, 14, 2, 3},
+                {29, 40, 4, 4}, {-9, 0, 0, 0}, {0, 1, 0, 1}};
+    for (const auto& r : runs) {
+        const TEditLayout::TRun run = layout.Visible(r.Left, r.Right);
+        EXPECT_EQ(run.First, r.First) << r.Left << " " << r.Right;
+        EXPECT_EQ(run.Last, r.Last) << r.Left << " " << r.Right;
+    }
+}
+
+// An edit 200 pixels wide holding 100,000 characters paints the part that shows, from where the
+// layout puts it, and the caret after the last one.
+TEST_F(EditLayoutTest, ALongTextPaintsWhatShows) {
+    auto* form = new TForm(Application);
+    form->SetBounds(100, 100, 400, 100);
+    auto* edit = new TEdit(form);
+    edit->SetParent(form);
+    edit->SetBounds(0, 0, 200, 21);
+    form->Show();
+    Pump();
+    edit->SetFocus();
+    String text;
+    for (int i = 0; i < 100000; ++i)
+        text += static_cast<char>('a' + i % 26);
+    edit->SetText(text);
+    edit->Deselect();
+    Backend->TypeText("Z");
+    const TPoint origin = edit->ClientToScreen({0, 0});
+    const int dx = origin.X - form->ClientToScreen({0, 0}).X;
+    const TRect format = edit->FormatRect();
+    String drawn;
+    int drawnAt = 0, caretAt = -1;
+    for (const TPaintOp& op : Backend->Paint(form->Handle())) {
+        if (op.Kind == poText) {
+            drawn = op.Text;
+            drawnAt = op.Rect.Left - dx;
+        }
+        if (op.Kind == poFillRect && op.Rect.Width() == 1)
+            caretAt = op.Rect.Left - dx;
+    }
+    // 100,001 characters of 6 pixels: the last ones fill the rectangle, the caret at its end.
+    ASSERT_LE(drawn.size(), static_cast<std::size_t>(format.Width() / 6 + 2));
+    EXPECT_EQ(drawn.back(), 'Z');
+    EXPECT_EQ(text.substr(text.size() - (drawn.size() - 1)) + "Z", drawn);
+    EXPECT_EQ(drawnAt + 6 * static_cast<int>(drawn.size()), caretAt);
+    EXPECT_EQ(caretAt, format.Left + format.Width() - 1);
+    // A click in the middle of what shows lands on the character drawn there.
+    Backend->Click(edit->ClientToScreen({drawnAt + 6 * 10 + 1, 5}));
+    EXPECT_EQ(edit->SelStart(), 100001 - static_cast<int>(drawn.size()) + 10);
+}
+
+} // namespace
