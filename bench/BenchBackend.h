@@ -1,0 +1,15 @@
+#pragma once
+// The backend a benchmark runs on, chosen by the library it links: bench_headless (the in-memory
+// backend the tests use) or bench_qt (Qt on its offscreen platform, with real fonts and pixels).
+
+#include "platform/ui/Types.h"
+
+// Installs the backend once per process, with one 1920 x 1080 screen where the backend lets a
+// program choose.
+void InstallBenchBackend();
+// What the layer posted handled and the window system's pending events delivered.
+void Settle();
+// The whole surface of a top-level window painted now, as the window system would ask for it.
+void PaintNow(HWND Wnd);
+// The application and its forms gone, ready for the next scene.
+void EndScene();

@@ -1,0 +1,25 @@
+#include "bench/BenchBackend.h"
+
+#include "platform/backend/headless/THeadlessBackend.h"
+#include "platform/ui/TApplication.h"
+#include "platform/ui/TWindowManager.h"
+
+void InstallBenchBackend() {
+    THeadlessBackend::Install().SetScreens({{Rect(0, 0, 1920, 1080), Rect(0, 0, 1920, 1040)}});
+}
+
+void Settle() {
+    Application->ProcessMessages();
+    GetBackend()->ProcessNativeEvents(false);
+}
+
+void PaintNow(HWND Wnd) {
+    static_cast<THeadlessBackend*>(GetBackend())->Paint(Wnd);
+}
+
+void EndScene() {
+    TApplicationRef::Destroy();
+    GetBackend()->ProcessNativeEvents(false);
+    if (WindowManager().AppActive())
+        WindowManager().NativeAppActivation(false);
+}

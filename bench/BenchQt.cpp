@@ -1,0 +1,50 @@
+#include "bench/BenchBackend.h"
+
+#include "platform/backend/qt/QtBackend.h"
+#include "platform/backend/qt/TQtBackend.h"
+#include "platform/backend/qt/TQtPainter.h"
+#include "platform/backend/qt/TQtWindow.h"
+#include "platform/ui/TApplication.h"
+#include "platform/ui/TWindowManager.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <cstdlib>
+
+void InstallBenchBackend() {
+    static const bool installed = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        return InstallQtBackend("bench");
+    }();
+    if (!installed) {
+        std::fputs("bench: the Qt backend did not start\n", stderr);
+        std::exit(1);
+    }
+}
+
+void Settle() {
+    Application->ProcessMessages();
+    GetBackend()->ProcessNativeEvents(false);
+}
+
+// NOTE: Qt paints a window on its next frame, not during the events delivered now, so the paint
+// is made here, into an image of the window's size, as the window's paint event makes it.
+void PaintNow(HWND Wnd) {
+    auto* backend = static_cast<TQtBackend*>(GetBackend());
+    const TQtWindow* window = backend->NativeWindow(Wnd);
+    if (window == nullptr)
+        return;
+    static QImage image;
+    if (image.size() != window->size())
+        image = QImage(window->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    TQtPainter layerPainter(*backend, painter);
+    WindowManager().NativePaint(Wnd, layerPainter, Rect(0, 0, image.width(), image.height()));
+}
+
+void EndScene() {
+    TApplicationRef::Destroy();
+    GetBackend()->ProcessNativeEvents(false);
+}
