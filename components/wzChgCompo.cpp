@@ -14,7 +14,7 @@ TComponent* ChangeComponent(TComponent* OldComponent, TComponentClass NewClass) 
             " into a " + (NewClass ? NewClass->ClassName() : String("nil class")) +
             ": the new class must be " + OldComponent->ClassName() + " or a descendant of it");
 
-    // 1-3: every published event of the old class, sorted by name, and its handler now.
+    // Every published event of the old class, sorted by name, and its handler now.
     const TPropList events = GetPropList(OldComponent->ClassType(), tkMethods, true);
     std::vector<TMethod> saved(events.size());
     // Which of them are methods of the old component itself, told apart while it exists.
@@ -26,12 +26,12 @@ TComponent* ChangeComponent(TComponent* OldComponent, TComponentClass NewClass) 
 
     TComponent* newComponent = nullptr;
     {
-        // 4-11: the stream lives for these steps only, whichever way they end.
+        // The stream lives only while the component is copied, whichever way they end.
         TMemoryStream stream;
         stream.WriteComponent(OldComponent);
         newComponent = NewClass->Create(OldComponent->Owner());
 
-        // 7: the parent before any stored property arrives, so that the new class's reaction
+        // The parent before any stored property arrives, so that the new class's reaction
         // to its parent sees what its constructor and the parent gave it.
         if (auto* control = dynamic_cast<TControl*>(newComponent)) {
             auto* oldControl = dynamic_cast<TControl*>(OldComponent);
@@ -43,16 +43,16 @@ TComponent* ChangeComponent(TComponent* OldComponent, TComponentClass NewClass) 
             }
         }
 
-        // 8: the name becomes free, and the owner's field nil.
+        // The name becomes free, and the owner's field nil.
         OldComponent->Free();
         OldComponent = nullptr;
 
-        // 9-10: the old name (binding the owner's field), the stored properties, Loaded.
+        // The old name (binding the owner's field), the stored properties, Loaded.
         stream.SetPosition(0);
         stream.ReadComponent(newComponent);
     }
 
-    // 12: every event the old class declares gets exactly the handler it had, nil included,
+    // Every event the old class declares gets exactly the handler it had, nil included,
     // through the old class's descriptors (valid: the new class descends from it).
     // NOTE: a handler of the old component itself would now point at freed memory; it becomes
     // the same method of the new instance, which has it, being of a descendant class.
