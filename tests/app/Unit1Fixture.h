@@ -22,10 +22,7 @@ protected:
         ASSERT_NE(Form1, nullptr);
     }
     void TearDown() override {
-        TApplicationRef::Destroy();
-        Backend->ProcessNativeEvents(false);
-        if (WindowManager().AppActive())
-            WindowManager().NativeAppActivation(false);
+        Backend->ResetApplication();
         Form1 = nullptr;
     }
     // The form shown, as Application.Run shows it, with everything it posted handled.

@@ -2,7 +2,7 @@
 // placement in the work area, the close kinds of every way of closing, the activation steps, the
 // colours of the days and the month and year buttons.
 
-#include "../platform/ui/UiTestFixture.h"
+#include "tests/platform/ui/UiTestFixture.h"
 
 #include "components/wzCalendarFormUnit.h"
 #include "platform/rtl/FormatDateTime.h"

@@ -1,6 +1,8 @@
 #include "platform/backend/headless/THeadlessBackend.h"
 
 #include "platform/ui/Messages.h"
+#include "platform/ui/TApplication.h"
+#include "platform/ui/TWindowManager.h"
 
 #include <algorithm>
 
@@ -34,6 +36,13 @@ THeadlessBackend& THeadlessBackend::Install() {
     if (GetBackend() != &backend)
         SetBackend(&backend);
     return backend;
+}
+
+void THeadlessBackend::ResetApplication() {
+    TApplicationRef::Destroy();
+    ProcessNativeEvents(false);
+    if (WindowManager().AppActive())
+        WindowManager().NativeAppActivation(false);
 }
 
 void THeadlessBackend::SetSink(TBackendSink* Sink) {

@@ -1,6 +1,6 @@
 // The canvas helpers, drawn on a control of the test's own and read back from the recording.
 
-#include "UiTestFixture.h"
+#include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/ui/DrawArrow.h"
 #include "platform/ui/DrawBevel.h"

@@ -1,7 +1,7 @@
 // The orders that later parts rely on: focus, activation, application activation, the
 // deactivation of a popup-style form.
 
-#include "UiTestFixture.h"
+#include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/ui/TCustomControl.h"
 #include "platform/ui/TScreen.h"

@@ -1,6 +1,6 @@
 // Forms: built from their layout, closing through WindowProc, close queries, placement, style.
 
-#include "UiTestFixture.h"
+#include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/core/ComponentStreaming.h"
 #include "platform/ui/TPanel.h"

@@ -1,6 +1,6 @@
 // Alignment follows resizing; painting is recorded.
 
-#include "UiTestFixture.h"
+#include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/ui/TPanel.h"
 #include "platform/ui/TSpeedButton.h"

@@ -20,12 +20,7 @@ protected:
         Backend->SetCursorPos({0, 0});
         Application->OnException = {};
     }
-    void TearDown() override {
-        TApplicationRef::Destroy();
-        Backend->ProcessNativeEvents(false);
-        if (WindowManager().AppActive())
-            WindowManager().NativeAppActivation(false);
-    }
+    void TearDown() override { Backend->ResetApplication(); }
     void Pump() { Application->ProcessMessages(); }
 
     THeadlessBackend* Backend = nullptr;

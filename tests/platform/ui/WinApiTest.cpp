@@ -1,6 +1,6 @@
 // The rectangle routines the popup's close decision rests on, and the wheel's way to a window.
 
-#include "UiTestFixture.h"
+#include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/ui/TCustomControl.h"
 #include "platform/ui/WinApi.h"

@@ -19,10 +19,7 @@ protected:
                              {Rect(1920, 0, 3200, 1024), Rect(1920, 24, 3200, 1024)}});
     }
     void TearDown() override {
-        TApplicationRef::Destroy();
-        Backend->ProcessNativeEvents(false);
-        if (WindowManager().AppActive())
-            WindowManager().NativeAppActivation(false);
+        Backend->ResetApplication();
         Backend->SetScreens({{Rect(0, 0, 1920, 1080), Rect(0, 0, 1920, 1040)}});
     }
     THeadlessBackend* Backend = nullptr;

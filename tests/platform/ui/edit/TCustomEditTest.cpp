@@ -1,7 +1,7 @@
 // The edit control on the headless backend: notifications to the parent, keys, the mouse, the
 // clipboard, the formatting rectangle and painting.
 
-#include "../UiTestFixture.h"
+#include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/ui/WinApi.h"
 #include "platform/ui/edit/TCustomEdit.h"

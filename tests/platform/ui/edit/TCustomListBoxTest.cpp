@@ -1,6 +1,6 @@
 // The list box: selection by keys and mouse with OnClick, owner drawing, the scroll bar.
 
-#include "../UiTestFixture.h"
+#include "tests/platform/ui/UiTestFixture.h"
 
 #include <algorithm>
 #include <memory>

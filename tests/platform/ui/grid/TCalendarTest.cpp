@@ -1,7 +1,7 @@
 // The month calendar grid on the headless backend: its cells, its date setters and steps, when
 // it raises Click and Change, and how it paints.
 
-#include "../UiTestFixture.h"
+#include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/core/ComponentStreaming.h"
 #include "platform/rtl/Exception.h"

@@ -1,7 +1,7 @@
 // The string grid and its in-place editors on the headless backend, on a grid that writes down
 // the hooks it is asked and the editor's notifications, in order.
 
-#include "../UiTestFixture.h"
+#include "tests/platform/ui/UiTestFixture.h"
 
 #include <algorithm>
 #include <functional>
