@@ -2,6 +2,7 @@
 
 #include "platform/backend/headless/THeadlessBackend.h"
 #include "platform/ui/TApplication.h"
+#include "platform/ui/TWinControl.h"
 #include "platform/ui/TWindowManager.h"
 
 void InstallBenchBackend() {
@@ -15,6 +16,14 @@ void Settle() {
 
 void PaintNow(HWND Wnd) {
     static_cast<THeadlessBackend*>(GetBackend())->Paint(Wnd);
+}
+
+void ClickAt(TWinControl* Control, TPoint ClientPoint) {
+    static_cast<THeadlessBackend*>(GetBackend())->Click(Control->ClientToScreen(ClientPoint));
+}
+
+void PressKey(int Key, const String& Text) {
+    static_cast<THeadlessBackend*>(GetBackend())->PressKey(Key, {}, Text);
 }
 
 void EndScene() {

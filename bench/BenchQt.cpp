@@ -5,7 +5,9 @@
 #include "platform/backend/qt/TQtPainter.h"
 #include "platform/backend/qt/TQtWindow.h"
 #include "platform/ui/TApplication.h"
+#include "platform/ui/TWinControl.h"
 #include "platform/ui/TWindowManager.h"
+#include "platform/ui/WinApi.h"
 
 #include <QImage>
 #include <QPainter>
@@ -42,6 +44,23 @@ void PaintNow(HWND Wnd) {
     QPainter painter(&image);
     TQtPainter layerPainter(*backend, painter);
     WindowManager().NativePaint(Wnd, layerPainter, Rect(0, 0, image.width(), image.height()));
+}
+
+// NOTE: Qt's offscreen platform has no window manager: a press neither raises nor activates
+// its window by itself, so the layer sees only what the program does about it.
+void ClickAt(TWinControl* Control, TPoint ClientPoint) {
+    TWinControl* top = Control->TopLevel();
+    const TPoint screen = Control->ClientToScreen(ClientPoint);
+    const TPoint origin = top->ClientToScreen({0, 0});
+    const TPoint at{screen.X - origin.X, screen.Y - origin.Y};
+    WindowManager().NativeMouse(top->Handle(), nmPress, mbLeft, {ssLeft}, at);
+    WindowManager().NativeMouse(top->Handle(), nmRelease, mbLeft, {}, at);
+}
+
+void PressKey(int Key, const String& Text) {
+    const HWND active = GetActiveWindow();
+    WindowManager().NativeKey(active, true, Key, {}, Text);
+    WindowManager().NativeKey(active, false, Key, {}, String());
 }
 
 void EndScene() {
