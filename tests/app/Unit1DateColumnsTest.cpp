@@ -136,6 +136,7 @@ TEST_F(Unit1DateColumnsTest, APickWritesTheDateAndNothingElseDoes) {
     };
     for (const Case& c : cases) {
         TwzInplaceEdit* editor = Edit(c.Col, 2, "2019年01月04日");
+        const int beeps = Backend->BeepCount();
         c.Open();
         ASSERT_TRUE(Cal->Visible()) << c.What;
         c.Close();
@@ -143,6 +144,8 @@ TEST_F(Unit1DateColumnsTest, APickWritesTheDateAndNothingElseDoes) {
         EXPECT_EQ(editor->Text(), c.Text) << c.What;
         EXPECT_EQ(Grid->Cells(c.Col, 2), c.Text) << c.What;
         ExpectBackInTheEditor(c.Col, 2, c.What);
+        EXPECT_EQ(Backend->BeepCount(), beeps)
+            << c.What << ": no key of the popup reached the editor";
         Backend->PressKey(VK_ESCAPE); // leave the editor
     }
 }
