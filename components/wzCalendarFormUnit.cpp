@@ -268,6 +268,12 @@ void TwzCalendarForm::Dispatch(TMessage& Message) {
     case WM_ACTIVATEAPP:
         WMActivateApp(Message);
         return;
+    case WM_CLOSE:
+        // Asked to close by the system (Alt+F4, the window manager): a dismissal, not a pick,
+        // whatever an arrow key's Click left in the close kind.
+        FKindOfClose = keyEscape;
+        TForm::Dispatch(Message);
+        return;
     default:
         TForm::Dispatch(Message);
     }

@@ -7,8 +7,8 @@
 //   KindOfClose 13  a day was picked (a click in the grid) or Enter was pressed: take
 //                   Calendar->CalendarDate
 //   KindOfClose 27  Escape, another form of the application took the focus (outside the except
-//                   rectangle), or the application gained or lost the activation: keep what
-//                   was there
+//                   rectangle), the application gained or lost the activation, or the system
+//                   asked the window to close (Alt+F4): keep what was there
 //
 // The latest write wins and nothing resets it. Closing only hides the form. After a pick the
 // hidden popup loses the focus to its owner's form and closes once more, so OnClose comes

@@ -121,6 +121,12 @@ TEST_F(Unit1DateColumnsTest, APickWritesTheDateAndNothingElseDoes) {
              Backend->PressKey(VK_ESCAPE);
          },
          "2019年01月04日"},
+        {"Right, then Alt+F4 on the popup", 1, button,
+         [&] {
+             Backend->PressKey(VK_RIGHT);
+             Backend->PressKey(VK_F4, {ssAlt});
+         },
+         "2019年01月04日"},
         {"a click elsewhere on the form", 2, button,
          [&] {
              Backend->Click(Form1->Panel1->ClientToScreen({270, 5}));

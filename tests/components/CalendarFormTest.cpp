@@ -186,6 +186,12 @@ TEST_F(CalendarFormTest, EveryWayOfClosingRecordsItsKind) {
         {"Page Down aims at a cell without a day: today's cell",
          [&] { Backend->PressKey(VK_NEXT); },
          {"13 2019/01/04", "27 2019/01/04"}},
+        {"Right, then Alt+F4: a dismissal",
+         [&] {
+             Backend->PressKey(VK_RIGHT);
+             Backend->PressKey(VK_F4, {ssAlt});
+         },
+         {"27 2019/01/05", "27 2019/01/05"}},
         {"a click on a cell without a day",
          [&] { Backend->Click(DayCenter(0, 1)); },
          {"13 2019/01/04", "27 2019/01/04"}},
