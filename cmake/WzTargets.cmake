@@ -20,11 +20,13 @@ if(WZ_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 
 # wz_library(NAME SOURCES... DEPENDS deps...): a static library whose headers are included
-# from the source root, e.g. #include "platform/rtl/Exception.h".
+# from the source root, e.g. #include "platform/rtl/Exception.h"; installed, they keep those
+# paths under include/wzDateEntry.
 function(wz_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+                                            $<INSTALL_INTERFACE:include/wzDateEntry>)
   target_compile_options(${name} PRIVATE ${WZ_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()

@@ -131,6 +131,10 @@ int main(int argc, char** argv) {
         std::fputs(helpText, stdout);
         return flushed() ? 0 : writeError("help");
     }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::puts("wz-holidays " WZ_VERSION);
+        return flushed() ? 0 : writeError("version");
+    }
     if (argc < 2 || argc > 3)
         return usageError(argc < 2 ? "no year given" : "too many arguments");
     int first = 0, last = 0;

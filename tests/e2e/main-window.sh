@@ -46,6 +46,10 @@ for wanted in _NET_WM_ACTION_CLOSE _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MOVE; do
 done
 # The main form carries the taskbar entry itself.
 xprop -id "$wid" _NET_WM_STATE | grep -q SKIP_TASKBAR && e2e_fail "the main window skips the taskbar"
+# The window class is the desktop entry's StartupWMClass, so a desktop groups the window with it.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../app/desktop/wz-date-entry.desktop")
+xprop -id "$wid" WM_CLASS | grep -qF "= \"$wm_class\", \"$wm_class\"" ||
+  e2e_fail "$(xprop -id "$wid" WM_CLASS), not \"$wm_class\" as the desktop entry says"
 
 # Painted: the strip at the top in the button-face colour; below it the form (button face) or
 # the grid that fills it (its cells in the window colour, white, beyond the last column).

@@ -55,6 +55,9 @@ bool InstallQtBackend(const char* ProgramName) {
     static int argc = 1;
     static std::string name = programName;
     static char* argv[] = {name.data(), nullptr};
+    // The window class (WM_CLASS) and the desktop entry a desktop groups the windows under.
+    QGuiApplication::setApplicationName(QString::fromLocal8Bit(ProgramName));
+    QGuiApplication::setDesktopFileName(QString::fromLocal8Bit(ProgramName));
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     auto* application = new QGuiApplication(argc, argv);
     qInstallMessageHandler(previous);

@@ -5,7 +5,8 @@
 // Opens the window system through Qt (the xcb platform unless QT_QPA_PLATFORM names another)
 // and installs the Qt backend as the layer's backend. When no display can be opened it writes
 // one line on standard error, starting with ProgramName, and returns false; the backend then
-// stays uninstalled. The program's command line is not handed to Qt.
+// stays uninstalled. The program's command line is not handed to Qt. ProgramName is also the
+// window class of the program's windows and the name of its desktop entry.
 bool InstallQtBackend(const char* ProgramName);
 
 // Closes the Qt backend's windows and lets go of Qt, for the end of the program, once the forms

@@ -1,0 +1,78 @@
+# What `cmake --install` puts where, and the Debian package made of it (`./dev package`).
+#
+#   runtime:  bin/wz-date-entry, bin/wz-holidays, the desktop entry, the icon, the man page
+#   dev:      the component and platform libraries with their headers, as the CMake package
+#             wzDateEntry (find_package(wzDateEntry CONFIG), targets wz::holidays, ...)
+#
+# The Debian package holds the runtime part.
+
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(WZ_DESKTOP_ID wz-date-entry)
+
+# The programs and what a desktop needs to offer them.
+install(TARGETS wz-date-entry wz-holidays RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+install(FILES app/desktop/${WZ_DESKTOP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT runtime)
+install(FILES app/desktop/${WZ_DESKTOP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT runtime)
+install(FILES app/desktop/${WZ_DESKTOP_ID}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps COMPONENT runtime)
+
+# Man pages are installed compressed, as Debian has them.
+set(WZ_MAN_PAGE ${CMAKE_BINARY_DIR}/man/wz-holidays.1.gz)
+add_custom_command(
+  OUTPUT ${WZ_MAN_PAGE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/tools/wz-holidays.1 > ${WZ_MAN_PAGE}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/wz-holidays.1
+  COMMENT "Compressing the man page of wz-holidays"
+  VERBATIM)
+add_custom_target(wz-man-pages ALL DEPENDS ${WZ_MAN_PAGE})
+install(FILES ${WZ_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+
+# The libraries, named in the package without their wz_ prefix: wz::holidays, wz::platform, ...
+set(WZ_EXPORTED_LIBRARIES
+    wz_rtl wz_core wz_ui wz_ui_edit wz_ui_grid wz_backend_headless wz_backend_qt wz_platform
+    wz_holidays wz_chgcompo wz_dropgrid wz_calendar)
+foreach(target ${WZ_EXPORTED_LIBRARIES})
+  string(REGEX REPLACE "^wz_" "" exportName ${target})
+  set_target_properties(${target} PROPERTIES EXPORT_NAME ${exportName})
+endforeach()
+install(TARGETS ${WZ_EXPORTED_LIBRARIES} EXPORT wzDateEntryTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+install(DIRECTORY platform components DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/wzDateEntry
+        COMPONENT dev FILES_MATCHING PATTERN "*.h")
+
+set(WZ_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/wzDateEntry)
+install(EXPORT wzDateEntryTargets NAMESPACE wz:: DESTINATION ${WZ_CMAKE_DIR} COMPONENT dev)
+configure_package_config_file(cmake/wzDateEntryConfig.cmake.in
+  ${CMAKE_BINARY_DIR}/wzDateEntryConfig.cmake INSTALL_DESTINATION ${WZ_CMAKE_DIR})
+write_basic_package_version_file(${CMAKE_BINARY_DIR}/wzDateEntryConfigVersion.cmake
+  COMPATIBILITY SameMinorVersion)
+install(FILES ${CMAKE_BINARY_DIR}/wzDateEntryConfig.cmake
+              ${CMAKE_BINARY_DIR}/wzDateEntryConfigVersion.cmake
+        DESTINATION ${WZ_CMAKE_DIR} COMPONENT dev)
+
+# The Debian package: the runtime part, its dependencies read from the shared libraries the
+# programs link (dpkg-shlibdeps).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME wz-date-entry)
+set(CPACK_PACKAGE_VENDOR "wz")
+set(CPACK_PACKAGE_CONTACT "wz date entry maintainers <wz-date-entry@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Date entry with a Japanese holiday calendar")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A desktop program for entering start and end dates, typed or picked from a popup\n"
+    "calendar that marks the Japanese national holidays, and wz-holidays, which lists them.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL runtime)
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME wz-date-entry)
+set(CPACK_DEBIAN_RUNTIME_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The fonts the program's font names map to.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, fonts-dejavu-core")
+include(CPack)
