@@ -3,6 +3,7 @@
 //   F5  below the box, its bottom-left corner being the popup's top-left, the box being the
 //       except rectangle
 //   F6  asked for at the work area's bottom, 100 pixels in from its left
+//   F7  asked for at the screen point (100, 500), hanging from 24 pixels
 // It prints "shown X Y W H" once the popup is shown and "close KIND yyyy/mm/dd CAPTION" at each
 // OnClose, CAPTION being the popup's month caption.
 
@@ -24,6 +25,7 @@ public:
     explicit TAnchorBox(TComponent* AOwner) : TCustomControl(AOwner) { SetTabStop(true); }
     TNotifyEvent OnOpenBelow;
     TNotifyEvent OnOpenAtBottom;
+    TNotifyEvent OnOpenAtPoint;
 
 protected:
     void KeyDown(int& Key, TShiftState Shift) override {
@@ -32,6 +34,8 @@ protected:
             OnOpenBelow(this);
         if (Key == VK_F6 && OnOpenAtBottom)
             OnOpenAtBottom(this);
+        if (Key == VK_F7 && OnOpenAtPoint)
+            OnOpenAtPoint(this);
     }
     void Paint() override {
         Canvas()->Brush()->SetColor(clWindow);
@@ -57,6 +61,7 @@ public:
         Anchor->SetBounds(20, 20, 120, 24);
         Anchor->OnOpenBelow = TNotifyEvent(this, &TProbeForm::OpenBelow);
         Anchor->OnOpenAtBottom = TNotifyEvent(this, &TProbeForm::OpenAtBottom);
+        Anchor->OnOpenAtPoint = TNotifyEvent(this, &TProbeForm::OpenAtPoint);
         SetActiveControl(Anchor);
         CalForm = static_cast<TwzCalendarForm*>(TwzCalendarForm::StaticClass()->Create(this));
         CalForm->OnClose = TCloseEvent(this, &TProbeForm::CalFormClose);
@@ -72,6 +77,10 @@ private:
         const TRect area = Screen->WorkAreaRect();
         CalForm->ShowPopUp(area.Left + 100, area.Bottom - 40, 24);
         CalForm->SetExceptRect(Anchor, Rect(0, 0, 0, 0));
+        Shown();
+    }
+    void OpenAtPoint(TObject*) {
+        CalForm->ShowPopUp(100, 500, 24);
         Shown();
     }
     void Shown() {

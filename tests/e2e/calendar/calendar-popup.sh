@@ -3,7 +3,7 @@
 # and without a frame, January 2019 with Sundays and holidays red and Saturdays blue; "翌月"
 # moves to February; a click on a day, Escape, a click elsewhere on the program's window and
 # another program's window each close it with their close kind; asked for at the bottom of the
-# screen it opens above.
+# screen it opens above, and so it does where a panel takes the bottom of the work area.
 #   calendar-popup.sh PROBE
 . "$(dirname "$0")/../lib.sh"
 . "$(dirname "$0")/popup-cells.sh"
@@ -111,6 +111,23 @@ open F6
 e2e_expect_eq "$POP_X,$POP_Y" "100,$((768 - 40 - 24 - 239))" "the flipped popup's position"
 e2e_geometry "$POPUP"
 e2e_expect_eq "$GEOM_X,$GEOM_Y" "$POP_X,$POP_Y" "the flipped popup's window"
+xdotool key Escape
+expect_line "close 27 .*"
+
+# A panel keeps the bottom 60 pixels: the work area the window system reports ends at 708, so a
+# popup asked for at 500 (239 high) no longer fits below and opens above its 24 pixels.
+xmessage -title panel -geometry 1024x60+0+708 panel >/dev/null 2>&1 &
+e2e_track $!
+panel=""
+find_panel() { panel=$(xdotool search --onlyvisible --name '^panel$' 2>/dev/null | head -1); [ -n "$panel" ]; }
+e2e_poll 20 find_panel || e2e_fail "the panel did not appear"
+xprop -id "$panel" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT 0,0,0,60
+workarea() { xprop -root _NET_WORKAREA | grep -q '= 0, 0, 1024, 708'; }
+e2e_poll 10 workarea || e2e_fail "the window manager kept its work area: $(xprop -root _NET_WORKAREA)"
+e2e_activate "$main"
+sleep 0.5
+open F7
+e2e_expect_eq "$POP_X,$POP_Y" "100,$((500 - 24 - 239))" "the popup above the panel's work area"
 xdotool key Escape
 expect_line "close 27 .*"
 
