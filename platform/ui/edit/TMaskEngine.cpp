@@ -172,9 +172,48 @@ std::u32string TMaskEngine::BlankText() const {
     return text;
 }
 
+bool TMaskEngine::LoadBySegments(std::u32string& text, std::u32string_view chars) const {
+    std::size_t k = 0; // [0, chars.size()]
+    int i = 0;
+    while (i < Length()) {
+        if (IsLiteral(i)) {
+            if (k >= chars.size() || chars[k] != FPositions[i].Literal)
+                return false;
+            ++k;
+            ++i;
+            continue;
+        }
+        int end = i; // one past the run of edit positions that starts at i
+        while (end < Length() && !IsLiteral(end))
+            ++end;
+        // The run takes the value up to the literal that follows it (the rest at the end).
+        const std::size_t stop =
+            end < Length() ? chars.find(FPositions[end].Literal, k) : chars.size();
+        if (stop == std::u32string_view::npos || stop - k > static_cast<std::size_t>(end - i))
+            return false;
+        const std::u32string_view segment = chars.substr(k, stop - k);
+        const int first = FReverseFill ? end - static_cast<int>(segment.size()) : i;
+        for (std::size_t n = 0; n < segment.size(); ++n) {
+            const int position = first + static_cast<int>(n);
+            if (Accepts(position, segment[n]))
+                text[position] = Convert(position, segment[n]);
+        }
+        k = stop;
+        i = end;
+    }
+    return k == chars.size();
+}
+
 std::u32string TMaskEngine::EditTextOf(const String& Value) const {
     std::u32string text = BlankText();
     std::u32string chars = Utf8ToCodePoints(Value);
+    // A value with the mask's literals in place fills each run between them, even when a run
+    // is given fewer characters than it has positions ("2019年1月4日" under a date mask).
+    if (FSaveLiterals) {
+        std::u32string segmented = text;
+        if (LoadBySegments(segmented, chars))
+            return segmented;
+    }
     std::vector<int> targets;
     for (int i = 0; i < Length(); ++i)
         if (FSaveLiterals || !IsLiteral(i))

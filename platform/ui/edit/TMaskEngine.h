@@ -53,8 +53,11 @@ public:
     int PreviousEditPosition(int from) const;
 
     std::u32string BlankText() const;
-    // The edit text for a value: position by position (only the edit positions when the
-    // literals are not saved), aligned to the end under "!"; what a position refuses stays blank.
+    // The edit text for a value. A value that holds the mask's saved literals in order loads run
+    // by run: the characters between two literals fill the edit positions between them, aligned
+    // to the end of the run under "!", to its start otherwise. Any other value loads position
+    // by position (only the edit positions when the literals are not saved), aligned to the end
+    // under "!". What a position refuses stays blank.
     std::u32string EditTextOf(const String& Value) const;
     // The value of an edit text: unfilled positions read as spaces; without saved literals only
     // the edit positions, trimmed at the unfilled end.
@@ -77,6 +80,9 @@ public:
 
 private:
     bool IsFilled(std::u32string_view editText, int index) const;
+    // Loads chars run by run into text; false when they do not follow the mask's literals or a
+    // run is given more characters than it holds (text is then partly written).
+    bool LoadBySegments(std::u32string& text, std::u32string_view chars) const;
     char32_t Convert(int index, char32_t c) const;
     void ClearRange(std::u32string& chars, int start, int length) const;
     // Caret after the position just filled: on the next edit position, when there is one.
