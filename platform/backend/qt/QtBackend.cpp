@@ -1,5 +1,6 @@
 #include "platform/backend/qt/QtBackend.h"
 
+#include "platform/backend/qt/QtMessageFilter.h"
 #include "platform/backend/qt/TQtBackend.h"
 
 #include <QGuiApplication>
@@ -61,6 +62,7 @@ bool InstallQtBackend(const char* ProgramName) {
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     auto* application = new QGuiApplication(argc, argv);
     qInstallMessageHandler(previous);
+    InstallQtMessageFilter();
     if (QGuiApplication::primaryScreen() == nullptr) {
         std::fprintf(stderr, "%s: cannot open a window: the window system reports no screen\n",
                      programName.c_str());
