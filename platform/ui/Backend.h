@@ -100,6 +100,9 @@ public:
     // The user (or the window manager) moved or resized the window; Bounds as in
     // TNativeWindowParams.
     virtual void NativeBoundsChanged(HWND Wnd, const TRect& Bounds) = 0;
+    // The system's frame around Wnd turned out other than FrameExtents told before (it tells
+    // the real one now); Wnd's bounds were reported again around the real frame just before.
+    virtual void NativeFrameChanged(HWND Wnd) { (void)Wnd; }
 };
 
 class TBackend {

@@ -146,8 +146,9 @@ constexpr UINT CM_MOUSEENTER = CM_BASE + 14;
 constexpr UINT CM_MOUSELEAVE = CM_BASE + 15;
 constexpr UINT CM_CHILDKEY = CM_BASE + 16;
 constexpr UINT CM_CANCELMODE = CM_BASE + 17;
-constexpr UINT CM_RELEASE = CM_BASE + 18; // posted: the form frees itself
-constexpr UINT CM_INVOKE = CM_BASE + 19;  // posted: runs a queued call (LParam)
+constexpr UINT CM_RELEASE = CM_BASE + 18;      // posted: the form frees itself
+constexpr UINT CM_INVOKE = CM_BASE + 19;       // posted: runs a queued call (LParam)
+constexpr UINT CM_FRAMECHANGED = CM_BASE + 20; // the system's frame around the window changed
 
 // Window styles.
 constexpr std::uint32_t WS_OVERLAPPED = 0x00000000;

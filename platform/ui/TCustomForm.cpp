@@ -407,6 +407,15 @@ void TCustomForm::PlaceOnShow() {
     if (y < desktop.Top)
         y = desktop.Top;
     SetBounds(x, y, FWidth, FHeight);
+    FPlacedByPosition = true;
+    FPlacedOrigin = ClientOrigin();
+}
+
+void TCustomForm::FrameChanged() {
+    if (!FPlacedByPosition || !Showing() || ClientOrigin() != FPlacedOrigin)
+        return;
+    FPlaced = false;
+    PlaceOnShow();
 }
 
 void TCustomForm::ShowingChanged() {
@@ -495,6 +504,9 @@ void TCustomForm::Dispatch(TMessage& Message) {
         return;
     case CM_RELEASE:
         Free();
+        return;
+    case CM_FRAMECHANGED:
+        FrameChanged();
         return;
     default:
         TWinControl::Dispatch(Message);

@@ -126,6 +126,9 @@ private:
     bool CloseModal();
     void WMActivate(TMessage& Message);
     void PlaceOnShow();
+    // A form placed by its Position around a guessed frame is placed again around the real one,
+    // unless the user has moved it since.
+    void FrameChanged();
     TCreateParams PredictedParams() const;
 
     TFormBorderStyle FBorderStyle = bsSizeable;
@@ -145,5 +148,7 @@ private:
     TModalResult FModalResult = mrNone;
     bool FModal = false;
     bool FPlaced = false;
+    bool FPlacedByPosition = false;
+    TPoint FPlacedOrigin; // the client area's screen position the placement gave
     bool FReleasePosted = false;
 };

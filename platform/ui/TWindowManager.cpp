@@ -322,3 +322,7 @@ void TWindowManager::NativeBoundsChanged(HWND Wnd, const TRect& Bounds) {
         FNativeBoundsOf = saved;
     });
 }
+
+void TWindowManager::NativeFrameChanged(HWND Wnd) {
+    Guarded([&] { Send(Wnd, CM_FRAMECHANGED, 0, 0); });
+}

@@ -70,6 +70,7 @@ public:
     void NativeAppActivation(bool Active) override;
     void NativeCloseRequest(HWND Wnd) override;
     void NativeBoundsChanged(HWND Wnd, const TRect& Bounds) override;
+    void NativeFrameChanged(HWND Wnd) override;
 
     // The modifier keys of the key message being handled.
     TShiftState KeyShiftState() const { return FKeyShift; }

@@ -20,12 +20,12 @@ e2e_frame_extents "$wid"
 e2e_geometry "$wid"
 e2e_log "client ${GEOM_W}x${GEOM_H} at ${GEOM_X},${GEOM_Y}; frame $FRAME_LEFT,$FRAME_RIGHT,$FRAME_TOP,$FRAME_BOTTOM"
 
-# Centred: the outer frame's centre at the screen's, give or take the difference between the
-# frame the program expected before the window manager drew one and the frame it drew.
+# Centred with the frame the window manager drew (not the one the program expected before it
+# drew one): the outer frame's centre at the screen's, to the pixel that halving rounds off.
 outer_x=$((GEOM_X - FRAME_LEFT)) outer_y=$((GEOM_Y - FRAME_TOP))
 outer_w=$((GEOM_W + FRAME_LEFT + FRAME_RIGHT)) outer_h=$((GEOM_H + FRAME_TOP + FRAME_BOTTOM))
 dx=$((2 * outer_x + outer_w - E2E_SCREEN_WIDTH)) dy=$((2 * outer_y + outer_h - E2E_SCREEN_HEIGHT))
-[ ${dx#-} -le 8 ] && [ ${dy#-} -le 8 ] ||
+[ ${dx#-} -le 1 ] && [ ${dy#-} -le 1 ] ||
   e2e_fail "not centred: outer frame ${outer_w}x${outer_h} at $outer_x,$outer_y on ${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}"
 [ "$outer_x" -ge 0 ] && [ "$outer_y" -ge 0 ] || e2e_fail "the frame starts off the desktop"
 

@@ -180,6 +180,8 @@ void TQtBackend::NoteFrame(const TQtWindow& Window) {
     for (HWND handle : framed) {
         if (TQtWindow* window = NativeWindow(handle))
             window->ReportBounds(true);
+        if (NativeWindow(handle) != nullptr && FSink != nullptr)
+            FSink->NativeFrameChanged(handle);
     }
 }
 

@@ -5,11 +5,13 @@
 #include "platform/backend/qt/TQtBackend.h"
 
 #include "QtTestApp.h"
+#include "platform/backend/qt/TQtPainter.h"
 #include "platform/backend/qt/TQtWindow.h"
 #include "platform/ui/TApplication.h"
 #include "platform/ui/TForm.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -80,6 +82,34 @@ TEST_F(QtFormPlacementTest, TheClientAreaIsWhereTheWindowSystemHasItOnceTheFrame
     EXPECT_EQ(window->geometry().left(), 200 + margins.left());
     EXPECT_EQ(window->geometry().top(), surface.y());
     EXPECT_EQ(form->ClientToScreen({0, 0}).X, 200 + margins.left());
+}
+
+TEST_F(QtFormPlacementTest, ACentredFormIsCentredAgainAroundTheRealFrame) {
+    auto* form = new TForm(Application);
+    form->SetCaption("Centred");
+    form->SetPosition(poScreenCenter);
+    form->SetClientWidth(284);
+    form->SetClientHeight(182);
+    form->Show();
+    TQtWindow* window = Backend.NativeWindow(form->Handle());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return window->isExposed() && !window->frameMargins().isNull(); }));
+    Application->ProcessMessages();
+
+    const QMargins margins = window->frameMargins();
+    const QRect screen = window->screen()->geometry();
+    const QRect outer(window->geometry().topLeft() - QPoint(margins.left(), margins.top()),
+                      window->geometry().size().grownBy(margins));
+    EXPECT_EQ(outer.left() - screen.left(), (screen.width() - outer.width()) / 2);
+    EXPECT_EQ(outer.top() - screen.top(), (screen.height() - outer.height()) / 2);
+    EXPECT_EQ(form->BoundsRect(), LayerRect(outer));
+    EXPECT_EQ(window->geometry().size(), QSize(284, 182));
+
+    // Once it has been moved, a later change of frame leaves it where it was put.
+    form->SetBounds(10, 20, form->Width(), form->Height());
+    form->Perform(CM_FRAMECHANGED);
+    EXPECT_EQ(form->Left(), 10);
+    EXPECT_EQ(form->Top(), 20);
 }
 
 } // namespace
