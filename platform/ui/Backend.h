@@ -103,6 +103,11 @@ public:
     // The system's frame around Wnd turned out other than FrameExtents told before (it tells
     // the real one now); Wnd's bounds were reported again around the real frame just before.
     virtual void NativeFrameChanged(HWND Wnd) { (void)Wnd; }
+    // A timer the layer set with SetNativeTimer is due.
+    virtual void NativeTimer(HWND Wnd, std::uintptr_t Id) {
+        (void)Wnd;
+        (void)Id;
+    }
 };
 
 class TBackend {
@@ -131,6 +136,11 @@ public:
     // Left, Top, Right, Bottom widths (caption bar included in Top). Zero for WS_POPUP windows.
     virtual TRect FrameExtents(const TNativeWindowParams& Params) = 0;
 
+    // Timers: NativeTimer(Wnd, Id) every Ms milliseconds, from Ms after the call on, until the
+    // timer is killed. Setting a timer that runs starts it over with the new period.
+    virtual void SetNativeTimer(HWND Wnd, std::uintptr_t Id, int Ms) = 0;
+    virtual void KillNativeTimer(HWND Wnd, std::uintptr_t Id) = 0;
+
     // Services.
     virtual std::vector<TBackendScreen> Screens() = 0; // the primary screen first; never empty
     virtual TPoint CursorPos() = 0;
@@ -140,6 +150,8 @@ public:
     // SM_* of platform/ui/Messages.h; 0 for an index the backend does not know.
     virtual int SystemMetric(int Index) = 0;
     virtual TSize TextExtent(const TBackendFont& Font, const String& Text) = 0;
+    // Milliseconds the caret stays shown, and then hidden, as it blinks; 0: it does not blink.
+    virtual int CaretBlinkTime() = 0;
 
     // The loop. ProcessNativeEvents delivers pending native events to the sink; with Wait it
     // first blocks until one arrives or Wake is called. Wake may be called from any thread.

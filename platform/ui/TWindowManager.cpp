@@ -28,6 +28,26 @@ void TWindowManager::FreeHandle(HWND Wnd) {
     FFocusActivation.HandleFreed(Wnd);
     for (auto it = FDCs.begin(); it != FDCs.end();)
         it = it->second.Wnd == Wnd ? FDCs.erase(it) : std::next(it);
+    for (auto it = FTimers.lower_bound({Wnd, 0}); it != FTimers.end() && it->first == Wnd;) {
+        if (TBackend* b = GetBackend())
+            b->KillNativeTimer(Wnd, it->second);
+        it = FTimers.erase(it);
+    }
+}
+
+void TWindowManager::SetTimer(HWND Wnd, std::uintptr_t Id, int Ms) {
+    if (!IsWindow(Wnd))
+        return;
+    FTimers.insert({Wnd, Id});
+    if (TBackend* b = GetBackend())
+        b->SetNativeTimer(Wnd, Id, std::max(Ms, 1));
+}
+
+void TWindowManager::KillTimer(HWND Wnd, std::uintptr_t Id) {
+    if (FTimers.erase({Wnd, Id}) == 0)
+        return;
+    if (TBackend* b = GetBackend())
+        b->KillNativeTimer(Wnd, Id);
 }
 
 void TWindowManager::ShowTopLevel(HWND Wnd, bool Visible, bool Activate) {
@@ -325,4 +345,11 @@ void TWindowManager::NativeBoundsChanged(HWND Wnd, const TRect& Bounds) {
 
 void TWindowManager::NativeFrameChanged(HWND Wnd) {
     Guarded([&] { Send(Wnd, CM_FRAMECHANGED, 0, 0); });
+}
+
+void TWindowManager::NativeTimer(HWND Wnd, std::uintptr_t Id) {
+    // A report that crossed the timer's end is dropped.
+    if (!HasTimer(Wnd, Id))
+        return;
+    Guarded([&] { Send(Wnd, WM_TIMER, static_cast<WPARAM>(Id), 0); });
 }

@@ -10,6 +10,8 @@
 #include "platform/ui/TWindowTable.h"
 
 #include <map>
+#include <set>
+#include <utility>
 
 class TControl;
 class TWinControl;
@@ -48,6 +50,12 @@ public:
     TControl* MouseControl() const { return FMouseControl; }
     void ControlDestroying(TControl* Control);
 
+    // Timers: WM_TIMER with the timer's Id in WParam, every Ms milliseconds, until killed or
+    // the window is destroyed.
+    void SetTimer(HWND Wnd, std::uintptr_t Id, int Ms);
+    void KillTimer(HWND Wnd, std::uintptr_t Id);
+    bool HasTimer(HWND Wnd, std::uintptr_t Id) const { return FTimers.count({Wnd, Id}) != 0; }
+
     // Device contexts.
     HDC GetDC(HWND Wnd);
     int ReleaseDC(HWND Wnd, HDC DC);
@@ -71,6 +79,7 @@ public:
     void NativeCloseRequest(HWND Wnd) override;
     void NativeBoundsChanged(HWND Wnd, const TRect& Bounds) override;
     void NativeFrameChanged(HWND Wnd) override;
+    void NativeTimer(HWND Wnd, std::uintptr_t Id) override;
 
     // The modifier keys of the key message being handled.
     TShiftState KeyShiftState() const { return FKeyShift; }
@@ -88,6 +97,7 @@ private:
     TControl* FCapture = nullptr;
     TControl* FMouseControl = nullptr;
     std::map<HDC, TDCInfo> FDCs;
+    std::set<std::pair<HWND, std::uintptr_t>> FTimers;
     TShiftState FKeyShift;
     HWND FNativeBoundsOf = 0;
     HDC FNextDC = 1;

@@ -4,6 +4,8 @@
 #include "platform/ui/TWinControl.h"
 #include "platform/ui/TWindowManager.h"
 
+#include <algorithm>
+
 LRESULT SendMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     return WindowManager().Send(Wnd, Msg, WParam, LParam);
 }
@@ -68,6 +70,24 @@ bool GetCursorPos(TPoint& Point) {
 int GetSystemMetrics(int Index) {
     TBackend* b = GetBackend();
     return b ? b->SystemMetric(Index) : 0;
+}
+
+std::uintptr_t SetTimer(HWND Wnd, std::uintptr_t Id, unsigned Elapse) {
+    if (!WindowManager().IsWindow(Wnd))
+        return 0;
+    WindowManager().SetTimer(Wnd, Id, static_cast<int>(std::min(Elapse, 0x7FFFFFFFu)));
+    return Id;
+}
+
+bool KillTimer(HWND Wnd, std::uintptr_t Id) {
+    const bool had = WindowManager().HasTimer(Wnd, Id);
+    WindowManager().KillTimer(Wnd, Id);
+    return had;
+}
+
+unsigned GetCaretBlinkTime() {
+    TBackend* b = GetBackend();
+    return b ? static_cast<unsigned>(std::max(b->CaretBlinkTime(), 0)) : 530;
 }
 
 bool MessageBeep(unsigned) {

@@ -25,6 +25,11 @@ int ReleaseDC(HWND Wnd, HDC DC);
 bool GetCursorPos(TPoint& Point);
 int GetSystemMetrics(int Index);
 bool MessageBeep(unsigned Type = 0);
+// WM_TIMER to the window every Elapse milliseconds, WParam the timer's id; returns the id.
+std::uintptr_t SetTimer(HWND Wnd, std::uintptr_t Id, unsigned Elapse);
+bool KillTimer(HWND Wnd, std::uintptr_t Id);
+// Milliseconds the caret is shown, then hidden, as it blinks (0: it does not blink).
+unsigned GetCaretBlinkTime();
 
 String ClipboardText();
 void SetClipboardText(const String& Text);

@@ -229,6 +229,39 @@ void THeadlessBackend::ProcessNativeEvents(bool) {
         Paint(wnd);
 }
 
+void THeadlessBackend::SetNativeTimer(HWND Wnd, std::uintptr_t Id, int Ms) {
+    FTimers[{Wnd, Id}] = {Ms, FNow + Ms};
+}
+
+void THeadlessBackend::KillNativeTimer(HWND Wnd, std::uintptr_t Id) {
+    FTimers.erase({Wnd, Id});
+}
+
+int THeadlessBackend::TimerPeriod(HWND Wnd, std::uintptr_t Id) const {
+    const auto it = FTimers.find({Wnd, Id});
+    return it == FTimers.end() ? 0 : it->second.Period;
+}
+
+void THeadlessBackend::AdvanceTime(int Ms) {
+    const long long end = FNow + Ms;
+    for (;;) {
+        // A timer's report may set or kill timers: the next one due is looked for each time.
+        auto next = FTimers.end();
+        for (auto it = FTimers.begin(); it != FTimers.end(); ++it)
+            if (it->second.Due <= end &&
+                (next == FTimers.end() || it->second.Due < next->second.Due))
+                next = it;
+        if (next == FTimers.end())
+            break;
+        FNow = next->second.Due;
+        next->second.Due += next->second.Period;
+        const auto [wnd, id] = next->first;
+        if (FSink)
+            FSink->NativeTimer(wnd, id);
+    }
+    FNow = end;
+}
+
 void THeadlessBackend::Wake() {
     ++FWakes;
 }

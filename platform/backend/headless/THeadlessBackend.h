@@ -13,6 +13,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 class THeadlessBackend : public TBackend {
@@ -48,12 +49,22 @@ public:
     void Beep() override;
     int SystemMetric(int Index) override;
     TSize TextExtent(const TBackendFont& Font, const String& Text) override;
+    void SetNativeTimer(HWND Wnd, std::uintptr_t Id, int Ms) override;
+    void KillNativeTimer(HWND Wnd, std::uintptr_t Id) override;
+    int CaretBlinkTime() override { return FCaretBlinkTime; }
     void ProcessNativeEvents(bool Wait) override;
     void Wake() override;
 
     // Set up by tests.
     void SetScreens(std::vector<TBackendScreen> Screens);
     void SetCursorPos(TPoint P);
+    void SetCaretBlinkTime(int Ms) { FCaretBlinkTime = Ms; }
+
+    // Timers run on a clock of the test's own: AdvanceTime moves it on and reports, in order,
+    // every timer that falls due on the way.
+    void AdvanceTime(int Ms);
+    // The period of a running timer; 0 when none runs.
+    int TimerPeriod(HWND Wnd, std::uintptr_t Id) const;
 
     // The native focus as the window system sees it: the window reported active last, or 0 when
     // another application holds it. SetNativeFocus moves it as a user or window manager would,
@@ -105,7 +116,15 @@ private:
     void Mouse(TPoint Screen, TNativeMouseKind Kind, TMouseButton Button, TShiftState Shift);
     void ReportFocus(HWND Wnd);
 
+    struct TTimer {
+        int Period = 0;
+        long long Due = 0;
+    };
+
     TBackendSink* FSink = nullptr;
+    std::map<std::pair<HWND, std::uintptr_t>, TTimer> FTimers;
+    long long FNow = 0; // ms
+    int FCaretBlinkTime = 530;
     std::map<HWND, TWindowState> FWindows;
     std::vector<HWND> FZOrder;
     std::vector<TBackendScreen> FScreens;

@@ -50,6 +50,7 @@ void TQtBackend::Shutdown() {
     FShutDown = true;
     QObject::disconnect(FFocusConnection);
     FSink = nullptr;
+    FTimers.clear();
     FRetired.clear();
     FWindows.clear();
     FFonts.clear();
@@ -271,6 +272,42 @@ TSize TQtBackend::TextExtent(const TBackendFont& Font, const String& Text) {
         return {};
     const QFontMetrics metrics(QtFontOf(Font));
     return {metrics.horizontalAdvance(QString::fromStdString(Text)), metrics.height()};
+}
+
+void TQtBackend::SetNativeTimer(HWND Wnd, std::uintptr_t Id, int Ms) {
+    if (FShutDown)
+        return;
+    std::unique_ptr<QTimer>& timer = FTimers[{Wnd, Id}];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [this, Wnd, Id] {
+            if (FSink != nullptr)
+                FSink->NativeTimer(Wnd, Id);
+        });
+    }
+    timer->start(Ms);
+}
+
+void TQtBackend::KillNativeTimer(HWND Wnd, std::uintptr_t Id) {
+    const auto it = FTimers.find({Wnd, Id});
+    if (it == FTimers.end())
+        return;
+    // NOTE: the timer may be the one whose report is running; it is stopped now and deleted
+    // later, outside its own signal.
+    it->second->stop();
+    it->second.release()->deleteLater();
+    FTimers.erase(it);
+}
+
+int TQtBackend::CaretBlinkTime() {
+    if (FShutDown)
+        return 530;
+    // Qt gives the whole cycle, shown and hidden. 1000 is its own default when the desktop
+    // says nothing, and the desktop default of 530 ms each way is taken instead.
+    const int cycle = QGuiApplication::styleHints()->cursorFlashTime();
+    if (cycle <= 0)
+        return 0;
+    return cycle == 1000 ? 530 : cycle / 2;
 }
 
 void TQtBackend::FocusWindowChanged(QWindow* Focus) {

@@ -6,8 +6,10 @@
 
 #include <QFont>
 #include <QMetaObject>
+#include <QTimer>
 #include <QWindow>
 
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -40,6 +42,9 @@ public:
     void Beep() override;
     int SystemMetric(int Index) override;
     TSize TextExtent(const TBackendFont& Font, const String& Text) override;
+    void SetNativeTimer(HWND Wnd, std::uintptr_t Id, int Ms) override;
+    void KillNativeTimer(HWND Wnd, std::uintptr_t Id) override;
+    int CaretBlinkTime() override;
 
     void ProcessNativeEvents(bool Wait) override;
     void Wake() override;
@@ -74,5 +79,6 @@ private:
     // The frame of a window with a caption bar, as the window manager last drew one.
     TRect FCaptionFrame{4, 24, 4, 4};
     std::vector<std::pair<TBackendFont, QFont>> FFonts;
+    std::map<std::pair<HWND, std::uintptr_t>, std::unique_ptr<QTimer>> FTimers;
     QMetaObject::Connection FFocusConnection;
 };

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr std::uintptr_t caretBlinkTimerId = 1;
+
 class backendClipboard : public TEditClipboard {
 public:
     String Get() override { return ClipboardText(); }
@@ -121,9 +123,32 @@ void TCustomEdit::TextChanged() {
     Change();
 }
 
+void TCustomEdit::StartCaretBlink() {
+    FCaretShown = true;
+    if (!HandleAllocated() || !Focused())
+        return;
+    const unsigned blink = GetCaretBlinkTime();
+    if (blink == 0)
+        KillTimer(FHandle, caretBlinkTimerId);
+    else
+        SetTimer(FHandle, caretBlinkTimerId, blink);
+}
+
+void TCustomEdit::StopCaretBlink() {
+    FCaretShown = true;
+    if (HandleAllocated())
+        KillTimer(FHandle, caretBlinkTimerId);
+}
+
+void TCustomEdit::CaretBlinkTimer() {
+    FCaretShown = !FCaretShown;
+    Invalidate();
+}
+
 void TCustomEdit::Edited(const TEditResult& Result) {
     if (Result.Refused && !Result.Changed)
         Refused();
+    StartCaretBlink();
     ScrollCaretInView();
     Invalidate();
     if (!Result.Changed)
@@ -235,6 +260,7 @@ void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
             FEngine.SelectWordAt(CharIndexAt(X));
         else
             FEngine.PressAt(CharIndexAt(X), Shift.Contains(ssShift));
+        StartCaretBlink();
         ScrollCaretInView();
         Invalidate();
     }
@@ -329,7 +355,7 @@ void TCustomEdit::PaintWindow(HDC DC) {
                     std::min(selEnd, shown.Last));
         }
     }
-    if (focused) {
+    if (focused && FCaretShown) {
         const int caretX = x + layout.X(buffer.Caret());
         if (caretX >= clip.Left && caretX < clip.Right) {
             canvas.Brush()->SetStyle(bsSolid);
@@ -354,6 +380,7 @@ void TCustomEdit::Dispatch(TMessage& Message) {
         if (FAutoSelect && !ControlState().Contains(csLButtonDown) &&
             !(WindowParams().Style & ES_MULTILINE))
             SelectAll();
+        StartCaretBlink();
         Invalidate();
         Notify(EN_SETFOCUS);
         return;
@@ -363,6 +390,7 @@ void TCustomEdit::Dispatch(TMessage& Message) {
         TWinControl::Dispatch(Message);
         if (!*alive)
             return;
+        StopCaretBlink();
         Invalidate();
         Notify(EN_KILLFOCUS);
         return;
@@ -405,6 +433,12 @@ void TCustomEdit::Dispatch(TMessage& Message) {
     case WM_GETDLGCODE:
         Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
         return;
+    case WM_TIMER:
+        if (Message.WParam == caretBlinkTimerId) {
+            CaretBlinkTimer();
+            return;
+        }
+        break;
     }
     TWinControl::Dispatch(Message);
 }

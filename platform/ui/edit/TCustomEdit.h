@@ -111,6 +111,11 @@ private:
     int TextX() const;
     // The layout of the edit text in the current font, brought up to date.
     const TEditLayout& Layout() const;
+    // The caret blinks while the edit has the focus (the window is active), at the system's
+    // rate; each change shows it and starts the blink over.
+    void StartCaretBlink();
+    void StopCaretBlink();
+    void CaretBlinkTimer();
 
     TEditEngine FEngine;
     mutable TEditLayout FLayout;
@@ -118,6 +123,7 @@ private:
     bool FAutoSelect = true;
     bool FModified = false;
     bool FSyncing = false;
+    bool FCaretShown = true;
     bool FFormatRectSet = false;
     TRect FFormatRect;
     int FScrollX = 0;

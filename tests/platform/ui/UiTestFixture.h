@@ -18,6 +18,7 @@ protected:
         Backend = &THeadlessBackend::Install();
         Backend->SetScreens({{Rect(0, 0, 1920, 1080), Rect(0, 0, 1920, 1040)}});
         Backend->SetCursorPos({0, 0});
+        Backend->SetCaretBlinkTime(530);
         Application->OnException = {};
     }
     void TearDown() override { Backend->ResetApplication(); }

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointingDevice>
 #include <QScreen>
+#include <QStyleHints>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,12 @@ public:
         if (OnClose)
             OnClose(Wnd);
     }
+    void NativeTimer(HWND Wnd, std::uintptr_t Id) override {
+        Log.push_back("timer " + std::to_string(Wnd) + " " + std::to_string(Id));
+        if (OnTimer)
+            OnTimer(Wnd, Id);
+    }
+    std::function<void(HWND, std::uintptr_t)> OnTimer;
     void NativeBoundsChanged(HWND Wnd, const TRect& B) override {
         BoundsLog.push_back("bounds " + std::to_string(Wnd) + " " + std::to_string(B.Left) + "," +
                             std::to_string(B.Top) + " " + std::to_string(B.Width()) + "x" +
@@ -486,4 +493,32 @@ TEST_F(QtBackendTest, AfterShutdownTheBackendHasNoWindowsAndAnswersHarmlessly) {
     Backend.ProcessNativeEvents(true); // returns at once
     EXPECT_FALSE(Backend.Screens().empty());
     EXPECT_TRUE(Sink.Log.empty()) << Sink.Log.front();
+}
+
+TEST_F(QtBackendTest, TimersReportUntilKilledEvenFromTheirOwnReport) {
+    int fired = 0;
+    Sink.OnTimer = [&](HWND Wnd, std::uintptr_t Id) {
+        if (++fired == 3)
+            Backend.KillNativeTimer(Wnd, Id);
+    };
+    Backend.SetNativeTimer(0x200, 7, 5);
+    ASSERT_TRUE(PumpUntil([&] { return fired == 3; }));
+    EXPECT_TRUE(Logged("timer 512 7"));
+    QElapsedTimer wait;
+    wait.start();
+    while (wait.elapsed() < 40)
+        Pump();
+    EXPECT_EQ(fired, 3);
+}
+
+TEST_F(QtBackendTest, TheCaretBlinksAtTheDesktopsRateOr530Milliseconds) {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int original = hints->cursorFlashTime();
+    // Qt's cycle is shown and hidden together; 1000 is what it says when the desktop is silent.
+    const std::pair<int, int> cases[] = {{1000, 530}, {800, 400}, {1200, 600}, {0, 0}};
+    for (const auto& [cycle, blink] : cases) {
+        hints->setCursorFlashTime(cycle);
+        EXPECT_EQ(Backend.CaretBlinkTime(), blink) << cycle;
+    }
+    hints->setCursorFlashTime(original);
 }

@@ -219,4 +219,46 @@ TEST_F(EditTest, ImeModeIsAppliedOnFocus) {
     EXPECT_EQ(GetImeModeOf(Other->Handle()), imDontCare);
 }
 
+TEST_F(EditTest, TheCaretBlinksAtTheSystemRateOnlyWhileTheWindowIsActive) {
+    Backend->SetCaretBlinkTime(400);
+    Other->SetFocus();
+    Edit->SetFocus();
+    TRect text = Edit->FormatRect();
+    const TPoint origin = Edit->SurfaceClientOrigin();
+    OffsetRect(text, origin.X, origin.Y);
+    auto caretShown = [&] {
+        for (const TPaintOp& op : Backend->Paint(Form->Handle()))
+            if (op.Kind == poFillRect && op.Rect.Width() == 1 && PtInRect(text, op.Rect.TopLeft()))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(caretShown());
+    Backend->AdvanceTime(399);
+    EXPECT_TRUE(caretShown());
+    Backend->AdvanceTime(1);
+    EXPECT_FALSE(caretShown());
+    Backend->AdvanceTime(400);
+    EXPECT_TRUE(caretShown());
+    Backend->AdvanceTime(400);
+    ASSERT_FALSE(caretShown());
+    // A key shows it at once and starts the blink over.
+    Backend->PressKey(VK_END);
+    EXPECT_TRUE(caretShown());
+    Backend->AdvanceTime(399);
+    EXPECT_TRUE(caretShown());
+
+    // Another application takes the activation: no caret, and nothing repaints for it.
+    Backend->SetNativeFocus(0);
+    EXPECT_FALSE(caretShown());
+    Backend->AdvanceTime(2000);
+    EXPECT_TRUE(IsRectEmpty(Backend->Window(Form->Handle())->Dirty));
+    // Back in the window, it blinks again.
+    Backend->SetNativeFocus(Form->Handle());
+    Pump();
+    ASSERT_TRUE(Edit->Focused());
+    EXPECT_TRUE(caretShown());
+    Backend->AdvanceTime(400);
+    EXPECT_FALSE(caretShown());
+}
+
 } // namespace
