@@ -1,5 +1,6 @@
 #include "platform/ui/edit/TCustomEdit.h"
 
+#include "platform/ui/TWindowManager.h"
 #include "platform/ui/WinApi.h"
 
 #include <algorithm>
@@ -198,8 +199,32 @@ void TCustomEdit::Deselect() {
 }
 
 void TCustomEdit::ClearSelection() {
+    // As the Delete key does: a change the user can undo.
     if (SelLength() > 0)
-        SetSelText(String());
+        EditKey(VK_DELETE, {});
+}
+
+void TCustomEdit::PopupContextMenu(TPoint Screen) {
+    if (!FContextMenu)
+        FContextMenu = new TEditContextMenu(this);
+    FContextMenu->Popup(Screen);
+}
+
+bool TCustomEdit::ContextMenuKey(TMessage& Message) {
+    if (!FContextMenu || !FContextMenu->IsOpen())
+        return false;
+    switch (Message.Msg) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        FContextMenu->MenuKey(static_cast<int>(Message.WParam), WindowManager().KeyShiftState());
+        Message.Result = 1;
+        return true;
+    case WM_CHAR:
+    case WM_SYSCHAR:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TCustomEdit::CopyToClipboard() {
@@ -239,6 +264,12 @@ bool TCustomEdit::EditChar(Char Key) {
 
 void TCustomEdit::KeyDown(int& Key, TShiftState Shift) {
     TWinControl::KeyDown(Key, Shift);
+    if (Key == VK_F10 && Shift == TShiftState{ssShift}) {
+        Key = 0;
+        const TRect r = FormatRect();
+        PopupContextMenu(ClientToScreen({r.Left, r.Bottom}));
+        return;
+    }
     if (Key != 0 && EditKey(Key, Shift))
         Key = 0;
 }
@@ -251,7 +282,7 @@ void TCustomEdit::KeyPress(Char& Key) {
 
 void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     auto alive = AliveToken();
-    if (Button == mbLeft && !Focused() && CanFocus())
+    if ((Button == mbLeft || Button == mbRight) && !Focused() && CanFocus())
         SetFocus();
     if (!*alive)
         return;
@@ -265,6 +296,13 @@ void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
         Invalidate();
     }
     TWinControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TCustomEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    auto alive = AliveToken();
+    TWinControl::MouseUp(Button, Shift, X, Y);
+    if (*alive && Button == mbRight && Focused() && PtInRect(ClientRect(), {X, Y}))
+        PopupContextMenu(ClientToScreen({X, Y}));
 }
 
 void TCustomEdit::MouseMove(TShiftState Shift, int X, int Y) {
@@ -368,6 +406,8 @@ void TCustomEdit::PaintWindow(HDC DC) {
 }
 
 void TCustomEdit::Dispatch(TMessage& Message) {
+    if (ContextMenuKey(Message))
+        return;
     switch (Message.Msg) {
     case WM_SETFOCUS: {
         auto alive = AliveToken();
@@ -390,6 +430,8 @@ void TCustomEdit::Dispatch(TMessage& Message) {
         TWinControl::Dispatch(Message);
         if (!*alive)
             return;
+        if (FContextMenu)
+            FContextMenu->CloseUp();
         StopCaretBlink();
         Invalidate();
         Notify(EN_KILLFOCUS);

@@ -6,12 +6,14 @@
 //
 // Keys: arrows, Home, End (Shift extends, Ctrl moves by word), Backspace, Delete; Ctrl+A selects
 // all; Ctrl+X / Shift+Del cut, Ctrl+C / Ctrl+Insert copy, Ctrl+V / Shift+Insert paste, through
-// the backend's clipboard; Ctrl+Z / Alt+Backspace undo. A refused input beeps.
+// the backend's clipboard; Ctrl+Z / Alt+Backspace undo. A refused input beeps. A right click, or
+// Shift+F10, opens the context menu (TEditContextMenu.h).
 
 #include "platform/ui/TBrush.h"
 #include "platform/ui/TControlBevel.h"
 #include "platform/ui/TWinControl.h"
 #include "platform/ui/edit/EditTypes.h"
+#include "platform/ui/edit/TEditContextMenu.h"
 #include "platform/ui/edit/TEditEngine.h"
 #include "platform/ui/edit/TEditLayout.h"
 
@@ -44,6 +46,9 @@ public:
     bool CanUndo() const { return FEngine.CanUndo(); }
     void Undo();
     void ClearUndo() { FEngine.ClearUndo(); }
+    // Opens the context menu at a screen point; ContextMenu is nullptr until it first opens.
+    void PopupContextMenu(TPoint Screen);
+    TEditContextMenu* ContextMenu() const { return FContextMenu; }
 
     bool AutoSelect() const { return FAutoSelect; }
     void SetAutoSelect(bool Value) { FAutoSelect = Value; }
@@ -79,6 +84,7 @@ protected:
     void KeyPress(Char& Key) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void PaintWindow(HDC DC) override;
     void TextChanged() override;
     void ColorChanged() override;
@@ -117,8 +123,12 @@ private:
     void StopCaretBlink();
     void CaretBlinkTimer();
 
+    // While the context menu is open every key is the menu's.
+    bool ContextMenuKey(TMessage& Message);
+
     TEditEngine FEngine;
     mutable TEditLayout FLayout;
+    TEditContextMenu* FContextMenu = nullptr;
     std::unique_ptr<TBrush> FBrush;
     bool FAutoSelect = true;
     bool FModified = false;

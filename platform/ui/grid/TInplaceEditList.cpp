@@ -10,42 +10,25 @@
 
 // ---- TPopupListbox ---------------------------------------------------------------------
 
-TPopupListbox::TPopupListbox(TComponent* AOwner) : TCustomListBox(AOwner) {
-    // The list keeps the mouse itself while it is open (see TInplaceEditList).
-    SetControlStyle(ControlStyle() - TControlStyle{csCaptureMouse});
-    SetTabStop(false);
-    SetVisible(false);
-}
-
 TInplaceEditList* TPopupListbox::Editor() const {
     return dynamic_cast<TInplaceEditList*>(Owner());
 }
 
-void TPopupListbox::CreateParams(TCreateParams& Params) {
-    TCustomListBox::CreateParams(Params);
-    Params.Style = WS_POPUP | WS_BORDER;
-    Params.ExStyle |= WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
-    if (TInplaceEditList* editor = Editor())
-        if (TCustomForm* form = GetParentForm(editor))
-            if (form->HandleAllocated())
-                Params.WndParent = form->Handle();
+void TPopupListbox::PressOutside(TMouseButton Button) {
+    // A press anywhere else closes the list.
+    if (TInplaceEditList* editor = Editor(); editor && Button == mbLeft)
+        editor->CloseUp(false);
 }
 
 void TPopupListbox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (Button == mbLeft && !PtInRect(ClientRect(), {X, Y})) {
-        // A press anywhere else closes the list and goes no further.
-        if (TInplaceEditList* editor = Editor())
-            editor->CloseUp(false);
-        return;
-    }
     const TRect items = ItemsRect();
-    FPressInBar = Button == mbLeft && X >= items.Right;
-    TCustomListBox::MouseDown(Button, Shift, X, Y);
+    FPressInBar = Button == mbLeft && X >= items.Right && PtInRect(ClientRect(), {X, Y});
+    TCustomPopupList::MouseDown(Button, Shift, X, Y);
 }
 
 void TPopupListbox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     auto alive = AliveToken();
-    TCustomListBox::MouseUp(Button, Shift, X, Y);
+    TCustomPopupList::MouseUp(Button, Shift, X, Y);
     if (!*alive || Button != mbLeft)
         return;
     if (FPressInBar) {

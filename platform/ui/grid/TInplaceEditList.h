@@ -9,7 +9,7 @@
 // Escape, a second press on the button, a press or release outside it, and the editor's loss
 // of focus.
 
-#include "platform/ui/edit/TCustomListBox.h"
+#include "platform/ui/edit/TCustomPopupList.h"
 #include "platform/ui/grid/TCustomGrid.h"
 #include "platform/ui/grid/TInplaceEdit.h"
 
@@ -17,18 +17,17 @@ using TOnGetPickListItems = TMethodPointer<void(int ACol, int ARow, TStrings* It
 
 class TInplaceEditList;
 
-// The pick list: a top-level list without activation, owned by its editor.
-class TPopupListbox : public TCustomListBox {
-    WZ_CLASS(TPopupListbox, TCustomListBox)
+// The pick list: a popup list owned by its editor.
+class TPopupListbox : public TCustomPopupList {
+    WZ_CLASS(TPopupListbox, TCustomPopupList)
 
 public:
-    explicit TPopupListbox(TComponent* AOwner);
+    explicit TPopupListbox(TComponent* AOwner) : TCustomPopupList(AOwner) {}
 
 protected:
-    void CreateParams(TCreateParams& Params) override;
-    bool ActivatesOnShow() const override { return false; }
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+    void PressOutside(TMouseButton Button) override;
 
 private:
     TInplaceEditList* Editor() const;

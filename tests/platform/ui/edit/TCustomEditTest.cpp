@@ -261,4 +261,126 @@ TEST_F(EditTest, TheCaretBlinksAtTheSystemRateOnlyWhileTheWindowIsActive) {
     EXPECT_FALSE(caretShown());
 }
 
+// The enabled commands of the context menu, in the menu's order, as letters (U T C P D A).
+std::string enabledCommands(const TEditContextMenu& Menu) {
+    const std::pair<TEditCommand, char> commands[] = {
+        {TEditCommand::Undo, 'U'},  {TEditCommand::Cut, 'T'},    {TEditCommand::Copy, 'C'},
+        {TEditCommand::Paste, 'P'}, {TEditCommand::Delete, 'D'}, {TEditCommand::SelectAll, 'A'}};
+    std::string letters;
+    for (const auto& [command, letter] : commands)
+        if (Menu.CommandEnabled(command))
+            letters += letter;
+    return letters;
+}
+
+TEST_F(EditTest, ContextMenuEnablesOnlyWhatApplies) {
+    struct Case {
+        const char* Text;
+        bool Type; // the text is typed (so there is an undo), else set by the program
+        int SelStart;
+        int SelLength;
+        const char* Clipboard;
+        bool ReadOnly;
+        const char* Enabled;
+    };
+    const Case cases[] = {
+        {"", false, 0, 0, "", false, ""},       {"", false, 0, 0, "x", false, "P"},
+        {"abc", false, 0, 3, "", false, "TCD"}, {"abc", false, 1, 1, "x", false, "TCPDA"},
+        {"abc", true, 3, 0, "", false, "UA"},   {"abc", false, 1, 1, "x", true, "CA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text + std::string(" ") + c.Enabled);
+        Edit->SetReadOnly(false);
+        Edit->SetText("");
+        Edit->ClearUndo();
+        if (c.Type)
+            Backend->TypeText(c.Text);
+        else
+            Edit->SetText(c.Text);
+        Edit->SetSelStart(c.SelStart);
+        Edit->SetSelLength(c.SelLength);
+        Edit->SetReadOnly(c.ReadOnly);
+        Backend->SetClipboardText(c.Clipboard);
+        Edit->PopupContextMenu(At(5, 5));
+        EXPECT_EQ(enabledCommands(*Edit->ContextMenu()), c.Enabled);
+        Backend->PressKey(VK_ESCAPE);
+        EXPECT_FALSE(Edit->ContextMenu()->IsOpen());
+    }
+}
+
+TEST_F(EditTest, RightClickOpensTheMenuWhichTheKeyboardDrives) {
+    Edit->SetText("hello");
+    Edit->SetSelStart(0);
+    Edit->SetSelLength(5);
+    Backend->SetClipboardText("");
+    Backend->Click(At(20, 8), mbRight);
+    TEditContextMenu* menu = Edit->ContextMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->IsOpen());
+    EXPECT_EQ(menu->BoundsRect().TopLeft(), At(20, 8)) << "it opens at the pointer";
+    EXPECT_TRUE(Edit->Focused()) << "the edit keeps the focus";
+    EXPECT_EQ(Backend->TopWindowAt(At(25, 12)), menu->Handle());
+
+    // Down goes over the greyed commands: Undo greyed, then Cut, Copy, (Paste greyed), Delete.
+    Backend->PressKey(VK_DOWN);
+    EXPECT_EQ(menu->ItemIndex(), 1);
+    Backend->PressKey(VK_DOWN);
+    Backend->PressKey(VK_DOWN);
+    EXPECT_EQ(menu->ItemIndex(), 4);
+    Backend->PressKey(VK_UP);
+    EXPECT_EQ(menu->ItemIndex(), 2);
+    Backend->PressKey(VK_RETURN);
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_EQ(Backend->ClipboardText(), "hello");
+    EXPECT_EQ(Edit->Text(), "hello") << "the key goes no further than the menu";
+
+    // A command's letter runs it; the menu's Delete can be undone as the key's can.
+    Backend->PressKey(VK_F10, {ssShift});
+    ASSERT_TRUE(menu->IsOpen());
+    Backend->PressKey('D');
+    EXPECT_EQ(Edit->Text(), "");
+    Backend->Click(At(20, 8), mbRight);
+    Backend->PressKey('U');
+    EXPECT_EQ(Edit->Text(), "hello");
+    EXPECT_FALSE(menu->IsOpen());
+}
+
+TEST_F(EditTest, ContextMenuRunsOnReleaseAndClosesOnAPressElsewhere) {
+    Edit->SetText("ab");
+    Edit->SetSelStart(2);
+    Backend->SetClipboardText("cd");
+    Backend->Click(At(20, 8), mbRight);
+    TEditContextMenu* menu = Edit->ContextMenu();
+    ASSERT_TRUE(menu && menu->IsOpen());
+    const auto itemAt = [&](int Index) {
+        const TRect r = menu->ItemRect(Index);
+        return menu->ClientToScreen({r.Left + 5, r.Top + 2});
+    };
+    // A release on a greyed command (Cut) leaves the menu open.
+    Backend->MouseMove(itemAt(1));
+    EXPECT_EQ(menu->ItemIndex(), -1);
+    Backend->Click(itemAt(1));
+    EXPECT_TRUE(menu->IsOpen());
+    Backend->MouseMove(itemAt(3));
+    EXPECT_EQ(menu->ItemIndex(), 3);
+    Backend->Click(itemAt(3));
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_EQ(Edit->Text(), "abcd");
+
+    // A press elsewhere closes it and does nothing else.
+    Backend->Click(At(20, 8), mbRight);
+    ASSERT_TRUE(menu->IsOpen());
+    Backend->Click(Other->ClientToScreen({5, 5}));
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_TRUE(Edit->Focused());
+    EXPECT_EQ(Edit->Text(), "abcd");
+}
+
+TEST_F(EditTest, ContextMenuStaysInsideTheWorkArea) {
+    Edit->PopupContextMenu({1915, 1035});
+    const TRect menu = Edit->ContextMenu()->BoundsRect();
+    EXPECT_EQ(menu.Right, 1915);
+    EXPECT_EQ(menu.Bottom, 1035);
+}
+
 } // namespace
