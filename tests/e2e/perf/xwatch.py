@@ -7,7 +7,8 @@ ends again, by its id.
       Starts COMMAND and prints the milliseconds until a viewable window named TITLE shows RRGGBB
       at (X, Y) of its own, then ends the command. RRGGBB "any" takes the first colour that is
       not black (a window not painted yet reads black on Xvfb). Also prints the resident memory
-      of the command's process (kB) once it has painted.
+      of the command's process (kB) once it has painted, and the CPU time its threads had used
+      by the first paint (steadier than the wall time on a busy machine).
   xwatch.py press-to-paint SX SY X Y W H [RUNS]
       Presses and releases the left button at screen point (SX, SY) and prints the milliseconds
       until a pixel of the screen rectangle (X, Y, W, H) changes; RUNS times (default 10), each
@@ -127,6 +128,15 @@ def pixel(window, x, y):
     return colour
 
 
+def cpu_ms(pid):
+    """CPU time of all the threads of the process so far, from the scheduler's nanoseconds."""
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/schedstat" % (pid, task)) as stat:
+            total += int(stat.read().split()[0])
+    return total / 1e6
+
+
 def rss_kb(pid):
     with open("/proc/%d/status" % pid) as status:
         for line in status:
@@ -149,8 +159,9 @@ def first_paint(title, x, y, wanted, command):
                 colour = pixel(window, x, y)
                 if colour and (colour == wanted or (wanted == "any" and colour != "000000")):
                     elapsed = (time.monotonic() - start) * 1000
+                    cpu = cpu_ms(program.pid)
                     time.sleep(0.3)  # settled: what it holds once its first window is up
-                    print("%.1f ms %d kB" % (elapsed, rss_kb(program.pid)))
+                    print("%.1f ms %d kB %.1f cpu-ms" % (elapsed, rss_kb(program.pid), cpu))
                     return
             else:
                 time.sleep(0.0002)
