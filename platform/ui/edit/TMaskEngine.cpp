@@ -6,6 +6,15 @@ bool isDigit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
+// Full-width digits, as an input method on in full-width mode types them: ０ to ９.
+bool isFullWidthDigit(char32_t c) {
+    return c >= 0xFF10 && c <= 0xFF19;
+}
+
+bool isDigitPosition(TMaskCharKind Kind) {
+    return Kind == TMaskCharKind::Digit || Kind == TMaskCharKind::DigitOrSign;
+}
+
 // Letters of the scripts a user of this program types: Latin, Greek, Cyrillic, kana, CJK
 // ideographs, Hangul, and their full- and half-width forms.
 bool isLetter(char32_t c) {
@@ -122,9 +131,9 @@ bool TMaskEngine::Accepts(int index, char32_t c) const {
     case TMaskCharKind::Literal:
         return false;
     case TMaskCharKind::Digit:
-        return isDigit(c);
+        return isDigit(c) || isFullWidthDigit(c);
     case TMaskCharKind::DigitOrSign:
-        return isDigit(c) || c == U'+' || c == U'-';
+        return isDigit(c) || isFullWidthDigit(c) || c == U'+' || c == U'-';
     case TMaskCharKind::Letter:
         return isLetter(c);
     case TMaskCharKind::LetterOrDigit:
@@ -150,6 +159,8 @@ int TMaskEngine::PreviousEditPosition(int from) const {
 }
 
 char32_t TMaskEngine::Convert(int index, char32_t c) const {
+    if (isDigitPosition(FPositions[index].Kind) && isFullWidthDigit(c))
+        return U'0' + (c - 0xFF10);
     switch (FPositions[index].Case) {
     case TMaskCase::Upper:
         return toUpper(c);

@@ -15,6 +15,7 @@
 // The second field "0" keeps the literals out of the value, anything else (or no field) keeps
 // them in; the third field's first character shows an unfilled position (default "_").
 // The edit text always has one code point per position; an unfilled position holds the blank.
+// A digit position (0, 9, #) also takes the full-width digits ０-９ and holds them as 0-9.
 
 #include "platform/rtl/String.h"
 #include "platform/ui/edit/TEditBuffer.h"

@@ -62,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"!0000年00月00\\日;1; ", "", 11, "20", "20  年  月  日", 2, 0},
         KeyCase{"!0000年00月00\\日;1; ", "2019年01月04日", 11, "\b5", "2019年01月05日", 10, 0},
         // Optional positions take a space as "nothing here"; required ones refuse it.
+        // Full-width digits are digits in the digit positions; nothing else new is taken.
+        KeyCase{"!0000年00月00\\日;1; ", "", 0, "２０１９０１０４", "2019年01月04日", 10, 0},
+        KeyCase{"000;1;_", "", 0, "／٣０²９：", "09_", 2, 4},
+        KeyCase{"#99;1;_", "", 0, "－２３", "23_", 2, 1},
+        KeyCase{"AA;1;_", "", 0, "１a", "a_", 1, 1},
         KeyCase{"999-000;1;_", "", 0, " 1 2 ", "_1_-2__", 5, 1},
         KeyCase{"#99;1;_", "", 0, "-+1", "-1_", 2, 1},
         KeyCase{"LLL;1;_", "", 0, "a1bＣ", "abＣ", 3, 1},
@@ -169,6 +174,7 @@ TEST(MaskEngine, PasteKeepsWhatFitsPositionByPosition) {
         {"", 0, 0, "2019年01月04日", true, "2019年01月04日", 10},
         {"", 0, 0, "20190104", true, "2019年01月04日", 10},
         {"", 0, 0, "2019/01/04", true, "2019年01月04日", 10},
+        {"", 0, 0, "２０１９年０１月０４日", true, "2019年01月04日", 10},
         {"", 0, 0, "2019-1-4", true, "2019年14月  日", 8},
         {"", 5, 0, "12\r\n31", true, "    年12月31日", 10},
         {"2019年01月04日", 0, 11, "1999", true, "1999年  月  日", 5},
