@@ -12,6 +12,7 @@
 // Everything runs on the user-interface thread, except TBackend::Wake.
 
 #include "platform/rtl/String.h"
+#include "platform/ui/ImeTypes.h"
 #include "platform/ui/Types.h"
 
 #include <cstdint>
@@ -108,6 +109,10 @@ public:
         (void)Wnd;
         (void)Id;
     }
+    // The input method asks about the focused control of Wnd (TInputContext.h).
+    virtual TImeQuery NativeImeQuery(HWND) { return {}; }
+    // The input method composed in Wnd: Commit goes in as typed, then Preedit is shown.
+    virtual void NativeImeComposition(HWND, const TImeComposition&) {}
 };
 
 class TBackend {
@@ -135,6 +140,11 @@ public:
     // What the system's frame adds around the surface of a window with these parameters:
     // Left, Top, Right, Bottom widths (caption bar included in Top). Zero for WS_POPUP windows.
     virtual TRect FrameExtents(const TNativeWindowParams& Params) = 0;
+    // The input method's view of Wnd changed (the focus moved inside it, the focused control's
+    // caret, text or mode, the open state): the backend asks again by NativeImeQuery.
+    virtual void ImeChanged(HWND) {}
+    // Drops what the input method composes in Wnd: the layer has committed or dropped it.
+    virtual void ImeCancel(HWND) {}
 
     // Timers: NativeTimer(Wnd, Id) every Ms milliseconds, from Ms after the call on, until the
     // timer is killed. Setting a timer that runs starts it over with the new period.

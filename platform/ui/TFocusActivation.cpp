@@ -1,4 +1,5 @@
 #include "platform/ui/TFocusActivation.h"
+#include "platform/ui/TInputContext.h"
 
 #include "platform/ui/Backend.h"
 #include "platform/ui/TWinControl.h"
@@ -41,8 +42,10 @@ HWND TFocusActivation::SetFocus(HWND Wnd) {
     if (Wnd && !FWindows.IsWindow(Wnd))
         return old;
     FFocus = Wnd;
-    if (Wnd)
+    if (Wnd) {
         FWindows.Send(Wnd, WM_SETFOCUS, current, 0);
+        InputContext().Changed(Wnd);
+    }
     return old;
 }
 

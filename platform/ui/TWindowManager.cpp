@@ -1,6 +1,7 @@
 #include "platform/ui/TWindowManager.h"
 
 #include "platform/ui/TCustomForm.h"
+#include "platform/ui/TInputContext.h"
 #include "platform/ui/TWinControl.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ void TWindowManager::FreeHandle(HWND Wnd) {
         ShowTopLevel(Wnd, false, false);
     ForgetHandle(Wnd);
     FFocusActivation.HandleFreed(Wnd);
+    InputContext().WindowDestroyed(Wnd);
     for (auto it = FDCs.begin(); it != FDCs.end();)
         it = it->second.Wnd == Wnd ? FDCs.erase(it) : std::next(it);
     for (auto it = FTimers.lower_bound({Wnd, 0}); it != FTimers.end() && it->first == Wnd;) {
@@ -264,6 +266,10 @@ void TWindowManager::NativeKey(HWND Wnd, bool Down, int Key, TShiftState Shift,
         if (!IsWindow(target))
             return;
         bool alt = Shift.Contains(ssAlt);
+        // The input method's own key: it opens or closes the input method, as the system
+        // takes it before the window does.
+        if (Down && InputContext().ToggleKey(Key, Shift))
+            return;
         if (!Down) {
             Send(target, alt ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(Key),
                  alt ? KF_ALTDOWN_LPARAM : 0);
@@ -352,4 +358,14 @@ void TWindowManager::NativeTimer(HWND Wnd, std::uintptr_t Id) {
     if (!HasTimer(Wnd, Id))
         return;
     Guarded([&] { Send(Wnd, WM_TIMER, static_cast<WPARAM>(Id), 0); });
+}
+
+TImeQuery TWindowManager::NativeImeQuery(HWND Wnd) {
+    TImeQuery query;
+    Guarded([&] { query = InputContext().Query(Wnd); });
+    return query;
+}
+
+void TWindowManager::NativeImeComposition(HWND Wnd, const TImeComposition& Composition) {
+    Guarded([&] { InputContext().Compose(Wnd, Composition); });
 }

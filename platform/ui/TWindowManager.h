@@ -80,6 +80,8 @@ public:
     void NativeBoundsChanged(HWND Wnd, const TRect& Bounds) override;
     void NativeFrameChanged(HWND Wnd) override;
     void NativeTimer(HWND Wnd, std::uintptr_t Id) override;
+    TImeQuery NativeImeQuery(HWND Wnd) override;
+    void NativeImeComposition(HWND Wnd, const TImeComposition& Composition) override;
 
     // The modifier keys of the key message being handled.
     TShiftState KeyShiftState() const { return FKeyShift; }

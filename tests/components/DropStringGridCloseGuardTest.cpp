@@ -36,6 +36,21 @@ TEST_F(DropGridTest, FocusAndCloseEventsCarryTheEditedCell) {
     EXPECT_EQ(GetImeModeOf(editor->Handle()), imClose) << "the input method closes";
 }
 
+TEST_F(DropGridTest, ACompositionIsInTheCellBeforeTheCloseEventAndTheNextEditorStartsClosed) {
+    RecordAll();
+    TwzInplaceEdit* editor = Edit();
+    ASSERT_TRUE(Backend->Compose("日本"));
+    Rec.Calls.clear();
+    Other->SetFocus();
+    ASSERT_EQ(Rec.Events(), Events{"InplaceEditClose"});
+    EXPECT_EQ(Rec.Calls[0].Text, "日本");
+    EXPECT_FALSE(InputContext().Open());
+    editor->SetFocus();
+    EXPECT_FALSE(Backend->Compose("に")) << "the input method stayed closed";
+    Backend->PressKey(VK_KANJI);
+    EXPECT_TRUE(Backend->Compose("に"));
+}
+
 TEST_F(DropGridTest, ARejectedValueKeepsTheSelectionAgainstAPressOnAnotherCell) {
     RecordAll();
     Rec.CanNextCell = false;

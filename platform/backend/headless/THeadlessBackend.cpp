@@ -382,6 +382,38 @@ void THeadlessBackend::TypeText(const String& Text) {
     }
 }
 
+void THeadlessBackend::ImeChanged(HWND) {
+    ++FImeChanges;
+}
+
+void THeadlessBackend::ImeCancel(HWND) {
+    ++FImeCancels;
+    FImePreedit.clear();
+}
+
+TImeQuery THeadlessBackend::ImeQuery() {
+    return FNativeFocus && FSink ? FSink->NativeImeQuery(FNativeFocus) : TImeQuery{};
+}
+
+bool THeadlessBackend::Compose(const String& Preedit, int Cursor) {
+    const TImeQuery query = ImeQuery();
+    if (!query.Accepts || !query.Open)
+        return false;
+    FImePreedit = Preedit;
+    const int length = static_cast<int>(Utf8ToCodePoints(Preedit).size());
+    FSink->NativeImeComposition(FNativeFocus, {String(), Preedit, Cursor < 0 ? length : Cursor});
+    return true;
+}
+
+bool THeadlessBackend::CommitComposition(const String& Text) {
+    const TImeQuery query = ImeQuery();
+    if (!query.Accepts || !query.Open)
+        return false;
+    FImePreedit.clear();
+    FSink->NativeImeComposition(FNativeFocus, {Text, String(), 0});
+    return true;
+}
+
 void THeadlessBackend::RequestClose(HWND Wnd) {
     if (FSink && HasWindow(Wnd))
         FSink->NativeCloseRequest(Wnd);

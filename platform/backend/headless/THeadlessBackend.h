@@ -42,6 +42,8 @@ public:
     void InvalidateNative(HWND Wnd, const TRect& R) override;
     void SetNativeMouseGrab(HWND Wnd, bool Grab) override;
     TRect FrameExtents(const TNativeWindowParams& Params) override;
+    void ImeChanged(HWND Wnd) override;
+    void ImeCancel(HWND Wnd) override;
     std::vector<TBackendScreen> Screens() override;
     TPoint CursorPos() override;
     String ClipboardText() override;
@@ -87,6 +89,18 @@ public:
     void PressKey(int Key, TShiftState Shift = {}, const String& Text = String());
     // One key press per code point of Text, with the key code of its ASCII letter or digit.
     void TypeText(const String& Text);
+    // A synthetic input method in the natively focused window. As a real one, it composes
+    // only while the layer says the focused control takes a composition and the input method
+    // is open; false when it did not. Cursor -1: at the end of the preedit.
+    bool Compose(const String& Preedit, int Cursor = -1);
+    // Commits Text and ends the composition.
+    bool CommitComposition(const String& Text);
+    // What the input method composes now (the layer's ImeCancel empties it).
+    const String& ImePreedit() const { return FImePreedit; }
+    // What the layer answers the input method about the natively focused window.
+    TImeQuery ImeQuery();
+    int ImeChangeCount() const { return FImeChanges; }
+    int ImeCancelCount() const { return FImeCancels; }
     void RequestClose(HWND Wnd);
     void UserSetBounds(HWND Wnd, const TRect& Bounds);
 
@@ -134,5 +148,8 @@ private:
     TPoint FCursor;
     String FClipboard;
     int FBeeps = 0;
+    String FImePreedit;
+    int FImeChanges = 0;
+    int FImeCancels = 0;
     int FWakes = 0;
 };

@@ -6,23 +6,14 @@
 #include "platform/core/TSet.h"
 #include "platform/ui/BevelTypes.h"
 #include "platform/ui/TCustomForm.h"
-#include "platform/ui/TPanel.h" // TAlignment, shared with the panel
+#include "platform/ui/TInputContext.h" // TImeMode, SetImeMode
+#include "platform/ui/TPanel.h"        // TAlignment, shared with the panel
 #include "platform/ui/Types.h"
 
 #include <cstdint>
 
 // A control's border: bsNone or bsSingle of the form border styles.
 using TBorderStyle = TFormBorderStyle;
-
-// What the input method editor of a window should do when the window takes the focus.
-WZ_ENUM(TImeMode, imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata,
-        imKata, imChinese, imSHanguel, imHanguel)
-
-// Sets the input method state of a window. NOTE: no backend drives an input method editor yet;
-// the state is kept per window so that the layer and tests can read it back.
-void SetImeMode(HWND Window, TImeMode Mode);
-// The mode last set for the window; imDontCare when none was.
-TImeMode GetImeModeOf(HWND Window);
 
 // Edit control style bits (the low word of the window style).
 constexpr std::uint32_t ES_LEFT = 0x0000;

@@ -28,6 +28,8 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner), FBrush(new T
 
 TCustomEdit::~TCustomEdit() {
     FBrush->OnChange = nullptr;
+    if (!FComposition.empty() && HandleAllocated())
+        InputContext().Cancel(FHandle);
 }
 
 void TCustomEdit::CreateParams(TCreateParams& Params) {
@@ -282,6 +284,9 @@ void TCustomEdit::KeyPress(Char& Key) {
 
 void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     auto alive = AliveToken();
+    EndComposition(true);
+    if (!*alive)
+        return;
     if ((Button == mbLeft || Button == mbRight) && !Focused() && CanFocus())
         SetFocus();
     if (!*alive)
@@ -325,7 +330,7 @@ int TCustomEdit::TextX() const {
     const TRect r = FormatRect();
     if (FAlignment == taLeftJustify)
         return r.Left - FScrollX;
-    const int width = Layout().Width();
+    const int width = ShownWidth();
     if (width > r.Width())
         return r.Left - FScrollX;
     return FAlignment == taRightJustify ? r.Right - width : r.Left + (r.Width() - width) / 2;
@@ -337,14 +342,122 @@ int TCustomEdit::CharIndexAt(int X) const {
 
 void TCustomEdit::ScrollCaretInView() {
     const TRect r = FormatRect();
-    const TEditLayout& layout = Layout();
-    const int caretX = layout.X(FEngine.Buffer().Caret());
+    const int caretX = ShownCaretX();
     const int room = std::max(r.Width() - 1, 0);
     if (caretX - FScrollX > room)
         FScrollX = caretX - room;
     if (caretX < FScrollX)
         FScrollX = caretX;
-    FScrollX = std::clamp(FScrollX, 0, std::max(layout.Width() - room, 0));
+    FScrollX = std::clamp(FScrollX, 0, std::max(ShownWidth() - room, 0));
+    // The input method's candidate window follows the caret.
+    if (HandleAllocated())
+        InputContext().Changed(FHandle);
+}
+
+std::u32string TCustomEdit::ShownChars() const {
+    const TEditBuffer& buffer = FEngine.Buffer();
+    std::u32string shown = buffer.Chars();
+    if (!FComposition.empty())
+        shown.replace(buffer.SelStart(), buffer.SelLength(), FComposition);
+    return shown;
+}
+
+int TCustomEdit::CompositionWidth(int Count) const {
+    TCanvas canvas;
+    canvas.SetFont(Font());
+    return canvas.TextWidth(CodePointsToUtf8(std::u32string_view(FComposition).substr(0, Count)));
+}
+
+int TCustomEdit::ShownWidth() const {
+    const TEditLayout& layout = Layout();
+    if (FComposition.empty())
+        return layout.Width();
+    const TEditBuffer& buffer = FEngine.Buffer();
+    const int selected =
+        layout.X(buffer.SelStart() + buffer.SelLength()) - layout.X(buffer.SelStart());
+    return layout.Width() - selected + CompositionWidth(static_cast<int>(FComposition.size()));
+}
+
+int TCustomEdit::ShownCaretX() const {
+    const TEditLayout& layout = Layout();
+    const TEditBuffer& buffer = FEngine.Buffer();
+    if (FComposition.empty())
+        return layout.X(buffer.Caret());
+    return layout.X(buffer.SelStart()) + CompositionWidth(FCompositionCursor);
+}
+
+bool TCustomEdit::TakesComposition() const {
+    return Enabled() && !ReadOnly();
+}
+
+void TCustomEdit::AnswerIme(TImeQuery& Query) const {
+    Query.Accepts = TakesComposition();
+    Query.Surrounding = EditText();
+    Query.Cursor = FEngine.Buffer().Caret();
+    Query.Anchor = FEngine.Buffer().Anchor();
+    TCanvas canvas;
+    canvas.SetFont(Font());
+    const int x = TextX() + ShownCaretX();
+    const TRect format = FormatRect();
+    Query.CaretRect = {x, format.Top, x + 1, format.Top + canvas.TextHeight("Hg")};
+}
+
+void TCustomEdit::TypeIn(const String& Text) {
+    auto alive = AliveToken();
+    for (const char32_t c : Utf8ToCodePoints(Text)) {
+        Perform(WM_CHAR, static_cast<WPARAM>(c), 0);
+        if (!*alive)
+            return;
+    }
+}
+
+void TCustomEdit::Compose(const TImeComposition& Composition) {
+    if (!TakesComposition())
+        return;
+    auto alive = AliveToken();
+    if (!Composition.Commit.empty()) {
+        FComposition.clear();
+        TypeIn(Composition.Commit);
+        if (!*alive)
+            return;
+    }
+    FComposition = Utf8ToCodePoints(Composition.Preedit);
+    FCompositionCursor = std::clamp(Composition.Cursor, 0, static_cast<int>(FComposition.size()));
+    ScrollCaretInView();
+    Invalidate();
+}
+
+void TCustomEdit::EndComposition(bool Commit) {
+    if (FComposition.empty())
+        return;
+    const String text = CodePointsToUtf8(FComposition);
+    FComposition.clear();
+    ScrollCaretInView();
+    Invalidate();
+    // The input method forgets it first: what it would still send belongs to no composition.
+    InputContext().Cancel(FHandle);
+    if (Commit)
+        TypeIn(text);
+}
+
+// A composition is short-lived and short: the shown text is drawn whole, the composition
+// underlined, and no selection.
+void TCustomEdit::PaintComposition(TCanvas& Canvas, const TRect& Format, const TRect& Clip) {
+    const int x = TextX();
+    Canvas.Brush()->SetStyle(bsClear);
+    Canvas.TextRect(Clip, x, Format.Top, CodePointsToUtf8(ShownChars()));
+    const int lineHeight = Canvas.TextHeight("Hg");
+    const int left = x + Layout().X(FEngine.Buffer().SelStart());
+    const int right = left + CompositionWidth(static_cast<int>(FComposition.size()));
+    Canvas.Brush()->SetStyle(bsSolid);
+    Canvas.Brush()->SetColor(Canvas.Font()->Color());
+    TRect underline{left, Format.Top + lineHeight - 1, right, Format.Top + lineHeight};
+    if (IntersectRect(underline, underline, Clip))
+        Canvas.FillRect(underline);
+    const int caretX = x + ShownCaretX();
+    if (Focused() && FCaretShown && caretX >= Clip.Left && caretX < Clip.Right)
+        Canvas.FillRect(
+            {caretX, Format.Top, caretX + 1, std::min(Format.Top + lineHeight, Clip.Bottom)});
 }
 
 void TCustomEdit::PaintWindow(HDC DC) {
@@ -365,6 +478,11 @@ void TCustomEdit::PaintWindow(HDC DC) {
     if (!Enabled())
         canvas.Font()->SetColor(clGrayText);
     canvas.Brush()->SetColor(FBrush->Color());
+    if (!FComposition.empty()) {
+        PaintComposition(canvas, format, clip);
+        canvas.SetHandle(0);
+        return;
+    }
     const TEditLayout& layout = Layout();
     const int x = TextX();
     const TEditBuffer& buffer = FEngine.Buffer();
@@ -427,6 +545,10 @@ void TCustomEdit::Dispatch(TMessage& Message) {
     }
     case WM_KILLFOCUS: {
         auto alive = AliveToken();
+        // Committed before anyone hears of the loss, so that they read the whole text.
+        EndComposition(true);
+        if (!*alive)
+            return;
         TWinControl::Dispatch(Message);
         if (!*alive)
             return;
@@ -471,6 +593,16 @@ void TCustomEdit::Dispatch(TMessage& Message) {
         FEngine.Select(static_cast<int>(Message.WParam), static_cast<int>(Message.LParam));
         ScrollCaretInView();
         Invalidate();
+        return;
+    case WM_IME_REQUEST:
+        AnswerIme(*reinterpret_cast<TImeQuery*>(Message.LParam));
+        Message.Result = 1;
+        return;
+    case WM_IME_COMPOSITION:
+        Compose(*reinterpret_cast<const TImeComposition*>(Message.LParam));
+        return;
+    case WM_IME_ENDCOMPOSITION:
+        EndComposition(Message.WParam != 0);
         return;
     case WM_GETDLGCODE:
         Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;

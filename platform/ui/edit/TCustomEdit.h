@@ -8,6 +8,11 @@
 // all; Ctrl+X / Shift+Del cut, Ctrl+C / Ctrl+Insert copy, Ctrl+V / Shift+Insert paste, through
 // the backend's clipboard; Ctrl+Z / Alt+Backspace undo. A refused input beeps. A right click, or
 // Shift+F10, opens the context menu (TEditContextMenu.h).
+//
+// Input method: a composition shows at the caret, underlined, in place of the selection, and is
+// no part of the text until the input method commits it; the commit goes in as typed characters
+// (WM_CHAR, through the mask). The loss of focus or a click commits a composition in progress;
+// the control's destruction drops it.
 
 #include "platform/ui/TBrush.h"
 #include "platform/ui/TControlBevel.h"
@@ -72,6 +77,8 @@ public:
     TRect FormatRect() const;
     // The code point index nearest to X (client coordinates).
     int CharIndexAt(int X) const;
+    // What the input method composes at the caret; empty when nothing.
+    String Composition() const { return CodePointsToUtf8(FComposition); }
 
     TNotifyEvent OnChange;
 
@@ -126,9 +133,26 @@ private:
     // While the context menu is open every key is the menu's.
     bool ContextMenuKey(TMessage& Message);
 
+    // The text as shown: with a composition, the composition in place of the selection; its
+    // width and the x of its caret from the text's start.
+    std::u32string ShownChars() const;
+    int ShownWidth() const;
+    int ShownCaretX() const;
+    int CompositionWidth(int Count) const;
+    void PaintComposition(TCanvas& Canvas, const TRect& Format, const TRect& Clip);
+    bool TakesComposition() const;
+    void AnswerIme(TImeQuery& Query) const;
+    void Compose(const TImeComposition& Composition);
+    // Ends a composition in progress: Commit types it in, otherwise it is dropped.
+    void EndComposition(bool Commit);
+    // Types Text in, character by character, as the keyboard would.
+    void TypeIn(const String& Text);
+
     TEditEngine FEngine;
     mutable TEditLayout FLayout;
     TEditContextMenu* FContextMenu = nullptr;
+    std::u32string FComposition;
+    int FCompositionCursor = 0; // [0, FComposition.size()]
     std::unique_ptr<TBrush> FBrush;
     bool FAutoSelect = true;
     bool FModified = false;

@@ -5,6 +5,7 @@
 #include "platform/backend/headless/THeadlessBackend.h"
 #include "platform/ui/TApplication.h"
 #include "platform/ui/TForm.h"
+#include "platform/ui/TInputContext.h"
 #include "platform/ui/TWindowManager.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ protected:
         Backend->SetCursorPos({0, 0});
         Backend->SetCaretBlinkTime(530);
         Application->OnException = {};
+        InputContext().SetOpen(true); // the application's one input method state
     }
     void TearDown() override { Backend->ResetApplication(); }
     void Pump() { Application->ProcessMessages(); }

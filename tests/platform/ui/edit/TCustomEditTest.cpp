@@ -383,4 +383,139 @@ TEST_F(EditTest, ContextMenuStaysInsideTheWorkArea) {
     EXPECT_EQ(menu.Bottom, 1035);
 }
 
+// Pixels the edit's font gives Text.
+int widthOf(TCustomEdit* Edit, const String& Text) {
+    TCanvas canvas;
+    canvas.SetFont(Edit->Font());
+    return canvas.TextWidth(Text);
+}
+
+TEST_F(EditTest, ACompositionShowsUnderlinedAtTheCaretAndTheCommitIsTyped) {
+    Edit->SetBorderStyle(bsNone);
+    Edit->SetFocus(); // the new window of the new border
+    Edit->SetText("ab");
+    Edit->SetSelStart(1);
+    Edit->SetSelLength(1); // "b": the composition shows in its place
+    std::vector<Char> typed;
+    struct TKeys : TObject {
+        std::vector<Char>* Typed;
+        void KeyPress(TObject*, Char& Key) { Typed->push_back(Key); }
+    } keys;
+    keys.Typed = &typed;
+    Edit->OnKeyPress = TKeyPressEvent(&keys, &TKeys::KeyPress);
+    Host->Codes.clear();
+
+    ASSERT_TRUE(Backend->Compose("にほ", 1));
+    EXPECT_EQ(Edit->Text(), "ab") << "a composition is no part of the text";
+    EXPECT_EQ(Edit->Composition(), "にほ");
+    EXPECT_TRUE(Host->Codes.empty());
+    const TPoint origin = Edit->ClientToScreen({0, 0});
+    const TPoint surface = Form->ClientToScreen({0, 0});
+    const int dx = origin.X - surface.X;
+    const int dy = origin.Y - surface.Y;
+    const int x = Edit->FormatRect().Left;
+    const TImeQuery query = Backend->ImeQuery();
+    EXPECT_TRUE(query.Accepts);
+    EXPECT_EQ(query.Surrounding, "ab");
+    EXPECT_EQ(query.CaretRect.Left, dx + x + widthOf(Edit, "aに"))
+        << "the candidate window goes to the composition's cursor, in surface coordinates";
+    EXPECT_EQ(query.CaretRect.Top, dy + Edit->FormatRect().Top);
+    bool shown = false;
+    bool underlined = false;
+    for (const TPaintOp& op : Backend->Paint(Form->Handle())) {
+        shown = shown || (op.Kind == poText && op.Text == "aにほ");
+        underlined = underlined || (op.Kind == poFillRect && op.Rect.Height() == 1 &&
+                                    op.Rect.Left == dx + x + widthOf(Edit, "a") &&
+                                    op.Rect.Right == dx + x + widthOf(Edit, "aにほ"));
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(underlined);
+
+    ASSERT_TRUE(Backend->CommitComposition("日本"));
+    EXPECT_EQ(Edit->Text(), "a日本");
+    EXPECT_EQ(Edit->SelStart(), 3);
+    EXPECT_EQ(Edit->Composition(), "");
+    EXPECT_EQ(typed, (std::vector<Char>{U'日', U'本'})) << "the commit arrives as typed";
+    EXPECT_EQ(Host->Codes, (std::vector<std::string>{"EN_CHANGE", "EN_CHANGE"}));
+}
+
+TEST_F(EditTest, ACommitGoesThroughTheMask) {
+    Edit->SetEditMask("!0000年00月00\\日;1; ");
+    Edit->SelectAll();
+    ASSERT_TRUE(Backend->Compose("２０１９０１０４"));
+    EXPECT_EQ(Edit->Text(), "    年  月  日");
+    ASSERT_TRUE(Backend->CommitComposition("２０１９０１０４"));
+    EXPECT_EQ(Edit->Text(), "2019年01月04日");
+    Edit->SelectAll();
+    const int beeps = Backend->BeepCount();
+    ASSERT_TRUE(Backend->CommitComposition("日本"));
+    EXPECT_EQ(Edit->Text(), "2019年01月04日") << "what the mask refuses stays out";
+    EXPECT_EQ(Backend->BeepCount(), beeps + 2);
+}
+
+// Whatever ends the editing, the composition is committed whole or dropped whole.
+TEST_F(EditTest, TheLossOfFocusAndAClickCommitADestroyedEditDrops) {
+    ASSERT_TRUE(Backend->Compose("にほん"));
+    Other->SetFocus();
+    EXPECT_EQ(Edit->Text(), "にほん");
+    EXPECT_EQ(Host->Codes,
+              (std::vector<std::string>{"EN_CHANGE", "EN_CHANGE", "EN_CHANGE", "EN_KILLFOCUS"}))
+        << "committed before the parent hears of the loss";
+    EXPECT_EQ(Backend->ImePreedit(), "") << "the input method forgot its copy";
+
+    Edit->SetFocus();
+    Edit->SetSelStart(0);
+    ASSERT_TRUE(Backend->Compose("か"));
+    Backend->Click(At(150, 5));
+    EXPECT_EQ(Edit->Text(), "かにほん");
+    EXPECT_EQ(Edit->SelStart(), 4) << "the click placed the caret after the commit";
+
+    ASSERT_TRUE(Backend->Compose("ご"));
+    const int cancels = Backend->ImeCancelCount();
+    delete Edit;
+    EXPECT_EQ(Backend->ImeCancelCount(), cancels + 1);
+    EXPECT_EQ(Backend->ImePreedit(), "");
+    Edit = nullptr;
+}
+
+TEST_F(EditTest, ImeModesAndTheToggleKeyDecideWhetherTheInputMethodComposes) {
+    Other->SetImeMode(imDisable);
+    Edit->SetImeMode(imClose);
+    Other->SetFocus();
+    EXPECT_FALSE(Backend->ImeQuery().Accepts);
+    EXPECT_FALSE(Backend->Compose("に"));
+    Backend->PressKey(VK_KANJI);
+    EXPECT_TRUE(InputContext().Open()) << "the toggle key of a disabled window";
+    EXPECT_FALSE(Backend->Compose("に")) << "a disabled window stays without";
+
+    Edit->SetFocus();
+    EXPECT_FALSE(InputContext().Open()) << "imClose starts closed";
+    EXPECT_FALSE(Backend->Compose("に"));
+    Backend->TypeText("n");
+    EXPECT_EQ(Edit->Text(), "n") << "keys come as typed";
+    Backend->PressKey(VK_KANJI);
+    EXPECT_TRUE(Backend->Compose("に"));
+    Backend->PressKey(0xC0, {ssAlt}); // Alt+`: closing commits
+    EXPECT_FALSE(InputContext().Open());
+    EXPECT_EQ(Edit->Text(), "nに");
+    EXPECT_EQ(Edit->Composition(), "");
+
+    Edit->SetImeMode(imHira);
+    Other->SetFocus();
+    Edit->SetFocus();
+    EXPECT_TRUE(InputContext().Open()) << "an open mode opens it";
+    Edit->SetReadOnly(true);
+    EXPECT_FALSE(Backend->Compose("に")) << "a read-only edit takes nothing";
+}
+
+TEST_F(EditTest, TheInputMethodHearsOfTheFocusedEditsCaretOnly) {
+    int changes = Backend->ImeChangeCount();
+    Backend->TypeText("a");
+    EXPECT_GT(Backend->ImeChangeCount(), changes);
+    Other->SetFocus();
+    changes = Backend->ImeChangeCount();
+    Edit->SetSelStart(0);
+    EXPECT_EQ(Backend->ImeChangeCount(), changes);
+}
+
 } // namespace
