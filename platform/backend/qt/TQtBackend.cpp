@@ -10,6 +10,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QScreen>
 #include <QStyleHints>
 #include <QtGui/qguiapplication_platform.h>
@@ -32,9 +33,18 @@ bool hasSystemFrame(const TNativeWindowParams& Params) {
 
 constexpr std::size_t fontCacheSize = 64;
 
+// NOTE: QtGui does not name its input method; this is how its xcb platform chooses one: the one
+// asked for by QT_IM_MODULES or QT_IM_MODULE, else the compose-key table.
+bool composeKeysOnly() {
+    QString requested = qEnvironmentVariable("QT_IM_MODULES").section(QLatin1Char(';'), 0, 0);
+    if (requested.isEmpty())
+        requested = qEnvironmentVariable("QT_IM_MODULE");
+    return requested.isEmpty() || requested == QLatin1String("compose");
+}
+
 } // namespace
 
-TQtBackend::TQtBackend() {
+TQtBackend::TQtBackend() : FComposeKeysOnly(composeKeysOnly()) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     FFocusConnection = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
                                         [this](QWindow* focus) { FocusWindowChanged(focus); });
@@ -151,6 +161,17 @@ void TQtBackend::InvalidateNative(HWND Wnd, const TRect& R) {
 void TQtBackend::SetNativeMouseGrab(HWND Wnd, bool Grab) {
     if (TQtWindow* window = NativeWindow(Wnd))
         window->SetMouseGrab(Grab);
+}
+
+void TQtBackend::ImeChanged(HWND Wnd) {
+    if (TQtWindow* window = NativeWindow(Wnd))
+        window->InputMethodChanged();
+}
+
+void TQtBackend::ImeCancel(HWND Wnd) {
+    TQtWindow* window = NativeWindow(Wnd);
+    if (window != nullptr && QGuiApplication::focusWindow() == window)
+        QGuiApplication::inputMethod()->reset();
 }
 
 TRect TQtBackend::FrameExtents(const TNativeWindowParams& Params) {

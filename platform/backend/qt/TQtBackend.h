@@ -34,6 +34,8 @@ public:
     void InvalidateNative(HWND Wnd, const TRect& R) override;
     void SetNativeMouseGrab(HWND Wnd, bool Grab) override;
     TRect FrameExtents(const TNativeWindowParams& Params) override;
+    void ImeChanged(HWND Wnd) override;
+    void ImeCancel(HWND Wnd) override;
 
     std::vector<TBackendScreen> Screens() override;
     TPoint CursorPos() override;
@@ -62,6 +64,8 @@ public:
     const QFont& QtFontOf(const TBackendFont& Font);
     // Learns the window manager's frame from a framed window once it has one.
     void NoteFrame(const TQtWindow& Window);
+    // True when Qt's input method is its compose-key table, which has no open or closed state.
+    bool ComposeKeysOnly() const { return FComposeKeysOnly; }
     // The live native window of a handle; nullptr for none or a destroyed one.
     TQtWindow* NativeWindow(HWND Wnd) const;
 
@@ -76,6 +80,7 @@ private:
     std::vector<std::unique_ptr<TQtWindow>> FRetired;
     HWND FFocused = 0;
     bool FAppActive = false;
+    bool FComposeKeysOnly = true;
     // The frame of a window with a caption bar, as the window manager last drew one.
     TRect FCaptionFrame{4, 24, 4, 4};
     std::vector<std::pair<TBackendFont, QFont>> FFonts;

@@ -6,6 +6,7 @@
 #include "platform/ui/Messages.h"
 
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -39,6 +40,33 @@ String keyText(const QKeyEvent* Event) {
     if (text == QStringLiteral("\x7f"))
         return {};
     return text.toStdString();
+}
+
+// Qt counts text positions in UTF-16 units, the layer in code points.
+int utf16Index(const String& Text, int CodePoints) {
+    int units = 0;
+    int count = 0;
+    for (const char32_t c : Utf8ToCodePoints(Text)) {
+        if (count++ >= CodePoints)
+            break;
+        units += c > 0xFFFF ? 2 : 1;
+    }
+    return units;
+}
+
+int codePointIndex(const QString& Text, int Units) {
+    Units = std::clamp(Units, 0, static_cast<int>(Text.size()));
+    return static_cast<int>(Text.left(Units).toUcs4().size());
+}
+
+Qt::InputMethodHints hintsOf(TImeMode Mode) {
+    switch (Mode) {
+    case imAlpha:
+    case imSAlpha:
+        return Qt::ImhPreferLatin;
+    default:
+        return Qt::ImhNone;
+    }
 }
 
 } // namespace
@@ -205,4 +233,80 @@ void TQtWindow::resizeEvent(QResizeEvent*) {
 void TQtWindow::exposeEvent(QExposeEvent* Event) {
     FBackend.NoteFrame(*this);
     QRasterWindow::exposeEvent(Event);
+}
+
+bool TQtWindow::event(QEvent* Event) {
+    switch (Event->type()) {
+    case QEvent::InputMethodQuery:
+        AnswerInputMethod(static_cast<QInputMethodQueryEvent*>(Event));
+        return true;
+    case QEvent::InputMethod:
+        ReportComposition(static_cast<QInputMethodEvent*>(Event));
+        return true;
+    default:
+        return QRasterWindow::event(Event);
+    }
+}
+
+bool TQtWindow::InputMethodEnabled(const TImeQuery& Query) const {
+    // NOTE: a compose-key table is part of typing, not an input method with a state of its
+    // own: closing the input method leaves it on.
+    return Query.Accepts && (Query.Open || FBackend.ComposeKeysOnly());
+}
+
+void TQtWindow::AnswerInputMethod(QInputMethodQueryEvent* Event) {
+    TBackendSink* sink = Sink();
+    const TImeQuery query = sink ? sink->NativeImeQuery(FHandle) : TImeQuery{};
+    const Qt::InputMethodQueries queries = Event->queries();
+    const QString text = QString::fromStdString(query.Surrounding);
+    const int cursor = utf16Index(query.Surrounding, query.Cursor);
+    const int anchor = utf16Index(query.Surrounding, query.Anchor);
+    if (queries & Qt::ImEnabled) {
+        FImeEnabled = InputMethodEnabled(query);
+        Event->setValue(Qt::ImEnabled, FImeEnabled);
+    }
+    if (queries & Qt::ImHints)
+        Event->setValue(Qt::ImHints, static_cast<int>(hintsOf(query.Mode)));
+    if (queries & Qt::ImCursorRectangle)
+        Event->setValue(Qt::ImCursorRectangle, QtRect(query.CaretRect));
+    if (queries & Qt::ImSurroundingText)
+        Event->setValue(Qt::ImSurroundingText, text);
+    if (queries & Qt::ImCursorPosition)
+        Event->setValue(Qt::ImCursorPosition, cursor);
+    if (queries & Qt::ImAnchorPosition)
+        Event->setValue(Qt::ImAnchorPosition, anchor);
+    if (queries & Qt::ImCurrentSelection)
+        Event->setValue(Qt::ImCurrentSelection,
+                        text.mid(std::min(cursor, anchor), std::abs(cursor - anchor)));
+    Event->accept();
+}
+
+void TQtWindow::ReportComposition(QInputMethodEvent* Event) {
+    Event->accept();
+    TBackendSink* sink = Sink();
+    if (sink == nullptr)
+        return;
+    const QString preedit = Event->preeditString();
+    int cursor = static_cast<int>(preedit.size());
+    for (const QInputMethodEvent::Attribute& attribute : Event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor)
+            cursor = attribute.start;
+    }
+    // FIXME: a commit that replaces text around the caret (replacementStart/Length, used by
+    // reconversion) inserts at the caret instead.
+    sink->NativeImeComposition(FHandle, {Event->commitString().toStdString(), preedit.toStdString(),
+                                         codePointIndex(preedit, cursor)});
+}
+
+void TQtWindow::InputMethodChanged() {
+    if (QGuiApplication::focusWindow() != this || FRetired)
+        return;
+    TBackendSink* sink = Sink();
+    const bool enabled = sink && InputMethodEnabled(sink->NativeImeQuery(FHandle));
+    if (enabled != FImeEnabled) {
+        // Qt's input method takes a new focus object as the moment to look at ImEnabled again
+        // and to give its own input context the focus: the focused control did change.
+        emit focusObjectChanged(this);
+    }
+    QGuiApplication::inputMethod()->update(Qt::ImQueryInput | Qt::ImEnabled | Qt::ImHints);
 }

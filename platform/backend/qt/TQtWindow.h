@@ -5,6 +5,8 @@
 #include "platform/backend/qt/QtWindowFlags.h"
 #include "platform/ui/Backend.h"
 
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QRasterWindow>
 
 class TQtBackend;
@@ -26,6 +28,11 @@ public:
     // Tells the layer where the surface is, also when it has not moved: after the frame it was
     // placed by turned out other than the window manager's.
     void ReportBounds(bool Always = false);
+    // The layer's input method state changed: Qt's input method hears of it (Enabled tells
+    // whether it should compose here now).
+    void InputMethodChanged();
+
+    bool event(QEvent* Event) override;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -45,13 +52,18 @@ private:
     TBackendSink* Sink() const;
     void ReportKey(QKeyEvent* Event, bool Down);
     void ReportMouse(QMouseEvent* Event, TNativeMouseKind Kind);
+    // What Qt's input method asks of the focused control, and what it composed.
+    bool InputMethodEnabled(const TImeQuery& Query) const;
+    void AnswerInputMethod(QInputMethodQueryEvent* Event);
+    void ReportComposition(QInputMethodEvent* Event);
 
     TQtBackend& FBackend;
     HWND FHandle;
     TQtWindowLook FLook;
     bool FRetired = false;
     bool FMouseGrab = false;
-    TRect FKnownBounds; // the surface as the layer last set or heard it
+    bool FImeEnabled = false; // as Qt's input method last heard it
+    TRect FKnownBounds;       // the surface as the layer last set or heard it
     // The previous press, for telling a double click the way the layer expects it: the second
     // press itself is the double click.
     ulong FLastPressTime = 0;
