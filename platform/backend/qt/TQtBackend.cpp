@@ -44,7 +44,7 @@ bool composeKeysOnly() {
 
 } // namespace
 
-TQtBackend::TQtBackend() : FComposeKeysOnly(composeKeysOnly()) {
+TQtBackend::TQtBackend() {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     FFocusConnection = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
                                         [this](QWindow* focus) { FocusWindowChanged(focus); });
@@ -161,6 +161,12 @@ void TQtBackend::InvalidateNative(HWND Wnd, const TRect& R) {
 void TQtBackend::SetNativeMouseGrab(HWND Wnd, bool Grab) {
     if (TQtWindow* window = NativeWindow(Wnd))
         window->SetMouseGrab(Grab);
+}
+
+bool TQtBackend::ComposeKeysOnly() {
+    if (!FComposeKeysOnly)
+        FComposeKeysOnly = composeKeysOnly();
+    return *FComposeKeysOnly;
 }
 
 void TQtBackend::ImeChanged(HWND Wnd) {

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -65,7 +66,7 @@ public:
     // Learns the window manager's frame from a framed window once it has one.
     void NoteFrame(const TQtWindow& Window);
     // True when Qt's input method is its compose-key table, which has no open or closed state.
-    bool ComposeKeysOnly() const { return FComposeKeysOnly; }
+    bool ComposeKeysOnly();
     // The live native window of a handle; nullptr for none or a destroyed one.
     TQtWindow* NativeWindow(HWND Wnd) const;
 
@@ -80,7 +81,7 @@ private:
     std::vector<std::unique_ptr<TQtWindow>> FRetired;
     HWND FFocused = 0;
     bool FAppActive = false;
-    bool FComposeKeysOnly = true;
+    std::optional<bool> FComposeKeysOnly; // found out when first asked
     // The frame of a window with a caption bar, as the window manager last drew one.
     TRect FCaptionFrame{4, 24, 4, 4};
     std::vector<std::pair<TBackendFont, QFont>> FFonts;

@@ -102,15 +102,7 @@ protected:
 
     // Runs the loop until Done holds; a guard of a few seconds keeps a fault from hanging.
     bool PumpUntil(const std::function<bool()>& Done) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!Done()) {
-            if (timer.elapsed() > 5000)
-                return false;
-            Backend.ProcessNativeEvents(false);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return QtPumpUntil(Done, [this] { Backend.ProcessNativeEvents(false); });
     }
     void Pump() {
         for (int i = 0; i < 5; ++i)

@@ -4,47 +4,17 @@
 
 #include "platform/backend/qt/TQtBackend.h"
 
-#include "QtTestApp.h"
+#include "QtLayerFixture.h"
 #include "platform/backend/qt/TQtPainter.h"
 #include "platform/backend/qt/TQtWindow.h"
 #include "platform/ui/TApplication.h"
 #include "platform/ui/TForm.h"
 
-#include <QElapsedTimer>
 #include <QScreen>
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <functional>
-#include <thread>
 
 namespace {
 
-class QtFormPlacementTest : public ::testing::Test {
-protected:
-    QtFormPlacementTest() { SetBackend(&Backend); }
-    ~QtFormPlacementTest() override {
-        TApplicationRef::Destroy();
-        SetBackend(nullptr);
-    }
-
-    bool PumpUntil(const std::function<bool()>& Done) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!Done()) {
-            if (timer.elapsed() > 5000)
-                return false;
-            Application->ProcessMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-
-    struct TApp {
-        TApp() { QtTestApp(); }
-    } App; // before the backend, which needs the application
-    TQtBackend Backend;
-};
+using QtFormPlacementTest = QtLayerTest;
 
 TEST_F(QtFormPlacementTest, TheClientAreaIsWhereTheWindowSystemHasItOnceTheFrameIsKnown) {
     auto* form = new TForm(Application);

@@ -1,34 +1,21 @@
 // The layer's edit control taking part in Qt's input method: the window answers its queries
 // about the focused control and hands what it composes to that control.
 
-#include "platform/backend/qt/TQtBackend.h"
-
-#include "QtTestApp.h"
+#include "QtLayerFixture.h"
 #include "platform/backend/qt/TQtWindow.h"
-#include "platform/ui/TApplication.h"
 #include "platform/ui/TForm.h"
 #include "platform/ui/edit/TCustomEdit.h"
 
-#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
-#include <gtest/gtest.h>
-
-#include <chrono>
-#include <functional>
-#include <thread>
-
-// NOTE: fontconfig keeps caches it never frees; they are not ours to find under LeakSanitizer.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
 
 namespace {
 
-class QtInputMethodTest : public ::testing::Test {
+class QtInputMethodTest : public QtLayerTest {
 protected:
     QtInputMethodTest() {
-        SetBackend(&Backend);
+        // The backend takes this for a real input method, one that can be closed.
+        qputenv("QT_IM_MODULE", "ibus");
         InputContext().SetOpen(true);
         Form = new TForm(Application);
         Form->SetBounds(100, 80, 300, 150);
@@ -41,23 +28,6 @@ protected:
         Form->Show();
         Window = Backend.NativeWindow(Form->Handle());
     }
-    ~QtInputMethodTest() override {
-        TApplicationRef::Destroy();
-        SetBackend(nullptr);
-    }
-
-    bool PumpUntil(const std::function<bool()>& Done) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!Done()) {
-            if (timer.elapsed() > 5000)
-                return false;
-            Application->ProcessMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-
     QVariant Ask(Qt::InputMethodQuery Query) {
         QInputMethodQueryEvent event(Query);
         QCoreApplication::sendEvent(Window, &event);
@@ -72,14 +42,6 @@ protected:
         QCoreApplication::sendEvent(Window, &event);
     }
 
-    struct TApp {
-        TApp() {
-            QtTestApp();
-            // The backend takes this for a real input method, one that can be closed.
-            qputenv("QT_IM_MODULE", "ibus");
-        }
-    } App; // before the backend, which needs the application
-    TQtBackend Backend;
     TForm* Form = nullptr;
     TEdit* Edit = nullptr;
     TEdit* Other = nullptr;

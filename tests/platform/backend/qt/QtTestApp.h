@@ -1,7 +1,12 @@
 #pragma once
 // The QGuiApplication of the Qt backend tests, on Qt's offscreen platform.
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 inline QGuiApplication& QtTestApp() {
     static int argc = 1;
@@ -13,4 +18,17 @@ inline QGuiApplication& QtTestApp() {
         return new QGuiApplication(argc, argv);
     }();
     return *app;
+}
+
+// Runs Step until Done holds; a guard of a few seconds keeps a fault from hanging the test.
+inline bool QtPumpUntil(const std::function<bool()>& Done, const std::function<void()>& Step) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!Done()) {
+        if (timer.elapsed() > 5000)
+            return false;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
