@@ -1,6 +1,7 @@
 #pragma once
-// Types of the edit and list controls: text alignment, border, bevels, input method modes, the
-// edit control's own style bits, and the owner-draw state of a list item.
+// Types of the edit and list controls: border, the edit control's own style bits, and the
+// owner-draw state of a list item; with the bevels, the alignment and the input method modes
+// they share with other controls.
 
 #include "platform/core/Rtti.h"
 #include "platform/core/TSet.h"
