@@ -1,7 +1,7 @@
 #include "platform/ui/TFocusActivation.h"
-#include "platform/ui/TInputContext.h"
 
 #include "platform/ui/Backend.h"
+#include "platform/ui/TInputContext.h"
 #include "platform/ui/TWinControl.h"
 #include "platform/ui/TWindowTable.h"
 
