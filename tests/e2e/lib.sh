@@ -4,6 +4,7 @@
 #
 #   . "$(dirname "$0")/lib.sh"
 #   e2e_start_display            # Xvfb on a free display + openbox; exports DISPLAY
+#   e2e_start_ibus anthy         # optional: an input method of its own, for Qt (QT_IM_MODULE)
 #   e2e_start_program BIN        # sets E2E_PROGRAM_PID
 #   wid=$(e2e_wait_window Form1)
 #   e2e_wait_exit "$E2E_PROGRAM_PID" 10; echo "exit code $E2E_EXIT_CODE"
@@ -233,4 +234,31 @@ e2e_wait_exit() {
 
 e2e_expect_eq() {
   [ "$1" = "$2" ] || e2e_fail "$3: expected $2, got $1"
+}
+
+# e2e_start_ibus ENGINE: a D-Bus session and an ibus daemon of the test's own, with ENGINE the
+# input method, its settings in the test's own configuration (anthy starts in hiragana); the
+# program started afterwards uses it through Qt's ibus input context.
+e2e_start_ibus() {
+  local engine=$1 out=$E2E_TMP/dbus.out
+  export GSETTINGS_BACKEND=keyfile
+  if [ "$engine" = anthy ]; then
+    gsettings set org.freedesktop.ibus.engine.anthy.common input-mode 0 ||
+      e2e_fail "anthy's settings cannot be written"
+  fi
+  dbus-daemon --session --fork --print-address=1 --print-pid=1 \
+    --address="unix:path=$E2E_TMP/session-bus" >"$out" || e2e_fail "no D-Bus session"
+  e2e_track "$(sed -n 2p "$out")"
+  export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$out")
+  # NOTE: the engines are Python programs for the system's Python, whatever python3 PATH finds.
+  PATH=/usr/bin:/bin:$PATH ibus-daemon --panel=disable --xim=false --config=default \
+    >"$E2E_TMP/ibus.log" 2>&1 &
+  e2e_track $!
+  e2e_ibus_has() { ibus list-engine 2>/dev/null | grep -q "^ *$1 "; }
+  e2e_poll 20 e2e_ibus_has "$engine" || e2e_fail "ibus has no engine $engine: $(cat "$E2E_TMP/ibus.log")"
+  ibus engine "$engine" >/dev/null 2>&1
+  e2e_ibus_engine_is() { [ "$(ibus engine 2>/dev/null)" = "$1" ]; }
+  e2e_poll 10 e2e_ibus_engine_is "$engine" || e2e_fail "ibus did not take the engine $engine"
+  export QT_IM_MODULE=ibus IBUS_ADDRESS=$(ibus address)
+  e2e_log "ibus with $engine on $IBUS_ADDRESS"
 }

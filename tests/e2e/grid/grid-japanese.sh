@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Japanese typed into the grid through a real input method: ibus with its anthy engine, on a
+# D-Bus session and settings of the test's own. "nihon" composes にほん in the plain cell, Space
+# converts it to 日本, Enter commits it; the cell then holds 日本. In the date cell the input
+# method types full-width digits, which the mask takes as the date's digits.
+#   grid-japanese.sh PROGRAM
+. "$(dirname "$0")/../lib.sh"
+program=${1:?usage: grid-japanese.sh PROGRAM}
+
+e2e_start_display
+unset QT_QPA_PLATFORM
+e2e_start_ibus anthy
+e2e_start_program "$program"
+e2e_open_window GridProbe 300 150
+e2e_geometry "$E2E_WINDOW"
+
+copied() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+# Reads the current cell back through its editor and the clipboard.
+expect_cell() {
+  xdotool key F2; sleep 0.3
+  xdotool key ctrl+a; sleep 0.1
+  xdotool key ctrl+c; sleep 0.2
+  xdotool key Escape; sleep 0.2
+  e2e_poll 10 copied "$1" ||
+    e2e_fail "$2: the cell holds \"$(xclip -o -selection clipboard 2>/dev/null)\", not \"$1\""
+}
+# The editor is open before the first key: the grid itself takes no composition.
+cell_y=$((GEOM_Y + 25 + 12))
+xdotool mousemove $((GEOM_X + 65 + 32)) "$cell_y" click 1
+sleep 0.3
+xdotool key F2; sleep 0.3
+xdotool type --delay 120 "nihon"; sleep 0.5
+xdotool key space; sleep 0.8
+[ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" &&
+  e2e_screenshot "$E2E_ARTIFACTS/grid-japanese-conversion.png"
+xdotool key Return; sleep 0.5
+xdotool key Return; sleep 0.3
+expect_cell "日本" "nihon, a conversion and Enter"
+
+xdotool mousemove $((GEOM_X + 175 + 60)) "$cell_y" click 1
+sleep 0.3
+xdotool key F2; sleep 0.3
+xdotool type --delay 120 "20190104"; sleep 0.5
+xdotool key Return; sleep 0.5
+xdotool key Return; sleep 0.3
+expect_cell "2019年01月04日" "the date typed with the input method on"
+
+xdotool key --clearmodifiers alt+F4
+e2e_wait_exit "$E2E_PROGRAM_PID" 20
+e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4"
+e2e_log "PASS"
