@@ -32,6 +32,7 @@ bool hasSystemFrame(const TNativeWindowParams& Params) {
 }
 
 constexpr std::size_t fontCacheSize = 64;
+constexpr std::size_t textExtentCacheSize = 4096; // per font
 
 // NOTE: QtGui does not name its input method; this is how its xcb platform chooses one: the one
 // asked for by QT_IM_MODULES or QT_IM_MODULE, else the compose-key table.
@@ -282,23 +283,37 @@ int TQtBackend::SystemMetric(int Index) {
     }
 }
 
-const QFont& TQtBackend::QtFontOf(const TBackendFont& Font) {
-    for (const auto& [key, font] : FFonts) {
-        if (key == Font)
-            return font;
+TQtBackend::TFontEntry& TQtBackend::FontEntryOf(const TBackendFont& Font) {
+    for (TFontEntry& entry : FFonts) {
+        if (entry.Key == Font)
+            return entry;
     }
     if (FFonts.size() >= fontCacheSize)
         FFonts.clear();
-    FFonts.emplace_back(Font, QtFontFor(Font.Name, Font.Height, Font.Bold, Font.Italic,
-                                        Font.Underline, Font.StrikeOut));
-    return FFonts.back().second;
+    FFonts.push_back(
+        {Font,
+         QtFontFor(Font.Name, Font.Height, Font.Bold, Font.Italic, Font.Underline, Font.StrikeOut),
+         {}});
+    return FFonts.back();
+}
+
+const QFont& TQtBackend::QtFontOf(const TBackendFont& Font) {
+    return FontEntryOf(Font).Font;
 }
 
 TSize TQtBackend::TextExtent(const TBackendFont& Font, const String& Text) {
     if (FShutDown)
         return {};
-    const QFontMetrics metrics(QtFontOf(Font));
-    return {metrics.horizontalAdvance(QString::fromStdString(Text)), metrics.height()};
+    TFontEntry& entry = FontEntryOf(Font);
+    const auto known = entry.Extents.find(Text);
+    if (known != entry.Extents.end())
+        return known->second;
+    if (entry.Extents.size() >= textExtentCacheSize)
+        entry.Extents.clear();
+    const QFontMetrics metrics(entry.Font);
+    const TSize extent{metrics.horizontalAdvance(QString::fromStdString(Text)), metrics.height()};
+    entry.Extents.emplace(Text, extent);
+    return extent;
 }
 
 void TQtBackend::SetNativeTimer(HWND Wnd, std::uintptr_t Id, int Ms) {

@@ -84,7 +84,15 @@ private:
     std::optional<bool> FComposeKeysOnly; // found out when first asked
     // The frame of a window with a caption bar, as the window manager last drew one.
     TRect FCaptionFrame{4, 24, 4, 4};
-    std::vector<std::pair<TBackendFont, QFont>> FFonts;
+    // The fonts made for the layer's fonts, each with the extents of the texts measured in it:
+    // a repaint measures the same day numbers, captions and cells again and again.
+    struct TFontEntry {
+        TBackendFont Key;
+        QFont Font;
+        std::unordered_map<String, TSize> Extents;
+    };
+    TFontEntry& FontEntryOf(const TBackendFont& Font);
+    std::vector<TFontEntry> FFonts;
     std::map<std::pair<HWND, std::uintptr_t>, std::unique_ptr<QTimer>> FTimers;
     QMetaObject::Connection FFocusConnection;
 };
