@@ -1,6 +1,6 @@
 #include "platform/ui/edit/TEditContextMenu.h"
 
-#include "platform/ui/TScreen.h"
+#include "platform/ui/PopupPosition.h"
 #include "platform/ui/WinApi.h"
 #include "platform/ui/edit/TCustomEdit.h"
 
@@ -74,15 +74,8 @@ void TEditContextMenu::Popup(TPoint At) {
     SetItemHeight(canvas.TextHeight("Hg") + 6);
     SetClientWidth(textIndent + widest + textTrail);
     SetClientHeight(commandCount * ItemHeight());
-    // As a menu opens: below and right of the point, or above and left where there is no room.
-    const TRect work = Screen->MonitorFromPoint(At)->WorkareaRect();
-    int x = At.X;
-    int y = At.Y;
-    if (x + Width() > work.Right)
-        x = std::max(x - Width(), work.Left);
-    if (y + Height() > work.Bottom)
-        y = std::max(y - Height(), work.Top);
-    SetBounds(x, y, Width(), Height());
+    const TPoint at = PopupPosition(At, {Width(), Height()});
+    SetBounds(at.X, at.Y, Width(), Height());
     SetVisible(true);
     SetMouseCapture(true);
 }
