@@ -109,6 +109,8 @@ public:
         (void)Wnd;
         (void)Id;
     }
+    // The pointer left Wnd's surface (to another window or none of the application's).
+    virtual void NativeMouseLeave(HWND) {}
     // The input method asks about the focused control of Wnd (TInputContext.h).
     virtual TImeQuery NativeImeQuery(HWND) { return {}; }
     // The input method composed in Wnd: Commit goes in as typed, then Preedit is shown.

@@ -360,6 +360,18 @@ void TWindowManager::NativeTimer(HWND Wnd, std::uintptr_t Id) {
     Guarded([&] { Send(Wnd, WM_TIMER, static_cast<WPARAM>(Id), 0); });
 }
 
+void TWindowManager::NativeMouseLeave(HWND Wnd) {
+    Guarded([&] {
+        // The control under the pointer is left, unless it holds the mouse.
+        if (!FMouseControl || FCapture)
+            return;
+        auto* w = dynamic_cast<TWinControl*>(FMouseControl);
+        TWinControl* parent = w ? w : FMouseControl->Parent();
+        if (parent && parent->TopLevel()->HandleAllocated() && parent->TopLevel()->Handle() == Wnd)
+            TrackMouseControl(nullptr);
+    });
+}
+
 TImeQuery TWindowManager::NativeImeQuery(HWND Wnd) {
     TImeQuery query;
     Guarded([&] { query = InputContext().Query(Wnd); });

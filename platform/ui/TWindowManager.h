@@ -80,6 +80,7 @@ public:
     void NativeBoundsChanged(HWND Wnd, const TRect& Bounds) override;
     void NativeFrameChanged(HWND Wnd) override;
     void NativeTimer(HWND Wnd, std::uintptr_t Id) override;
+    void NativeMouseLeave(HWND Wnd) override;
     TImeQuery NativeImeQuery(HWND Wnd) override;
     void NativeImeComposition(HWND Wnd, const TImeComposition& Composition) override;
 

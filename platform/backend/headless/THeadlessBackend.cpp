@@ -307,6 +307,14 @@ void THeadlessBackend::Mouse(TPoint Screen, TNativeMouseKind Kind, TMouseButton 
                              TShiftState Shift) {
     FCursor = Screen;
     HWND target = FGrab ? FGrab : TopWindowAt(Screen);
+    // The window the pointer was over hears that it left, as the system tells a window.
+    if (FPointerWindow && FPointerWindow != target && !FGrab && FSink) {
+        const HWND left = FPointerWindow;
+        FPointerWindow = 0;
+        if (HasWindow(left))
+            FSink->NativeMouseLeave(left);
+    }
+    FPointerWindow = target;
     if (!target) {
         // A press outside every window of ours goes to another application.
         if (Kind == nmPress)

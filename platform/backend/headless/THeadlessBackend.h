@@ -145,6 +145,7 @@ private:
     std::deque<std::function<void()>> FPending;
     HWND FNativeFocus = 0;
     HWND FGrab = 0;
+    HWND FPointerWindow = 0; // the window under the pointer at the last mouse event
     TPoint FCursor;
     String FClipboard;
     int FBeeps = 0;

@@ -243,6 +243,10 @@ bool TQtWindow::event(QEvent* Event) {
     case QEvent::InputMethod:
         ReportComposition(static_cast<QInputMethodEvent*>(Event));
         return true;
+    case QEvent::Leave:
+        if (TBackendSink* sink = Sink())
+            sink->NativeMouseLeave(FHandle);
+        return QRasterWindow::event(Event);
     default:
         return QRasterWindow::event(Event);
     }

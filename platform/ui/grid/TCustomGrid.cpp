@@ -33,6 +33,7 @@ void TCustomGrid::BeforeDestruction() {
     // The editor and the message are owned components; they go with the grid.
     FInplaceEdit = nullptr;
     FMessageHint = nullptr;
+    FCellHint = nullptr;
     TWinControl::BeforeDestruction();
 }
 
@@ -487,6 +488,10 @@ void TCustomGrid::Dispatch(TMessage& Message) {
         TWinControl::Dispatch(Message);
         Invalidate();
         return;
+    case CM_MOUSELEAVE:
+    case CM_SHOWINGCHANGED:
+        CancelCellHint();
+        break;
     }
     TWinControl::Dispatch(Message);
 }

@@ -149,6 +149,8 @@ protected:
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
     // A partly filled value would be left: beeps and shows SIncompleteValue below the editor.
     virtual void EditValueIncomplete();
+    // What a small hint window shows when the pointer rests on the cell; the base: nothing.
+    virtual String GetCellHint(int ACol, int ARow);
 
     void ShowEditor();
     void HideEditor();
@@ -198,6 +200,10 @@ private:
     void ScrollBarPress(const TPoint& Pos);
 
     void WMCommand(TMessage& Message);
+    // The cell's hint follows the pointer: it waits for the hint delay on a cell that has one,
+    // and goes when the pointer leaves the cell or the grid, at a press, and when the grid hides.
+    void TrackCellHint(int X, int Y);
+    void CancelCellHint();
     void ClampInView(const TGridCoord& Coord);
     void UpdateScrollRange();
     int CellsWidth() const;
@@ -239,6 +245,8 @@ private:
     TScrollBarPart FHorzBar;
     std::unique_ptr<TCanvas> FCanvas;
     TGridMessageHint* FMessageHint = nullptr;
+    TGridMessageHint* FCellHint = nullptr;
+    TGridCoord FHintCell{-1, -1};
 
     friend class TInplaceEdit;
     friend class TInplaceEditList;

@@ -47,6 +47,9 @@ void TCustomGrid::ScrollBarPress(const TPoint& Pos) {
 
 void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     auto alive = AliveToken();
+    // The hint of the pressed cell does not come back until the pointer moves to another cell.
+    CancelCellHint();
+    FHintCell = MouseCoord(X, Y);
     const TRect cells = CellsRect();
     if (Button == mbLeft && !PtInRect(cells, {X, Y}) && PtInRect(ClientRect(), {X, Y})) {
         // The scroll bars: the editor moves with its cell.
@@ -102,6 +105,7 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 }
 
 void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
+    TrackCellHint(X, Y);
     if (FGridState == gsThumbTracking) {
         const bool vertical = FVertBar.Dragging();
         ScrollTo(vertical, ScrollBar(vertical).DragTarget({X, Y}));

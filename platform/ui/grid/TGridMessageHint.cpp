@@ -1,6 +1,16 @@
 #include "platform/ui/grid/TGridMessageHint.h"
 
+#include "platform/ui/PopupPosition.h"
 #include "platform/ui/TCustomForm.h"
+#include "platform/ui/WinApi.h"
+
+namespace {
+
+constexpr std::uintptr_t pauseTimer = 1;
+// The hint goes below the pointer's arrow.
+constexpr int pointerHeight = 20;
+
+} // namespace
 
 TGridMessageHint::TGridMessageHint(TComponent* AOwner) : TWinControl(AOwner) {
     SetControlStyle(ControlStyle() + TControlStyle{csOpaque});
@@ -15,19 +25,70 @@ void TGridMessageHint::CreateParams(TCreateParams& Params) {
     Params.WndParent = FOwnerWnd;
 }
 
-void TGridMessageHint::ShowMessage(const String& Text, TPoint Screen, TCustomForm* Form) {
+void TGridMessageHint::SetOwnerForm(TCustomForm* Form) {
     const HWND owner = Form && Form->HandleAllocated() ? Form->Handle() : 0;
-    if (owner != FOwnerWnd) {
-        FOwnerWnd = owner;
-        if (HandleAllocated())
-            RecreateWnd();
-    }
-    SetCaption(Text);
+    if (owner == FOwnerWnd)
+        return;
+    FOwnerWnd = owner;
+    if (HandleAllocated())
+        RecreateWnd();
+}
+
+TSize TGridMessageHint::SizeFor(const String& Text) const {
     TCanvas canvas;
     canvas.SetFont(Font());
     const TSize size = canvas.TextExtent(Text);
     // The border line of WS_BORDER takes a pixel on each side.
-    SetBounds(Screen.X, Screen.Y, size.cx + 10, size.cy + 8);
+    return {size.cx + 10, size.cy + 8};
+}
+
+void TGridMessageHint::ShowMessage(const String& Text, TPoint Screen, TCustomForm* Form) {
+    SetOwnerForm(Form);
+    SetCaption(Text);
+    const TSize size = SizeFor(Text);
+    SetBounds(Screen.X, Screen.Y, size.cx, size.cy);
+    SetVisible(true);
+    Invalidate();
+}
+
+void TGridMessageHint::ShowHintAfterPause(const String& Text, TPoint Pointer, TCustomForm* Form) {
+    if (FPending && Text == FPendingText) {
+        FPendingPointer = Pointer;
+        return;
+    }
+    SetOwnerForm(Form);
+    if (Visible())
+        SetVisible(false);
+    FPending = true;
+    FPendingText = Text;
+    FPendingPointer = Pointer;
+    SetTimer(Handle(), pauseTimer, HintPause);
+}
+
+void TGridMessageHint::Cancel() {
+    if (FPending) {
+        FPending = false;
+        if (HandleAllocated())
+            KillTimer(FHandle, pauseTimer);
+    }
+    if (Visible())
+        SetVisible(false);
+}
+
+void TGridMessageHint::Dispatch(TMessage& Message) {
+    if (Message.Msg != WM_TIMER || Message.WParam != pauseTimer) {
+        TWinControl::Dispatch(Message);
+        return;
+    }
+    KillTimer(FHandle, pauseTimer);
+    if (!FPending)
+        return;
+    FPending = false;
+    const TPoint below{FPendingPointer.X, FPendingPointer.Y + pointerHeight};
+    const TPoint at = PopupPosition(below, SizeFor(FPendingText), pointerHeight);
+    SetCaption(FPendingText);
+    const TSize size = SizeFor(FPendingText);
+    SetBounds(at.X, at.Y, size.cx, size.cy);
     SetVisible(true);
     Invalidate();
 }
