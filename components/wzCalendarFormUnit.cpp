@@ -52,13 +52,24 @@ void TwzCalendarFormCalendar::DrawCell(int ACol, int ARow, const TRect& ARect,
         font->SetColor(clRed);
     if (ACol == 6 - start)
         font->SetColor(saturdayColor);
-    int day = 0;
-    TDateTime date = 0;
     String name;
-    if (!AState.Contains(gdFixed) && TryStrToInt(CellText(ACol, ARow), day) && day != 0 &&
-        TryEncodeDate(Year(), Month(), day, date) && IsHoliday(date, name))
+    if (!AState.Contains(gdFixed) && HolidayOf(ACol, ARow, name))
         font->SetColor(clRed);
     TCalendar::DrawCell(ACol, ARow, ARect, AState);
+}
+
+bool TwzCalendarFormCalendar::HolidayOf(int ACol, int ARow, String& Name) {
+    int day = 0;
+    TDateTime date = 0;
+    return TryStrToInt(CellText(ACol, ARow), day) && day != 0 &&
+           TryEncodeDate(Year(), Month(), day, date) && IsHoliday(date, Name);
+}
+
+String TwzCalendarFormCalendar::GetCellHint(int ACol, int ARow) {
+    String name;
+    if (ARow < FixedRows() || !HolidayOf(ACol, ARow, name))
+        return String();
+    return name;
 }
 
 void TwzCalendarFormCalendar::Click() {

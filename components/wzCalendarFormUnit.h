@@ -35,8 +35,13 @@ protected:
     void Click() override;
     void KeyDown(int& Key, TShiftState Shift) override;
     void Change() override;
+    // A holiday's name over its day.
+    String GetCellHint(int ACol, int ARow) override;
 
 private:
+    // The name of the holiday a day cell shows; false for another cell or day.
+    bool HolidayOf(int ACol, int ARow, String& Name);
+
     TwzCalendarForm* FCalForm = nullptr;
     // Whether the next Click picks the current day and closes the popup: false after an arrow
     // key, so that the Click of keyboard navigation only moves the selection.

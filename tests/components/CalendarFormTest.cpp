@@ -8,6 +8,7 @@
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/ui/TColor.h"
 #include "platform/ui/WinApi.h"
+#include "platform/ui/grid/TGridMessageHint.h"
 
 #include <map>
 
@@ -350,6 +351,56 @@ TEST_F(CalendarFormTest, ButtonsMoveTheMonthAndTheCaptionFollows) {
     EXPECT_EQ(Cal->Panel->Caption(), FormatDateTime("yyyy年 M月", Now()));
     Cal->Calendar->SetCalendarDate(EncodeDate(2019, 12, 1));
     EXPECT_EQ(Cal->Panel->Caption(), "2019/12");
+}
+
+// The month grid's hint window, once it made one.
+TGridMessageHint* hintOf(TCalendar* Grid) {
+    for (int i = 0; i < Grid->ComponentCount(); ++i)
+        if (auto* hint = dynamic_cast<TGridMessageHint*>(Grid->Components(i)))
+            return hint;
+    return nullptr;
+}
+
+TEST_F(CalendarFormTest, APointerRestingOnAHolidayShowsItsNameAndThePopupStaysOpen) {
+    struct Case {
+        TDateTime Month;
+        int Day;
+        const char* Hint; // nullptr: none
+    };
+    const Case cases[] = {
+        {EncodeDate(2019, 1, 4), 14, "成人の日"},
+        {EncodeDate(2019, 5, 7), 6, "振替休日"},
+        {EncodeDate(2019, 4, 1), 30, "国民の休日"},
+        {EncodeDate(2019, 1, 4), 6, nullptr}, // a Sunday: red, but no holiday
+        {EncodeDate(2019, 1, 4), 4, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Day);
+        Open(c.Month);
+        TCalendar* grid = Cal->Calendar;
+        TPoint at{-1, -1};
+        for (int row = 1; row < grid->RowCount(); ++row)
+            for (int col = 0; col < grid->ColCount(); ++col)
+                if (grid->CellText(col, row) == std::to_string(c.Day))
+                    at = DayCenter(col, row);
+        ASSERT_NE(at.X, -1);
+        Backend->MouseMove({0, 0});
+        Backend->MouseMove(at);
+        Backend->AdvanceTime(HintPause);
+        TGridMessageHint* hint = hintOf(grid);
+        if (!c.Hint) {
+            EXPECT_TRUE(!hint || !hint->Visible());
+            continue;
+        }
+        ASSERT_TRUE(hint && hint->Visible());
+        EXPECT_EQ(hint->Caption(), c.Hint);
+        EXPECT_TRUE(Cal->Visible());
+        EXPECT_TRUE(grid->Focused());
+        EXPECT_EQ(GetActiveWindow(), Cal->Handle());
+        EXPECT_TRUE(Owner->Closes.empty());
+        Backend->PressKey(VK_ESCAPE);
+        EXPECT_FALSE(hint->Visible()) << "the hint goes with the popup";
+    }
 }
 
 } // namespace
