@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The holiday's name over its day in the popup calendar on a real display: the pointer resting
+# on 14 January 2019 (成人の日) brings a small window below it after the hint delay, which takes
+# neither the focus nor the activation, so the popup stays open; it goes when the pointer moves
+# to an ordinary day, and with the popup.
+#   calendar-hint.sh PROBE
+. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/popup-cells.sh"
+probe=${1:?usage: calendar-hint.sh PROBE}
+
+e2e_start_display
+unset QT_QPA_PLATFORM
+e2e_start_program "$probe"
+e2e_open_window CalendarProbe 320 200
+main=$E2E_WINDOW
+sleep 0.3
+xdotool key F5
+e2e_poll 10 popup_shown || e2e_fail "the popup did not appear"
+popup=$(popup_window)
+e2e_geometry "$popup"
+POP_X=$GEOM_X POP_Y=$GEOM_Y
+sleep 0.4
+
+# The program's one visible window that is neither the main window nor the popup.
+hint_window() {
+  local w
+  for w in $(xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null); do
+    [ "$w" != "$main" ] && [ "$w" != "$popup" ] && echo "$w" && return 0
+  done
+  return 1
+}
+hint_gone() { ! hint_window >/dev/null; }
+
+# January 2019 begins on a Tuesday: the 14th is in column 1 of row 3, the 15th beside it.
+read -r x y <<<"$(cell_center 1 3)"
+xdotool mousemove "$x" "$y"
+e2e_poll 5 hint_window >/dev/null || e2e_fail "no hint over 成人の日"
+hint=$(hint_window)
+e2e_geometry "$hint"
+[ "$GEOM_Y" -gt "$y" ] && [ "$GEOM_X" -ge $((x - 2)) ] ||
+  e2e_fail "the hint at $GEOM_X,$GEOM_Y is not below the pointer at $x,$y"
+e2e_expect_eq "$(xdotool getactivewindow)" "$popup" "the active window while the hint shows"
+popup_shown || e2e_fail "the hint closed the popup"
+[ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" &&
+  e2e_screenshot "$E2E_ARTIFACTS/calendar-holiday-hint.png"
+
+read -r x y <<<"$(cell_center 2 3)"
+xdotool mousemove "$x" "$y"
+e2e_poll 5 hint_gone || e2e_fail "the hint stayed over an ordinary day"
+sleep 0.8
+hint_gone || e2e_fail "an ordinary day brought a hint"
+
+read -r x y <<<"$(cell_center 1 3)"
+xdotool mousemove "$x" "$y"
+e2e_poll 5 hint_window >/dev/null || e2e_fail "no hint over 成人の日 the second time"
+xdotool key Escape
+e2e_poll 5 popup_gone || e2e_fail "Escape did not close the popup"
+e2e_poll 5 hint_gone || e2e_fail "the hint stayed after the popup closed"
+
+xdotool key --clearmodifiers alt+F4
+e2e_wait_exit "$E2E_PROGRAM_PID" 20
+e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4"
+e2e_log "PASS"
