@@ -9,6 +9,7 @@
 #include "platform/ui/grid/TGridNavigation.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 TCustomGrid::TCustomGrid(TComponent* AOwner) : TWinControl(AOwner), FCanvas(new TCanvas) {
     // A click is the grid's to raise: when the current cell moves, not at every release.
@@ -466,8 +467,13 @@ void TCustomGrid::Dispatch(TMessage& Message) {
             Message.Result |= DLGC_WANTCHARS;
         return;
     case WM_MOUSEWHEEL: {
-        const int delta = static_cast<std::int16_t>(HIWORD(Message.WParam));
-        SetTopRow(TopRow() - delta / 120 * 3);
+        // Each notch moves the current row by one, as the arrow keys do, and the view with it.
+        FWheelDelta += static_cast<std::int16_t>(HIWORD(Message.WParam));
+        const int notches = FWheelDelta / 120;
+        FWheelDelta -= notches * 120;
+        auto alive = AliveToken();
+        for (int i = 0; i < std::abs(notches) && *alive; ++i)
+            NavigateByKey(notches > 0 ? VK_UP : VK_DOWN, {});
         Message.Result = 1;
         return;
     }
@@ -496,9 +502,19 @@ void TCustomGrid::Dispatch(TMessage& Message) {
     TWinControl::Dispatch(Message);
 }
 
-bool TCustomGrid::EditorKey(int& Key) {
+bool TCustomGrid::EditorKey(int& Key, TShiftState Shift) {
     const bool alwaysShows = FOptions.Contains(goAlwaysShowEditor);
     switch (Key) {
+    case VK_BACK:
+        // As a typed character does: the editor opens on the cell's text, all of it selected,
+        // and the key takes it away.
+        if (FEditorMode || !FOptions.Contains(goEditing) || !Shift.Empty())
+            return false;
+        Key = 0;
+        ShowEditor();
+        if (FInplaceEdit && FInplaceEdit->Visible() && CanEditModify())
+            FInplaceEdit->ClearSelection();
+        return true;
     case VK_F2:
         Key = 0;
         SetEditorMode(true);
@@ -526,8 +542,13 @@ void TCustomGrid::KeyDown(int& Key, TShiftState Shift) {
     TWinControl::KeyDown(Key, Shift);
     if (Key == 0)
         return;
-    if (!Shift.Contains(ssCtrl) && EditorKey(Key))
+    if (!Shift.Contains(ssCtrl) && EditorKey(Key, Shift))
         return;
+    if (NavigateByKey(Key, Shift))
+        Key = 0;
+}
+
+bool TCustomGrid::NavigateByKey(int Key, TShiftState Shift) {
     const TGridNavigationView from{
         {ColCount(), RowCount()},
         {FixedCols(), FixedRows()},
@@ -537,20 +558,26 @@ void TCustomGrid::KeyDown(int& Key, TShiftState Shift) {
         {FCols.MaxTopLeft(CellsWidth()), FRows.MaxTopLeft(CellsHeight())}};
     const TGridNavigationTarget to = GridNavigationTarget(Key, Shift, FOptions, from);
     if (!to.Handled)
-        return;
-    Key = 0;
+        return false;
     if (to.Current != FCurrent && !EditorAllowsLeave())
-        return;
+        return true;
     auto alive = AliveToken();
     if (to.TopLeft != from.TopLeft) {
         FCols.SetTopLeft(to.TopLeft.X);
         FRows.SetTopLeft(to.TopLeft.Y);
         TopLeftChanged();
         if (!*alive)
-            return;
+            return true;
     }
     if (to.Current != FCurrent)
         FocusCell(to.Current.X, to.Current.Y, to.MoveAnchor);
+    return true;
+}
+
+void TCustomGrid::ScrollEditorInView() {
+    if (FEditorMode && FInplaceEdit && FInplaceEdit->Visible() && FInplaceCol == FCurrent.X &&
+        FInplaceRow == FCurrent.Y)
+        ClampInView(FCurrent);
 }
 
 void TCustomGrid::KeyPress(Char& Key) {

@@ -14,6 +14,9 @@
 //   EditorMode := False copies the editor's text into the cell and moves the focus to the grid;
 //   EditorMode := True loads and shows the editor when editing is allowed.
 //   EN_CHANGE from the editor copies its text into the cell.
+//   While the current cell is out of view the editor folds to nothing but keeps the focus and
+//   its text: what is typed still goes into the cell, and the first key brings the cell back
+//   into view where the cells leave room for it.
 //
 // A masked value whose required positions are only partly filled is not given up by the user:
 // a press on another cell, keyboard navigation or Enter leaves the selection and the editor as
@@ -219,8 +222,13 @@ private:
     void PaintCell(TCanvas& Canvas, const TCellPaint& Paint, int ACol, int ARow);
     void PaintGridLines(TCanvas& Canvas, const TRect& Cells);
     void PaintScrollBars(TCanvas& Canvas);
-    // F2, Enter and Escape open and close the editor; true when Key did that.
-    bool EditorKey(int& Key);
+    // F2, Enter and Escape open and close the editor, Backspace opens it and deletes; true when
+    // Key did that.
+    bool EditorKey(int& Key, TShiftState Shift);
+    // Moves the current cell as the navigation key does; true when Key is one.
+    bool NavigateByKey(int Key, TShiftState Shift);
+    // A key reached the editor: its cell comes back into view, as far as the cells leave room.
+    void ScrollEditorInView();
     void HideEditMessage();
     // The value the editor commits: empty for a mask left entirely blank.
     String EditorValue() const;
@@ -241,6 +249,7 @@ private:
     bool FCanEditModify = true;
     bool FLoadingEditor = false;
     TGridState FGridState = gsNormal;
+    int FWheelDelta = 0; // what the wheel turned short of a whole notch
     TScrollBarPart FVertBar;
     TScrollBarPart FHorzBar;
     std::unique_ptr<TCanvas> FCanvas;

@@ -4,6 +4,7 @@
 
 #include "platform/ui/TCustomForm.h"
 #include "platform/ui/WinApi.h"
+#include "platform/ui/grid/TInplaceEdit.h"
 
 #include <algorithm>
 
@@ -54,6 +55,11 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
     if (Button == mbLeft && !PtInRect(cells, {X, Y}) && PtInRect(ClientRect(), {X, Y})) {
         // The scroll bars: the editor moves with its cell.
         ScrollBarPress({X, Y});
+        return;
+    }
+    if (Button != mbLeft && FEditorMode && FInplaceEdit && FInplaceEdit->Visible()) {
+        // Only the left button picks a cell: the editor stays as it is, text and selection.
+        TWinControl::MouseDown(Button, Shift, X, Y);
         return;
     }
     if (!EditorAllowsLeave()) {

@@ -74,7 +74,8 @@ void TCustomGrid::PaintCell(TCanvas& Canvas, const TCellPaint& Paint, int ACol, 
         DrawEdge(Canvas, edge, clBtnHighlight, clBtnShadow);
     }
     if (FDefaultDrawing && focused && !Paint.EditorShows && !FOptions.Contains(goRowSelect))
-        DrawFocusRect(Canvas, {rect.Left + 1, rect.Top + 1, rect.Right - 1, rect.Bottom - 1});
+        // On the cell's edge: the text, two pixels in, keeps a pixel of room inside it.
+        DrawFocusRect(Canvas, rect);
 }
 
 void TCustomGrid::PaintWindow(HDC DC) {

@@ -30,12 +30,9 @@ void TInplaceEdit::Hide() {
 }
 
 void TInplaceEdit::Move(const TRect& Loc) {
-    if (IsRectEmpty(Loc)) {
-        Hide();
-        return;
-    }
     HandleNeeded();
-    SetBoundsRect(Loc);
+    // A cell out of view: folded to nothing, the editor stays, with the focus and the text.
+    SetBoundsRect(IsRectEmpty(Loc) ? TRect{} : Loc);
     if (!Visible())
         SetVisible(true);
     BringToFront();
@@ -77,6 +74,12 @@ void TInplaceEdit::SendToGrid(int& Key, TShiftState Shift) {
 }
 
 void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
+    if (FGrid && Key != VK_SHIFT && Key != VK_CONTROL && Key != VK_MENU) {
+        auto alive = AliveToken();
+        FGrid->ScrollEditorInView();
+        if (!*alive)
+            return;
+    }
     if (FGrid)
         FGrid->HideEditMessage();
     const bool ctrl = Shift.Contains(ssCtrl);
@@ -176,6 +179,9 @@ void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
 void TInplaceEdit::KeyPress(Char& Key) {
     if (FGrid) {
         auto alive = AliveToken();
+        FGrid->ScrollEditorInView();
+        if (!*alive)
+            return;
         FGrid->KeyPress(Key);
         if (!*alive)
             return;

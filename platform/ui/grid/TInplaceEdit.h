@@ -17,7 +17,8 @@ public:
     // Hides the window; when it had the focus, the grid takes it first.
     void Hide();
     // Lays the editor over Loc (client coordinates of the grid) and shows it; takes the focus
-    // when the grid has it. An empty Loc hides it.
+    // when the grid has it. An empty Loc (a cell out of view) folds it to nothing: it keeps the
+    // focus and its text, and keys still reach it.
     void Move(const TRect& Loc);
     bool PosEqual(const TRect& Loc) const { return BoundsRect() == Loc; }
     // Gives the editor the focus when its window is visible.

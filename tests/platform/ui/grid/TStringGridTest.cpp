@@ -264,6 +264,97 @@ TEST_F(GridTest, KeysOpenTheEditorAndEscapeRestoresTheText) {
     EXPECT_EQ(Grid->Editor()->Text(), "new");
 }
 
+TEST_F(GridTest, BackspaceOnACellNotBeingEditedOpensTheEditorAndDeletes) {
+    Backend->PressKey(VK_BACK);
+    ASSERT_TRUE(Grid->EditorMode());
+    EXPECT_TRUE(Grid->Editor()->Focused());
+    EXPECT_EQ(Grid->Editor()->Text(), "");
+    EXPECT_EQ(Grid->Cells(1, 1), "");
+    Backend->TypeText("x");
+    EXPECT_EQ(Grid->Cells(1, 1), "x");
+    Backend->PressKey(VK_ESCAPE);
+    EXPECT_EQ(Grid->Cells(1, 1), "one") << "Escape brings the text back, as after typing";
+
+    // Under a mask the positions are cleared.
+    Grid->Masks[2] = dateMask;
+    Grid->SetCells(2, 1, "2019年01月04日");
+    Backend->PressKey(VK_ESCAPE);
+    Backend->PressKey(VK_RIGHT);
+    ASSERT_FALSE(Grid->EditorMode());
+    Backend->PressKey(VK_BACK);
+    EXPECT_EQ(Grid->Editor()->EditText(), "    年  月  日");
+    EXPECT_EQ(Grid->Cells(2, 1), "");
+}
+
+TEST_F(GridTest, TypingGoesIntoTheCurrentCellWhileItIsOutOfView) {
+    Grid->SetRowCount(30);
+    Grid->SetCells(1, 1, "");
+    OpenEditor();
+    Backend->TypeText("ab");
+    // The window shrinks until no cell but the fixed ones has room.
+    Grid->SetBounds(0, 0, 40, 20);
+    ASSERT_TRUE(IsRectEmpty(Grid->CellRect(1, 1)));
+    Backend->TypeText("cd");
+    Backend->PressKey(VK_BACK);
+    EXPECT_EQ(Grid->Cells(1, 1), "abc");
+    EXPECT_TRUE(Grid->Editor()->Focused());
+    Grid->SetBounds(0, 0, 300, 150);
+    EXPECT_EQ(Grid->Editor()->BoundsRect(), Grid->CellRect(1, 1));
+    EXPECT_EQ(Grid->Editor()->Text(), "abc");
+
+    // Scrolled away (the scroll bar), the first key brings the cell back into view.
+    Grid->SetTopRow(10);
+    ASSERT_TRUE(IsRectEmpty(Grid->CellRect(1, 1)));
+    Backend->TypeText("e");
+    EXPECT_EQ(Grid->TopRow(), 1);
+    EXPECT_EQ(Grid->Cells(1, 1), "abce");
+    EXPECT_EQ(Grid->Editor()->BoundsRect(), Grid->CellRect(1, 1));
+
+    // A move key moves from the cell that holds the editor.
+    Grid->SetTopRow(10);
+    Backend->PressKey(VK_DOWN);
+    EXPECT_EQ(Grid->At(), "1,2");
+    EXPECT_FALSE(IsRectEmpty(Grid->CellRect(1, 2)));
+    Backend->TypeText("f");
+    EXPECT_EQ(Grid->Cells(1, 1), "abce");
+    EXPECT_EQ(Grid->Cells(1, 2), "f");
+}
+
+TEST_F(GridTest, TheWheelMovesTheCurrentRowByOneANotch) {
+    Grid->SetRowCount(30);
+    struct Step {
+        int Delta;
+        int Row;
+    };
+    // Away from the user is up; half notches add up; the first and last rows stop it.
+    const Step steps[] = {{-120, 2}, {-360, 5}, {120, 4}, {-60, 4},
+                          {-60, 5},  {600, 1},  {120, 1}, {-120 * 40, 29}};
+    for (const Step& s : steps) {
+        Backend->Wheel(CellCenter(1, 1), s.Delta);
+        EXPECT_EQ(Grid->Row(), s.Row) << s.Delta;
+        EXPECT_FALSE(IsRectEmpty(Grid->CellRect(1, Grid->Row()))) << "the view follows";
+    }
+    // Over an open editor the wheel moves on from its cell, which keeps what was typed.
+    Grid->SetRow(1);
+    Grid->SetCells(1, 1, "");
+    OpenEditor();
+    Backend->TypeText("z");
+    Backend->Wheel(CellCenter(1, 1), -120);
+    EXPECT_EQ(Grid->At(), "1,2");
+    EXPECT_EQ(Grid->Cells(1, 1), "z");
+}
+
+TEST_F(GridTest, ARightClickOnAnotherCellLeavesTheEditorAsItIs) {
+    OpenEditor();
+    Backend->TypeText("ab");
+    Backend->Click(CellCenter(2, 2), mbRight);
+    EXPECT_EQ(Grid->At(), "1,1");
+    EXPECT_TRUE(Grid->Editor()->Focused());
+    EXPECT_EQ(Grid->Editor()->Text(), "oneab");
+    EXPECT_EQ(Grid->Editor()->SelLength(), 0) << "nothing selected";
+    EXPECT_EQ(Grid->Editor()->SelStart(), 5);
+}
+
 TEST_F(GridTest, PartlyFilledMaskedValueIsNotLeftByTheUser) {
     Grid->Masks[1] = dateMask;
     Grid->Masks[2] = dateMask;
@@ -434,8 +525,7 @@ TEST_F(GridTest, NavigationAndScrollingKeepTheCurrentCellInView) {
     EXPECT_EQ(Grid->At(), "1,1");
     EXPECT_EQ(Grid->TopRow(), 1);
     EXPECT_EQ(Grid->LeftCol(), 1);
-    Backend->Wheel(CellCenter(1, 1), -120);
-    EXPECT_EQ(Grid->TopRow(), 4);
+    Grid->SetTopRow(4);
     // A press on the lower arrow of the vertical bar scrolls one row.
     const TRect cells = Grid->CellsRect();
     Backend->Click(Grid->ClientToScreen({cells.Right + 3, cells.Bottom - 3}));
@@ -541,8 +631,9 @@ TEST_F(GridTest, PaintsFixedCellsTextSelectionAndFocus) {
     const int dy = o.Y - f.Y;
     bool face = false;
     bool head = false;
-    bool one = false;
+    TRect one;
     int focusDots = 0;
+    TRect dots{10000, 10000, -1, -1};
     const TRect focus = Grid->CellRect(1, 1);
     for (const TPaintOp& op : ops) {
         TRect r = op.Rect;
@@ -552,15 +643,22 @@ TEST_F(GridTest, PaintsFixedCellsTextSelectionAndFocus) {
         if (op.Kind == poText && op.Text == "head")
             head = r.Left == fixed.Left + 2 && r.Top == fixed.Top + 2;
         if (op.Kind == poText && op.Text == "one")
-            one = true;
+            one = r;
         if (op.Kind == poFillRect && op.Color == ColorToRGB(clWindowFrame) && r.Width() == 1 &&
-            r.Height() == 1 && r.Top == focus.Top + 1)
+            r.Height() == 1 && PtInRect(focus, r.TopLeft())) {
             ++focusDots;
+            dots = {std::min(dots.Left, r.Left), std::min(dots.Top, r.Top),
+                    std::max(dots.Right, r.Right), std::max(dots.Bottom, r.Bottom)};
+        }
     }
     EXPECT_TRUE(face);
     EXPECT_TRUE(head);
-    EXPECT_TRUE(one);
+    ASSERT_FALSE(IsRectEmpty(one));
     EXPECT_GT(focusDots, 5) << "the focus rectangle of the current cell";
+    // A pixel of room between the focus rectangle and the text inside it.
+    EXPECT_EQ(dots, focus);
+    EXPECT_GE(one.Left - dots.Left, 2);
+    EXPECT_GE(one.Top - dots.Top, 2);
 }
 
 // A drawing handler that fails: the paint pass ends with it, the grid's canvas does not stay
