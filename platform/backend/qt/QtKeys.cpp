@@ -1,5 +1,6 @@
 #include "platform/backend/qt/QtKeys.h"
 
+#include "platform/ui/ImeTypes.h"
 #include "platform/ui/Messages.h"
 
 #include <array>
@@ -10,7 +11,7 @@ namespace {
 // Keys whose code is not their character. Shifted punctuation maps to the key it sits on in
 // the US layout, the layout virtual key codes are named after.
 // FIXME: other layouts get the US key of the produced character, not the pressed key.
-constexpr std::array<std::pair<int, int>, 62> keyTable{{
+constexpr std::array<std::pair<int, int>, 66> keyTable{{
     {Qt::Key_Backspace, VK_BACK},
     {Qt::Key_Tab, VK_TAB},
     {Qt::Key_Backtab, VK_TAB},
@@ -73,6 +74,11 @@ constexpr std::array<std::pair<int, int>, 62> keyTable{{
     {Qt::Key_NumLock, 0x90},
     {Qt::Key_ScrollLock, 0x91},
     {Qt::Key_Print, 0x2C},
+    // The keys that open and close a Japanese input method.
+    {Qt::Key_Zenkaku_Hankaku, VK_KANJI},
+    {Qt::Key_Zenkaku, VK_KANJI},
+    {Qt::Key_Hankaku, VK_KANJI},
+    {Qt::Key_Kanji, VK_KANJI},
 }};
 
 } // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Japanese typed into the grid through a real input method: ibus with its anthy engine, on a
 # D-Bus session and settings of the test's own. "nihon" composes にほん in the plain cell, Space
-# converts it to 日本, Enter commits it; the cell then holds 日本. In the date cell the input
-# method types full-width digits, which the mask takes as the date's digits.
+# converts it to 日本, Enter commits it; the cell then holds 日本. Closed with Alt+` the input
+# method gets no keys until 半角/全角 opens it again. In the date cell the input method types
+# full-width digits, which the mask takes as the date's digits.
 #   grid-japanese.sh PROGRAM
 . "$(dirname "$0")/../lib.sh"
 program=${1:?usage: grid-japanese.sh PROGRAM}
@@ -36,6 +37,19 @@ xdotool key space; sleep 0.8
 xdotool key Return; sleep 0.5
 xdotool key Return; sleep 0.3
 expect_cell "日本" "nihon, a conversion and Enter"
+
+# Closed (Alt+`), the input method gets no keys; 半角/全角 opens it again.
+xdotool mousemove $((GEOM_X + 65 + 32)) $((cell_y + 25)) click 1
+sleep 0.3
+xdotool key F2; sleep 0.3
+xdotool key alt+grave; sleep 0.3
+xdotool type --delay 120 "ni"; sleep 0.3
+xdotool key Zenkaku_Hankaku; sleep 0.3
+xdotool type --delay 120 "hon"; sleep 0.5
+xdotool key space; sleep 0.8
+xdotool key Return; sleep 0.5
+xdotool key Return; sleep 0.3
+expect_cell "ni本" "typed closed, then converted open"
 
 xdotool mousemove $((GEOM_X + 175 + 60)) "$cell_y" click 1
 sleep 0.3
