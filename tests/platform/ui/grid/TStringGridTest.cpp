@@ -355,6 +355,26 @@ TEST_F(GridTest, ARightClickOnAnotherCellLeavesTheEditorAsItIs) {
     EXPECT_EQ(Grid->Editor()->SelStart(), 5);
 }
 
+TEST_F(GridTest, TheEditorsContextMenuEditsTheCell) {
+    OpenEditor();
+    const TPoint inEditor = Grid->Editor()->ClientToScreen({5, 5});
+    Backend->Click(inEditor, mbRight);
+    TEditContextMenu* menu = Grid->Editor()->ContextMenu();
+    ASSERT_TRUE(menu && menu->IsOpen());
+    EXPECT_EQ(Grid->At(), "1,1");
+    Backend->PressKey('A');
+    EXPECT_EQ(Grid->Editor()->SelLength(), 3);
+    Backend->Click(inEditor, mbRight);
+    Backend->PressKey('T');
+    EXPECT_EQ(Backend->ClipboardText(), "one");
+    EXPECT_EQ(Grid->Cells(1, 1), "") << "the cut reaches the cell";
+    Backend->Click(inEditor, mbRight);
+    Backend->PressKey(VK_DOWN);
+    Backend->PressKey(VK_RETURN);
+    EXPECT_EQ(Grid->Cells(1, 1), "one") << "Undo, the first enabled command";
+    EXPECT_EQ(Grid->At(), "1,1") << "the menu's keys do not move the cell";
+}
+
 TEST_F(GridTest, PartlyFilledMaskedValueIsNotLeftByTheUser) {
     Grid->Masks[1] = dateMask;
     Grid->Masks[2] = dateMask;
