@@ -51,6 +51,11 @@ bool InstallQtBackend(const char* ProgramName) {
     // Forms are laid out in pixels and are not scaled to the screen's density.
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Qt holds every repaint back 5 ms by default, to gather the updates that follow; without
+    // the wait the updates made while one event is handled still come together in one paint,
+    // and a month button or a key shows 5 ms sooner.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
 
     // Qt keeps argc and argv for the application's life; they hold the program name only.
     static int argc = 1;
