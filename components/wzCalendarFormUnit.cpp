@@ -73,24 +73,18 @@ String TwzCalendarFormCalendar::GetCellHint(int ACol, int ARow) {
 }
 
 void TwzCalendarFormCalendar::Click() {
-    auto alive = AliveToken();
     FCalForm->FKindOfClose = keyEnter;
     if (FCanClose) {
         // The day is taken before the popup closes: its OnClose reads it.
         int day = 0;
         if (TryStrToInt(CellText(Col(), Row()), day))
             SetDay(day);
-        if (!*alive)
-            return;
         FCalForm->Close();
-        if (!*alive)
-            return;
     }
     TCalendar::Click();
 }
 
 void TwzCalendarFormCalendar::KeyDown(int& Key, TShiftState Shift) {
-    auto alive = AliveToken();
     if (Key == keyEnter) {
         FCalForm->FKindOfClose = keyEnter;
         FCalForm->Close();
@@ -100,16 +94,13 @@ void TwzCalendarFormCalendar::KeyDown(int& Key, TShiftState Shift) {
     } else {
         FCanClose = !isArrowKey(Key);
     }
-    if (!*alive)
-        return;
     TCalendar::KeyDown(Key, Shift);
 }
 
 void TwzCalendarFormCalendar::Change() {
     FCanClose = true;
-    auto alive = AliveToken();
     TCalendar::Change();
-    if (!*alive || !FCalForm)
+    if (!FCalForm)
         return;
     FCalForm->ShowMonthCaption();
 }
@@ -236,30 +227,21 @@ bool TwzCalendarForm::Closing() const {
 }
 
 void TwzCalendarForm::CMActivate(TMessage& Message) {
-    auto alive = AliveToken();
     TForm::Dispatch(Message);
-    if (!*alive)
-        return;
     FwzCalendar->SetFocus();
-    if (!*alive)
-        return;
     // The window the popup opened over keeps its active frame.
     if (FhActivePrevForm != 0)
         PostMessageW(FhActivePrevForm, WM_NCACTIVATE, 1, 0);
 }
 
 void TwzCalendarForm::CMShowingChanged(TMessage& Message) {
-    auto alive = AliveToken();
     TForm::Dispatch(Message);
-    if (*alive && Visible())
+    if (Visible())
         FwzCalendar->SetFocus();
 }
 
 void TwzCalendarForm::WMActivateApp(TMessage& Message) {
-    auto alive = AliveToken();
     DefaultHandler(Message);
-    if (!*alive)
-        return;
     FKindOfClose = keyEscape;
     if (!Visible() || Closing())
         return;

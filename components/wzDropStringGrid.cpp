@@ -2,6 +2,7 @@
 
 #include "platform/ui/TControlCanvas.h"
 #include "platform/ui/TCustomForm.h"
+#include "platform/ui/TWindowProcHook.h"
 #include "platform/ui/WinApi.h"
 
 WZ_REGISTER(TwzInplaceEdit) {}
@@ -66,13 +67,9 @@ void TwzInplaceEditList::DropDown() {
     const int aRow = FGrid->Row();
     if (FGrid->GetEditStyle(aCol, aRow) != esPickList)
         return;
-    if (FGrid->FOnDropDownList) {
-        auto alive = AliveToken();
-        FGrid->FOnDropDownList(FGrid, aCol, aRow, FGrid->CellRect(aCol, aRow), defaultAction);
-        if (!*alive)
-            return;
-    }
-    if (!defaultAction)
+    FGrid->Raise(FGrid->FOnDropDownList, FGrid, aCol, aRow, FGrid->CellRect(aCol, aRow),
+                 defaultAction);
+    if (!defaultAction || Freed())
         return;
     TCustomListBox* list = PickList();
     list->SetBevelKind(bkFlat);
@@ -85,8 +82,8 @@ void TwzInplaceEditList::DropDown() {
 
 void TwzInplaceEditList::DoDropListDrawItem(TWinControl* Control, int Index, const TRect& Rect,
                                             TOwnerDrawState State) {
-    if (FGrid && FGrid->FOnDropListDrawItem)
-        FGrid->FOnDropListDrawItem(Control, Index, Rect, State);
+    if (FGrid)
+        FGrid->Raise(FGrid->FOnDropListDrawItem, Control, Index, Rect, State);
 }
 
 void TwzInplaceEditList::DoDropListClick(TObject*) {
@@ -101,7 +98,7 @@ void TwzInplaceEditList::DoDropListClick(TObject*) {
     const String listItem =
         index >= 0 && index < list->Items()->Count() ? list->Items()->Strings(index) : String();
     const TRect r = FGrid->CellRect(aCol, aRow);
-    FGrid->FOnDropListClick(list, aCol, aRow, r, index, listItem, FGrid->FInpEdit);
+    FGrid->Raise(FGrid->FOnDropListClick, list, aCol, aRow, r, index, listItem, FGrid->FInpEdit);
 }
 
 // ---- the grid ------------------------------------------------------------------------------
@@ -145,36 +142,20 @@ void TwzDropStringGrid::SetParent(TWinControl* AParent) {
         return;
     FHookedForm = form;
     form->FreeNotification(this);
-    FParentFormWndProc = form->WindowProc;
-    form->WindowProc = TWndMethod(this, &TwzDropStringGrid::NewParentFormWndProc);
+    FParentFormHook =
+        TWindowProcHook::Install(*form, TWndMethod(this, &TwzDropStringGrid::NewParentFormWndProc));
 }
 
-// Takes NewParentFormWndProc out of the hooked form's chain: at its head the form gets back the
-// procedure saved here; behind another grid's hook, that grid takes it over.
+// The hook stays with the form and passes its messages straight on from here: whatever was
+// hooked in front of it or behind it keeps working.
 void TwzDropStringGrid::RemoveParentFormHook() {
     TCustomForm* form = FHookedForm;
     if (!form)
         return;
     FHookedForm = nullptr;
     form->RemoveFreeNotification(this);
-    const TWndMethod mine(this, &TwzDropStringGrid::NewParentFormWndProc);
-    if (form->WindowProc == mine) {
-        form->WindowProc = FParentFormWndProc;
-    } else {
-        const TMethodCode hookCode = mine.Method().Code;
-        TWndMethod* link = &form->WindowProc;
-        while (link->Assigned() && link->Method().Code == hookCode) {
-            auto* other = static_cast<TwzDropStringGrid*>(link->Data());
-            if (other->FParentFormWndProc == mine) {
-                other->FParentFormWndProc = FParentFormWndProc;
-                break;
-            }
-            link = &other->FParentFormWndProc;
-        }
-        // FIXME: a procedure of another kind put in front of this hook keeps calling it; such
-        // a subclasser must leave the chain before the grid goes.
-    }
-    FParentFormWndProc = nullptr;
+    FParentFormHook->Release();
+    FParentFormHook = nullptr;
 }
 
 void TwzDropStringGrid::Notification(TComponent* AComponent, TOperation Operation) {
@@ -243,8 +224,7 @@ TInplaceEdit* TwzDropStringGrid::CreateEditor() {
 
 TEditStyle TwzDropStringGrid::GetEditStyle(int ACol, int ARow) {
     TEditStyle style = esSimple;
-    if (FOnGetEditStyle)
-        FOnGetEditStyle(this, ACol, ARow, style);
+    Raise(FOnGetEditStyle, this, ACol, ARow, style);
     return style;
 }
 
@@ -254,23 +234,21 @@ bool TwzDropStringGrid::EditorShowing() const {
 
 bool TwzDropStringGrid::CanEditShow() {
     const bool result = TStringGrid::CanEditShow();
-    if (result && EditorShowing() && FOnInplaceCanEditShow)
-        FOnInplaceCanEditShow(this, Col(), Row(), CurrentCellRect(), FInpEdit);
+    if (result && EditorShowing())
+        Raise(FOnInplaceCanEditShow, this, Col(), Row(), CurrentCellRect(), FInpEdit);
     return result;
 }
 
 void TwzDropStringGrid::DoInplaceEditButtonClick(TObject*) {
-    if (FInpEdit && FOnEditButtonClick)
-        FOnEditButtonClick(this, Col(), Row(), CurrentCellRect());
+    if (FInpEdit)
+        Raise(FOnEditButtonClick, this, Col(), Row(), CurrentCellRect());
 }
 
 void TwzDropStringGrid::DoInplaceImageClick(TObject*) {
     if (!FInplaceImage || !FInplaceImage->Visible() || !FInpEdit || !FOnInplaceImageClick)
         return;
-    auto alive = FInpEdit->AliveToken();
-    FOnInplaceImageClick(this, Col(), Row(), CurrentCellRect());
-    if (*alive)
-        FInpEdit->SetFocus();
+    Raise(FOnInplaceImageClick, this, Col(), Row(), CurrentCellRect());
+    FInpEdit->SetFocus();
 }
 
 bool TwzDropStringGrid::SelectCell(int ACol, int ARow) {
@@ -295,7 +273,6 @@ void TwzDropStringGrid::Dispatch(TMessage& Message) {
 }
 
 void TwzDropStringGrid::WMCommand(TMessage& Message) {
-    auto alive = AliveToken();
     if (FInpEdit && FInpEdit->HandleAllocated() &&
         Message.LParam == static_cast<LPARAM>(FInpEdit->Handle())) {
         switch (HIWORD(Message.WParam)) {
@@ -304,11 +281,7 @@ void TwzDropStringGrid::WMCommand(TMessage& Message) {
             FEditRow = Row();
             FCanCellChange = true;
             FIsParentFormClose = false;
-            if (FOnInpaceEditFocused) {
-                FOnInpaceEditFocused(this, Col(), Row(), CurrentCellRect(), FInpEdit);
-                if (!*alive)
-                    return;
-            }
+            Raise(FOnInpaceEditFocused, this, Col(), Row(), CurrentCellRect(), FInpEdit);
             UpdateEditTopIndent();
             UpdateEditFormatRect();
             break;
@@ -317,9 +290,7 @@ void TwzDropStringGrid::WMCommand(TMessage& Message) {
             SetImeMode(FInpEdit->Handle(), imClose);
             if (!FIsParentFormClose && FOnInplaceEditClose && FEditCol == Col() &&
                 FEditRow == Row()) {
-                FOnInplaceEditClose(this, Col(), Row(), Cells(Col(), Row()), canNextCell);
-                if (!*alive)
-                    return;
+                Raise(FOnInplaceEditClose, this, Col(), Row(), Cells(Col(), Row()), canNextCell);
                 FCanCellChange = canNextCell;
             }
             break;
@@ -332,38 +303,31 @@ void TwzDropStringGrid::WMCommand(TMessage& Message) {
 }
 
 void TwzDropStringGrid::WMLButtonUp(TMessage& Message) {
-    auto alive = AliveToken();
     TStringGrid::Dispatch(Message);
-    if (*alive)
-        UpdateEditFormatRect();
+    UpdateEditFormatRect();
 }
 
 void TwzDropStringGrid::NewParentFormWndProc(TMessage& Message) {
-    // The grid may go while the form handles the message: what follows it is kept here.
-    const TWndMethod next = FParentFormWndProc;
+    // The hook outlives the grid: a handler below may free the grid, and the message still
+    // reaches the form through it.
+    TWindowProcHook* hook = FParentFormHook;
     TCustomForm* form = GetParentForm(this, true);
     if (!form || form != FHookedForm) {
-        next(Message);
+        hook->CallNext(Message);
         return;
     }
-    auto alive = AliveToken();
     const bool isClose = Message.Msg == WM_CLOSE;
     if (isClose && form->OnCloseQuery) {
         FIsParentFormClose = false;
         SetEditorMode(false);
-        if (*alive)
-            SetEditorMode(true);
+        SetEditorMode(true);
         const bool canClose = form->CloseQuery();
-        if (!canClose) {
-            if (*alive)
-                FIsParentFormClose = false;
+        FIsParentFormClose = canClose;
+        if (!canClose)
             return;
-        }
-        if (*alive)
-            FIsParentFormClose = true;
     }
-    next(Message);
-    if (isClose && *alive && !form->OnCloseQuery)
+    hook->CallNext(Message);
+    if (isClose && !form->OnCloseQuery)
         FIsParentFormClose = true;
 }
 

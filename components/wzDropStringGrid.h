@@ -26,6 +26,8 @@
 #include "platform/ui/grid/TInplaceEditList.h"
 #include "platform/ui/grid/TStringGrid.h"
 
+class TWindowProcHook;
+
 WZ_ENUM(TwzgVertAlignment, vaTop, vaCenter, vaBottom)
 
 class TwzDropStringGrid;
@@ -197,8 +199,9 @@ private:
     int FEditRow = -1;
     bool FCanCellChange = true;
     bool FIsParentFormClose = false;
-    TWndMethod FParentFormWndProc;
-    // The form whose WindowProc leads to NewParentFormWndProc; nullptr while none does.
+    // The hook in the form's WindowProc that leads to NewParentFormWndProc; the form owns it.
+    TWindowProcHook* FParentFormHook = nullptr;
+    // The hooked form; nullptr while the grid hooks none.
     TCustomForm* FHookedForm = nullptr;
 
     friend class TwzInplaceEditList;

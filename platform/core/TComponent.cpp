@@ -31,10 +31,38 @@ TComponent::TComponent(TComponent* AOwner) {
 
 TComponent::~TComponent() {
     TearDown();
+    // What code still returning through a freed component gave it after its teardown goes
+    // with it.
+    DestroyComponents();
 }
 
 void TComponent::BeforeDestruction() {
     TearDown();
+}
+
+void TComponent::Free() {
+    Destroying();
+    TObject::Free();
+}
+
+void TComponent::operator delete(TComponent* Component, std::destroying_delete_t) {
+    if (!TDispatchScope::Active()) {
+        Destroy(Component);
+        return;
+    }
+    if (Component->FFreed)
+        return;
+    Component->Destroying();
+    if (!Component->FTornDown)
+        Component->BeforeDestruction();
+    Component->FFreed = true;
+    TDispatchScope::Defer(Component);
+}
+
+void TComponent::Destroy(TComponent* Component) {
+    void* memory = dynamic_cast<void*>(Component);
+    Component->~TComponent();
+    ::operator delete(memory);
 }
 
 // Done once, from Free while the object is whole, or else from the destructor.

@@ -5,18 +5,22 @@
 //
 // Destroy a component with `Free()` (or leave it to its owner): it tells the others while the
 // whole object still exists. A plain `delete` works too, but then the overrides of derived
-// classes are already gone when the owned components and the owner are told.
+// classes are already gone when the owned components and the owner are told. Freed while a
+// dispatch runs, a component is torn down at once and destroyed later (TDispatchScope.h).
 //
 // Streaming asks a component for its children with GetChildren. The base lists, for the root
 // being written only, the owned components that have no parent component; a control class
 // lists its child controls owned by Root instead (HasParent/GetParentComponent/
 // SetParentComponent tie a component to its parent for the reader).
 
+#include "platform/core/TDispatchScope.h"
 #include "platform/core/TPersistent.h"
 #include "platform/core/TSet.h"
 
 #include <cstdint>
 #include <functional>
+#include <new>
+#include <utility>
 #include <vector>
 
 enum TComponentStateItem {
@@ -44,6 +48,23 @@ public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;
     void BeforeDestruction() override;
+    // As TObject::Free, and from its first step on neither this component nor those it owns
+    // raise events (csDestroying).
+    void Free();
+    // Every `delete` of a component comes here: while a dispatch runs, the component is torn
+    // down now and destroyed when the dispatch is over.
+    static void operator delete(TComponent* Component, std::destroying_delete_t);
+
+    // Freed while a dispatch ran: torn down, out of the program, kept only for the code that
+    // still returns through it.
+    bool Freed() const { return FFreed; }
+    // Raises one of this component's events: calls Event with Args when it is assigned and the
+    // component is not being destroyed. The handler runs as a dispatch, so it may free this
+    // component, its owner, or anything else.
+    template <class TEvent, class... TArgs> void Raise(const TEvent& Event, TArgs&&... Args) const {
+        if (!FComponentState.Contains(csDestroying))
+            RaiseEvent(Event, std::forward<TArgs>(Args)...);
+    }
 
     TComponent* Owner() const { return FOwner; }
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
@@ -99,6 +120,8 @@ private:
     void SetReference(bool Enable);
     void Destroying();
     void TearDown();
+    // Runs the destructor and releases the memory.
+    static void Destroy(TComponent* Component);
 
     TComponent* FOwner = nullptr;
     String FName;
@@ -107,6 +130,8 @@ private:
     TComponentState FComponentState;
     std::intptr_t FTag = 0;
     bool FTornDown = false;
+    bool FFreed = false;
 
     friend class TReader;
+    friend class TDispatchScope;
 };

@@ -1,5 +1,7 @@
 #include "platform/core/TStringList.h"
 
+#include "platform/core/TDispatchScope.h"
+
 #include <algorithm>
 
 WZ_REGISTER(TStringList) {}
@@ -168,11 +170,11 @@ void TStringList::SetUpdateState(bool Updating) {
 }
 
 void TStringList::Changing() {
-    if (UpdateCount() == 0 && OnChanging)
-        OnChanging(this);
+    if (UpdateCount() == 0)
+        RaiseEvent(OnChanging, this);
 }
 
 void TStringList::Changed() {
-    if (UpdateCount() == 0 && OnChange)
-        OnChange(this);
+    if (UpdateCount() == 0)
+        RaiseEvent(OnChange, this);
 }

@@ -33,6 +33,7 @@ void TApplicationRef::Destroy() {
         return;
     app->Free();
     gApplication = nullptr;
+    TDispatchScope::DestroyFreed();
 }
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
@@ -87,12 +88,15 @@ void TApplication::Run() {
 }
 
 void TApplication::HandleMessage() {
-    if (WindowManager().DispatchPosted())
+    if (WindowManager().DispatchPosted()) {
+        TDispatchScope::DestroyFreed();
         return;
+    }
     if (TBackend* b = GetBackend())
         b->ProcessNativeEvents(true);
     else
         FTerminated = true; // nothing could ever arrive
+    TDispatchScope::DestroyFreed();
 }
 
 void TApplication::ProcessMessages() {
@@ -104,6 +108,7 @@ void TApplication::ProcessMessages() {
         bool any = false;
         for (int i = 0; i < 10000 && WindowManager().DispatchPosted(); ++i)
             any = true;
+        TDispatchScope::DestroyFreed();
         if (!any)
             return;
     }
@@ -118,7 +123,7 @@ bool TApplication::Active() const {
 
 void TApplication::HandleException(TObject* Sender, const std::exception& E) {
     if (OnException) {
-        OnException(Sender ? Sender : this, E);
+        Raise(OnException, Sender ? Sender : this, E);
         return;
     }
     ShowException(E);

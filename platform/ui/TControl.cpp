@@ -2,6 +2,7 @@
 
 #include "platform/ui/TWinControl.h"
 #include "platform/ui/TWindowManager.h"
+#include "platform/ui/TWindowProcHook.h"
 
 WZ_REGISTER(TControl) {
     Published.Property("Left", &TControl::Left, &TControl::SetLeft);
@@ -57,8 +58,7 @@ WPARAM ShiftStateToKeys(TShiftState Shift) {
     return k;
 }
 
-TControl::TControl(TComponent* AOwner)
-    : TComponent(AOwner), FFont(std::make_unique<TFont>()), FAlive(std::make_shared<bool>(true)) {
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
     WindowProc = TWndMethod(this, &TControl::WndProc);
     FFont->OnChange = TNotifyEvent(this, &TControl::FontChange);
     FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
@@ -70,7 +70,6 @@ void TControl::BeforeDestruction() {
 }
 
 TControl::~TControl() {
-    *FAlive = false;
     WindowManager().ControlDestroying(this);
     if (FParent)
         FParent->RemoveControl(this);
@@ -78,6 +77,11 @@ TControl::~TControl() {
 
 LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {
     TMessage message{Msg, WParam, LParam, 0};
+    // A freed control hears nothing more. A message is a dispatch: whatever its handling frees
+    // stays whole until it has returned.
+    if (Freed())
+        return 0;
+    const TDispatchScope scope;
     if (WindowProc)
         WindowProc(message);
     return message.Result;
@@ -341,10 +345,7 @@ void TControl::Dispatch(TMessage& Message) {
         return;
     case WM_LBUTTONDBLCLK: {
         if (FControlStyle.Contains(csDoubleClicks)) {
-            auto alive = AliveToken();
             DblClick();
-            if (!*alive)
-                return;
             DoMouseDown(Message, mbLeft, keys + TShiftState{ssDouble});
         } else {
             DoMouseDown(Message, mbLeft, keys);
@@ -417,47 +418,37 @@ void TControl::DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState S
 
 void TControl::DoMouseUp(TMessage& Message, TMouseButton Button) {
     TPoint p{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
-    auto alive = AliveToken();
     if (Button == mbLeft && FControlState.Contains(csClicked)) {
         FControlState.Exclude(csClicked);
-        if (PtInRect(ClientRect(), p)) {
+        if (PtInRect(ClientRect(), p))
             Click();
-            if (!*alive)
-                return;
-        }
     }
     if (!FControlStyle.Contains(csNoStdEvents))
         MouseUp(Button, KeysToShiftState(Message.WParam), p.X, p.Y);
 }
 
 void TControl::Click() {
-    if (OnClick)
-        OnClick(this);
+    Raise(OnClick, this);
 }
 
 void TControl::DblClick() {
-    if (OnDblClick)
-        OnDblClick(this);
+    Raise(OnDblClick, this);
 }
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (OnMouseDown)
-        OnMouseDown(this, Button, Shift, X, Y);
+    Raise(OnMouseDown, this, Button, Shift, X, Y);
 }
 
 void TControl::MouseMove(TShiftState Shift, int X, int Y) {
-    if (OnMouseMove)
-        OnMouseMove(this, Shift, X, Y);
+    Raise(OnMouseMove, this, Shift, X, Y);
 }
 
 void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (OnMouseUp)
-        OnMouseUp(this, Button, Shift, X, Y);
+    Raise(OnMouseUp, this, Button, Shift, X, Y);
 }
 
 void TControl::Resize() {
-    if (OnResize)
-        OnResize(this);
+    Raise(OnResize, this);
 }
 
 void TControl::FontChanged() {

@@ -24,8 +24,10 @@
 #include "platform/ui/Types.h"
 
 #include <memory>
+#include <vector>
 
 class TWinControl;
+class TWindowProcHook;
 
 WZ_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom)
 
@@ -145,9 +147,6 @@ public:
     virtual void Dispatch(TMessage& Message);
     virtual void DefaultHandler(TMessage& Message);
 
-    // Whether the control still exists; stays valid after it is destroyed.
-    std::shared_ptr<const bool> AliveToken() const { return FAlive; }
-
 protected:
     virtual void Click();
     virtual void DblClick();
@@ -200,9 +199,11 @@ private:
     TColor FColor = clWindow;
     bool FParentColor = false;
     String FText;
-    std::shared_ptr<bool> FAlive;
+    // The hooks put into WindowProc (TWindowProcHook.h), kept as long as the control lives.
+    std::vector<std::unique_ptr<TWindowProcHook>> FWindowProcHooks;
 
     friend class TWinControl;
+    friend class TWindowProcHook;
 };
 
 // Key state of the mouse message's WParam as a shift state.

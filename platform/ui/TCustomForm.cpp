@@ -77,17 +77,18 @@ void TCustomForm::DoCreate() {
         return;
     // A failing OnCreate is reported; the form is created all the same.
     try {
-        OnCreate(this);
+        Raise(OnCreate, this);
     } catch (const std::exception& e) {
         Application->HandleException(this, e);
     }
 }
 
+// The one event raised while the form is being destroyed, so not through Raise.
 void TCustomForm::DoDestroy() {
     if (!OnDestroy)
         return;
     try {
-        OnDestroy(this);
+        RaiseEvent(OnDestroy, this);
     } catch (const std::exception& e) {
         Application->HandleException(this, e);
     }
@@ -228,8 +229,7 @@ void TCustomForm::Hide() {
 
 bool TCustomForm::CloseQuery() {
     bool canClose = true;
-    if (OnCloseQuery)
-        OnCloseQuery(this, canClose);
+    Raise(OnCloseQuery, this, canClose);
     return canClose;
 }
 
@@ -255,8 +255,7 @@ void TCustomForm::Close() {
 }
 
 void TCustomForm::DoClose(TCloseAction& Action) {
-    if (OnClose)
-        OnClose(this, Action);
+    Raise(OnClose, this, Action);
 }
 
 void TCustomForm::Release() {
@@ -272,11 +271,13 @@ TModalResult TCustomForm::ShowModal() {
         throw EInvalidOperation("Cannot make a visible window modal");
     FModal = true;
     FModalResult = mrNone;
-    auto alive = AliveToken();
+    // The modal loop is one dispatch of the form: freed by a handler, it stays whole until the
+    // loop has ended here.
+    const TDispatchScope scope;
     Show();
-    while (*alive && Showing()) {
+    while (!Freed() && Showing()) {
         Application->HandleMessage();
-        if (!*alive)
+        if (Freed())
             break;
         if (Application->Terminated()) {
             FModalResult = mrCancel;
@@ -287,7 +288,7 @@ TModalResult TCustomForm::ShowModal() {
         if (FModalResult != mrNone && CloseModal())
             break;
     }
-    if (!*alive)
+    if (Freed())
         return mrCancel;
     FModal = false;
     Hide();
@@ -419,36 +420,29 @@ void TCustomForm::FrameChanged() {
 }
 
 void TCustomForm::ShowingChanged() {
-    auto alive = AliveToken();
     if (Showing()) {
         PlaceOnShow();
         DoShow();
     } else {
         DoHide();
     }
-    if (!*alive)
-        return;
     TWinControl::ShowingChanged();
 }
 
 void TCustomForm::DoShow() {
-    if (OnShow)
-        OnShow(this);
+    Raise(OnShow, this);
 }
 
 void TCustomForm::DoHide() {
-    if (OnHide)
-        OnHide(this);
+    Raise(OnHide, this);
 }
 
 void TCustomForm::Activate() {
-    if (OnActivate)
-        OnActivate(this);
+    Raise(OnActivate, this);
 }
 
 void TCustomForm::Deactivate() {
-    if (OnDeactivate)
-        OnDeactivate(this);
+    Raise(OnDeactivate, this);
 }
 
 bool TCustomForm::DialogKey(int Key, TShiftState Shift) {

@@ -1,8 +1,9 @@
 #include "platform/ui/TGraphicsObject.h"
 
+#include "platform/core/TDispatchScope.h"
+
 WZ_REGISTER(TGraphicsObject) {}
 
 void TGraphicsObject::Changed() {
-    if (OnChange)
-        OnChange(this);
+    RaiseEvent(OnChange, this);
 }

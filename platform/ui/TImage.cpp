@@ -16,8 +16,7 @@ void TPicture::Assign(const TPersistent* Source) {
     }
     if (auto* picture = dynamic_cast<const TPicture*>(Source)) {
         FImage = picture->FImage;
-        if (OnChange)
-            OnChange(this);
+        RaiseEvent(OnChange, this);
         return;
     }
     TPersistent::Assign(Source);
@@ -29,14 +28,12 @@ void TPicture::SetPixels(int AWidth, int AHeight, std::vector<std::uint32_t> Pix
         throw EConvertError("The pixels do not match a picture of " + IntToStr(AWidth) + " x " +
                             IntToStr(AHeight));
     FImage = {AWidth, AHeight, std::move(Pixels)};
-    if (OnChange)
-        OnChange(this);
+    RaiseEvent(OnChange, this);
 }
 
 void TPicture::Clear() {
     FImage = {};
-    if (OnChange)
-        OnChange(this);
+    RaiseEvent(OnChange, this);
 }
 
 TImage::TImage(TComponent* AOwner)

@@ -60,11 +60,8 @@ void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
         FTracking = false;
         SetPressed(false);
     }
-    auto alive = AliveToken();
     if (click)
         Click();
-    if (!*alive)
-        return;
     TGraphicControl::MouseUp(Button, Shift, X, Y);
 }
 

@@ -130,7 +130,8 @@ void TWinControl::HandleNeeded() {
 }
 
 void TWinControl::CreateHandle() {
-    if (FHandle != 0)
+    // A freed control gets no window again while the code that freed it returns.
+    if (FHandle != 0 || Freed())
         return;
     if (FParent)
         FParent->HandleNeeded();
@@ -343,6 +344,8 @@ void TWinControl::SelectNext(TWinControl* CurControl, bool GoForward, bool Check
 }
 
 bool TWinControl::CanFocus() const {
+    if (Freed())
+        return false;
     TCustomForm* form = GetParentForm(this);
     if (form && (!form->Visible() || !form->Enabled()))
         return false;
@@ -357,6 +360,8 @@ bool TWinControl::Focused() const {
 }
 
 void TWinControl::SetFocus() {
+    if (Freed())
+        return;
     if (!CanFocus())
         throw EInvalidOperation("Cannot focus a disabled or invisible window");
     if (TCustomForm* form = GetParentForm(this); form && form != this) {
@@ -547,9 +552,8 @@ void TWinControl::UpdateShowing() {
     } else {
         FShowing = false;
     }
-    auto alive = AliveToken();
     Perform(CM_SHOWINGCHANGED);
-    if (!*alive || want)
+    if (want)
         return;
     for (TControl* child : std::vector<TControl*>(FControls))
         if (auto* w = dynamic_cast<TWinControl*>(child))
@@ -706,15 +710,14 @@ void TWinControl::NotifyFocus(bool Gained) {
 void TWinControl::WMKeyDown(TMessage& Message) {
     int key = static_cast<int>(Message.WParam);
     TShiftState shift = WindowManager().KeyShiftState();
-    auto alive = AliveToken();
     const int pressed = key;
     KeyDown(key, shift);
-    if (!*alive) {
+    // A key the handler zeroed is consumed, and so is one whose handler freed the control; a
+    // press without a key code (text from an input method) still brings its characters.
+    if (Freed()) {
         Message.Result = 1;
         return;
     }
-    // A key the handler zeroed is consumed; a press without a key code (text from an input
-    // method) still brings its characters.
     if (key == 0) {
         Message.Result = pressed != 0 ? 1 : 0;
         return;
@@ -728,10 +731,6 @@ void TWinControl::WMKeyDown(TMessage& Message) {
             TCustomForm* form = GetParentForm(this);
             if (form && form->Perform(CM_DIALOGKEY, static_cast<WPARAM>(key),
                                       ShiftStateToKeys(shift)) != 0) {
-                Message.Result = 1;
-                return;
-            }
-            if (!*alive) {
                 Message.Result = 1;
                 return;
             }
@@ -829,40 +828,31 @@ void TWinControl::PaintTree(TBackendPainter& Painter, const TRect& Clip) {
     TRect clientClip;
     if (!IntersectRect(clientClip, client, windowClip))
         return;
-    auto alive = AliveToken();
     HDC dc = wm.CreatePaintDC(FHandle, &Painter, origin, clientClip);
     Perform(WM_ERASEBKGND, dc, 0);
-    if (*alive)
-        Perform(WM_PAINT, dc, 0);
+    Perform(WM_PAINT, dc, 0);
     wm.DeletePaintDC(dc);
-    if (!*alive)
-        return;
     for (TControl* child : std::vector<TControl*>(FControls))
         if (auto* w = dynamic_cast<TWinControl*>(child))
             w->PaintTree(Painter, clientClip);
 }
 
 void TWinControl::KeyDown(int& Key, TShiftState Shift) {
-    if (OnKeyDown)
-        OnKeyDown(this, Key, Shift);
+    Raise(OnKeyDown, this, Key, Shift);
 }
 
 void TWinControl::KeyUp(int& Key, TShiftState Shift) {
-    if (OnKeyUp)
-        OnKeyUp(this, Key, Shift);
+    Raise(OnKeyUp, this, Key, Shift);
 }
 
 void TWinControl::KeyPress(Char& Key) {
-    if (OnKeyPress)
-        OnKeyPress(this, Key);
+    Raise(OnKeyPress, this, Key);
 }
 
 void TWinControl::DoEnter() {
-    if (OnEnter)
-        OnEnter(this);
+    Raise(OnEnter, this);
 }
 
 void TWinControl::DoExit() {
-    if (OnExit)
-        OnExit(this);
+    Raise(OnExit, this);
 }

@@ -96,10 +96,8 @@ void TCustomEdit::Notify(std::uint16_t Code) {
 }
 
 void TCustomEdit::Change() {
-    auto alive = AliveToken();
     Notify(EN_CHANGE);
-    if (*alive && OnChange)
-        OnChange(this);
+    Raise(OnChange, this);
 }
 
 void TCustomEdit::Refused() {
@@ -283,14 +281,9 @@ void TCustomEdit::KeyPress(Char& Key) {
 }
 
 void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    auto alive = AliveToken();
     EndComposition(true);
-    if (!*alive)
-        return;
     if ((Button == mbLeft || Button == mbRight) && !Focused() && CanFocus())
         SetFocus();
-    if (!*alive)
-        return;
     if (Button == mbLeft) {
         if (Shift.Contains(ssDouble))
             FEngine.SelectWordAt(CharIndexAt(X));
@@ -304,9 +297,8 @@ void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 }
 
 void TCustomEdit::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    auto alive = AliveToken();
     TWinControl::MouseUp(Button, Shift, X, Y);
-    if (*alive && Button == mbRight && Focused() && PtInRect(ClientRect(), {X, Y}))
+    if (Button == mbRight && Focused() && PtInRect(ClientRect(), {X, Y}))
         PopupContextMenu(ClientToScreen({X, Y}));
 }
 
@@ -403,23 +395,16 @@ void TCustomEdit::AnswerIme(TImeQuery& Query) const {
 }
 
 void TCustomEdit::TypeIn(const String& Text) {
-    auto alive = AliveToken();
-    for (const char32_t c : Utf8ToCodePoints(Text)) {
+    for (const char32_t c : Utf8ToCodePoints(Text))
         Perform(WM_CHAR, static_cast<WPARAM>(c), 0);
-        if (!*alive)
-            return;
-    }
 }
 
 void TCustomEdit::Compose(const TImeComposition& Composition) {
     if (!TakesComposition())
         return;
-    auto alive = AliveToken();
     if (!Composition.Commit.empty()) {
         FComposition.clear();
         TypeIn(Composition.Commit);
-        if (!*alive)
-            return;
     }
     FComposition = Utf8ToCodePoints(Composition.Preedit);
     FCompositionCursor = std::clamp(Composition.Cursor, 0, static_cast<int>(FComposition.size()));
@@ -528,10 +513,7 @@ void TCustomEdit::Dispatch(TMessage& Message) {
         return;
     switch (Message.Msg) {
     case WM_SETFOCUS: {
-        auto alive = AliveToken();
         TWinControl::Dispatch(Message);
-        if (!*alive)
-            return;
         if (FImeMode != imDontCare)
             ::SetImeMode(FHandle, FImeMode);
         // Multi-line edits (a grid's editor) keep the selection they were given.
@@ -544,14 +526,9 @@ void TCustomEdit::Dispatch(TMessage& Message) {
         return;
     }
     case WM_KILLFOCUS: {
-        auto alive = AliveToken();
         // Committed before anyone hears of the loss, so that they read the whole text.
         EndComposition(true);
-        if (!*alive)
-            return;
         TWinControl::Dispatch(Message);
-        if (!*alive)
-            return;
         if (FContextMenu)
             FContextMenu->CloseUp();
         StopCaretBlink();

@@ -223,7 +223,6 @@ TScrollBarPart& TCustomListBox::ScrollBar() {
 }
 
 void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    auto alive = AliveToken();
     if (Button == mbLeft) {
         const TScrollBarZone zone = ScrollBarVisible() ? ScrollBar().HitTest({X, Y}) : szNone;
         if (zone != szNone) {
@@ -233,28 +232,20 @@ void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
         } else {
             if (TabStop() && CanFocus() && !Focused())
                 SetFocus();
-            if (!*alive)
-                return;
             FTracking = true;
             SelectByUser(ItemAtPos({X, Y}, true));
-            if (!*alive)
-                return;
         }
     }
     TWinControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TCustomListBox::MouseMove(TShiftState Shift, int X, int Y) {
-    auto alive = AliveToken();
     if (FScrollBar.Dragging() && Shift.Contains(ssLeft))
         SetTopIndex(ScrollBar().DragTarget({X, Y}));
     if (FTracking && Shift.Contains(ssLeft)) {
         const int index = ItemAtPos({X, Y}, false);
-        if (index >= 0 && index != FItemIndex) {
+        if (index >= 0 && index != FItemIndex)
             SelectByUser(index);
-            if (!*alive)
-                return;
-        }
     }
     TWinControl::MouseMove(Shift, X, Y);
 }
@@ -270,7 +261,7 @@ void TCustomListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int 
 
 void TCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) {
     if (FStyle != lbStandard && OnDrawItem) {
-        OnDrawItem(this, Index, Rect, State);
+        Raise(OnDrawItem, this, Index, Rect, State);
         return;
     }
     FCanvas->FillRect(Rect);
@@ -280,14 +271,13 @@ void TCustomListBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState Stat
 }
 
 void TCustomListBox::PaintWindow(HDC DC) {
-    const TOwnCanvasScope scope(*this, *FCanvas, DC);
+    const TOwnCanvasScope scope(*FCanvas, DC);
     const TRect client = ClientRect();
     FCanvas->Brush()->SetStyle(bsSolid);
     FCanvas->Brush()->SetColor(Color());
     FCanvas->FillRect(client);
     TRect inside = client;
     PaintBevel(*FCanvas, inside);
-    auto alive = AliveToken();
     const bool focused = Focused();
     for (int i = FTopIndex; i < Count(); ++i) {
         const TRect r = ItemRect(i);
@@ -305,8 +295,6 @@ void TCustomListBox::PaintWindow(HDC DC) {
         if (i == FItemIndex)
             FCanvas->Font()->SetColor(clHighlightText);
         DrawItem(i, r, state);
-        if (!*alive)
-            return;
     }
     if (ScrollBarVisible())
         ScrollBar().Paint(*FCanvas);

@@ -183,18 +183,14 @@ void TEditContextMenu::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
 }
 
 void TEditContextMenu::MouseMove(TShiftState Shift, int X, int Y) {
-    auto alive = AliveToken();
     TCustomPopupList::MouseMove(Shift, X, Y);
-    if (!*alive)
-        return;
     const int index = ItemAtPos({X, Y}, true);
     SetItemIndex(index >= 0 && FEnabled[index] ? index : -1);
 }
 
 void TEditContextMenu::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    auto alive = AliveToken();
     TCustomPopupList::MouseUp(Button, Shift, X, Y);
-    if (!*alive || Button == mbMiddle)
+    if (Button == mbMiddle)
         return;
     // A release on a greyed command, or beside the commands, leaves the menu open.
     const int index = ItemAtPos({X, Y}, true);

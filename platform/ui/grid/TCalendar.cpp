@@ -131,8 +131,7 @@ void TCalendar::ChangeDate(TDateTime Value) {
 }
 
 void TCalendar::Change() {
-    if (OnChange)
-        OnChange(this);
+    Raise(OnChange, this);
 }
 
 int TCalendar::MonthOffset() const {
@@ -173,10 +172,7 @@ bool TCalendar::SelectCell(int ACol, int ARow) {
 }
 
 void TCalendar::Click() {
-    auto alive = AliveToken();
     TCustomGrid::Click();
-    if (!*alive)
-        return;
     int day = 0;
     if (TryStrToInt(CellText(Col(), Row()), day))
         SetDay(day);

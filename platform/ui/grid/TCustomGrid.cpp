@@ -385,22 +385,18 @@ void TCustomGrid::SetRow(int Value) {
 
 bool TCustomGrid::SelectCell(int ACol, int ARow) {
     bool result = true;
-    if (OnSelectCell)
-        OnSelectCell(this, ACol, ARow, result);
+    Raise(OnSelectCell, this, ACol, ARow, result);
     return result;
 }
 
 void TCustomGrid::MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show) {
     if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
         throw EInvalidGridOperation("Grid index out of range");
-    auto alive = AliveToken();
-    if (!SelectCell(ACol, ARow) || !*alive)
+    if (!SelectCell(ACol, ARow))
         return;
     FCurrent = {ACol, ARow};
     if (!FOptions.Contains(goAlwaysShowEditor))
         HideEditor();
-    if (!*alive)
-        return;
     if (MoveAnchor || !FOptions.Contains(goRangeSelect)) {
         FAnchor = FCurrent;
         if (FOptions.Contains(goRowSelect))
@@ -426,13 +422,9 @@ void TCustomGrid::MoveAnchor(const TGridCoord& NewAnchor) {
 }
 
 void TCustomGrid::FocusCell(int ACol, int ARow, bool MoveAnchor) {
-    auto alive = AliveToken();
     MoveCurrent(ACol, ARow, MoveAnchor, true);
-    if (!*alive)
-        return;
     UpdateEdit();
-    if (*alive)
-        Click();
+    Click();
 }
 
 void TCustomGrid::InvalidateCell(int ACol, int ARow) {
@@ -471,17 +463,13 @@ void TCustomGrid::Dispatch(TMessage& Message) {
         FWheelDelta += static_cast<std::int16_t>(HIWORD(Message.WParam));
         const int notches = FWheelDelta / 120;
         FWheelDelta -= notches * 120;
-        auto alive = AliveToken();
-        for (int i = 0; i < std::abs(notches) && *alive; ++i)
+        for (int i = 0; i < std::abs(notches); ++i)
             NavigateByKey(notches > 0 ? VK_UP : VK_DOWN, {});
         Message.Result = 1;
         return;
     }
     case WM_SETFOCUS: {
-        auto alive = AliveToken();
         TWinControl::Dispatch(Message);
-        if (!*alive)
-            return;
         Invalidate();
         // The focus coming from elsewhere goes on into the editor, when it shows.
         const bool fromEditor = FInplaceEdit && FInplaceEdit->HandleAllocated() &&
@@ -561,13 +549,10 @@ bool TCustomGrid::NavigateByKey(int Key, TShiftState Shift) {
         return false;
     if (to.Current != FCurrent && !EditorAllowsLeave())
         return true;
-    auto alive = AliveToken();
     if (to.TopLeft != from.TopLeft) {
         FCols.SetTopLeft(to.TopLeft.X);
         FRows.SetTopLeft(to.TopLeft.Y);
         TopLeftChanged();
-        if (!*alive)
-            return true;
     }
     if (to.Current != FCurrent)
         FocusCell(to.Current.X, to.Current.Y, to.MoveAnchor);

@@ -35,21 +35,18 @@ int TCustomGrid::GetEditLimit() {
 
 String TCustomGrid::GetEditMask(int ACol, int ARow) {
     String result;
-    if (OnGetEditMask)
-        OnGetEditMask(this, ACol, ARow, result);
+    Raise(OnGetEditMask, this, ACol, ARow, result);
     return result;
 }
 
 String TCustomGrid::GetEditText(int ACol, int ARow) {
     String result;
-    if (OnGetEditText)
-        OnGetEditText(this, ACol, ARow, result);
+    Raise(OnGetEditText, this, ACol, ARow, result);
     return result;
 }
 
 void TCustomGrid::SetEditText(int ACol, int ARow, const String& Value) {
-    if (OnSetEditText)
-        OnSetEditText(this, ACol, ARow, Value);
+    Raise(OnSetEditText, this, ACol, ARow, Value);
 }
 
 String TCustomGrid::EditorValue() const {
@@ -58,8 +55,9 @@ String TCustomGrid::EditorValue() const {
     return FInplaceEdit->IsMasked() && FInplaceEdit->IsBlank() ? String() : FInplaceEdit->Text();
 }
 
+// The hooks called here raise events. A handler that frees the grid takes the editor with it,
+// so nothing of the editor is touched after that.
 void TCustomGrid::UpdateEdit() {
-    auto alive = AliveToken();
     auto updateEditor = [&] {
         FInplaceCol = FCurrent.X;
         FInplaceRow = FCurrent.Y;
@@ -71,10 +69,12 @@ void TCustomGrid::UpdateEdit() {
             throw;
         }
         FLoadingEditor = false;
+        if (Freed())
+            return;
         FCanEditModify = FInplaceEdit->MaxLength() != -1;
         FInplaceEdit->SelectAll();
     };
-    if (!CanEditShow() || !*alive)
+    if (!CanEditShow() || Freed())
         return;
     if (!FInplaceEdit) {
         FInplaceEdit = CreateEditor();
@@ -83,13 +83,10 @@ void TCustomGrid::UpdateEdit() {
         updateEditor();
     } else if (FCurrent.X != FInplaceCol || FCurrent.Y != FInplaceRow) {
         HideEdit();
-        if (!*alive)
-            return;
-        updateEditor();
+        if (!Freed())
+            updateEditor();
     }
-    if (!*alive)
-        return;
-    if (CanEditShow() && *alive)
+    if (CanEditShow() && !Freed())
         FInplaceEdit->Move(CellRect(FCurrent.X, FCurrent.Y));
 }
 

@@ -47,7 +47,6 @@ void TCustomGrid::ScrollBarPress(const TPoint& Pos) {
 }
 
 void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    auto alive = AliveToken();
     // The hint of the pressed cell does not come back until the pointer moves to another cell.
     CancelCellHint();
     FHintCell = MouseCoord(X, Y);
@@ -67,13 +66,9 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
         return;
     }
     HideEdit();
-    if (!*alive)
-        return;
     if (!ComponentState().Contains(csDesigning) && (CanFocus() || !GetParentForm(this))) {
         if (!Focused() && CanFocus())
             SetFocus();
-        if (!*alive)
-            return;
         if (!IsActiveControl()) {
             SetMouseCapture(false);
             return;
@@ -87,23 +82,15 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
                     ShowEditor();
                 } else {
                     MoveCurrent(hit.X, hit.Y, true, true);
-                    if (!*alive)
-                        return;
                     UpdateEdit();
                 }
-                if (!*alive)
-                    return;
                 Click();
-                if (!*alive)
-                    return;
             } else {
                 FGridState = gsSelecting;
                 if (Shift.Contains(ssShift))
                     MoveAnchor(hit);
                 else
                     MoveCurrent(hit.X, hit.Y, true, true);
-                if (!*alive)
-                    return;
             }
         }
     }
@@ -136,7 +123,6 @@ void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    auto alive = AliveToken();
     for (TScrollBarPart* bar : {&FVertBar, &FHorzBar})
         if (bar->Release())
             Invalidate();
@@ -149,15 +135,8 @@ void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) 
     if (selecting)
         MouseMove(Shift, X, Y);
     FGridState = gsNormal;
-    if (!*alive)
-        return;
     UpdateEdit();
-    if (!*alive)
-        return;
-    if (selecting) {
+    if (selecting)
         Click();
-        if (!*alive)
-            return;
-    }
     TWinControl::MouseUp(Button, Shift, X, Y);
 }

@@ -25,8 +25,7 @@ template <typename Body> void forEachInView(const TGridAxis& Axis, int Extent, B
 } // namespace
 
 void TCustomGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
-    if (OnDrawCell)
-        OnDrawCell(this, ACol, ARow, ARect, AState);
+    Raise(OnDrawCell, this, ACol, ARow, ARect, AState);
 }
 
 TGridDrawState TCustomGrid::CellDrawState(const TCellPaint& Paint, int ACol, int ARow) const {
@@ -65,10 +64,7 @@ void TCustomGrid::PaintCell(TCanvas& Canvas, const TCellPaint& Paint, int ACol, 
             Canvas.Font()->SetColor(clHighlightText);
         Canvas.FillRect(rect);
     }
-    auto alive = AliveToken();
     DrawCell(ACol, ARow, rect, state);
-    if (!*alive)
-        return;
     if (FDefaultDrawing && fixed) {
         TRect edge = rect;
         DrawEdge(Canvas, edge, clBtnHighlight, clBtnShadow);
@@ -80,8 +76,7 @@ void TCustomGrid::PaintCell(TCanvas& Canvas, const TCellPaint& Paint, int ACol, 
 
 void TCustomGrid::PaintWindow(HDC DC) {
     TCanvas& canvas = *FCanvas;
-    const TOwnCanvasScope scope(*this, canvas, DC);
-    auto alive = AliveToken();
+    const TOwnCanvasScope scope(canvas, DC);
     const TCellPaint paint{CellsRect(), Selection(), IsActiveControl(),
                            FInplaceEdit && FInplaceEdit->Visible()};
     canvas.Brush()->SetStyle(bsSolid);
@@ -91,8 +86,6 @@ void TCustomGrid::PaintWindow(HDC DC) {
         forEachInView(FCols, paint.Cells.Width(),
                       [&](int col) { PaintCell(canvas, paint, col, row); });
     });
-    if (!*alive)
-        return;
     if (FGridLineWidth > 0)
         PaintGridLines(canvas, paint.Cells);
     PaintScrollBars(canvas);

@@ -18,13 +18,10 @@ void TInplaceEdit::CreateParams(TCreateParams& Params) {
 void TInplaceEdit::Hide() {
     if (!HandleAllocated() || !Visible())
         return;
-    auto alive = AliveToken();
     // The grid takes the focus before the window goes, so that the focus never falls back
     // to the form in between.
     if (Focused() && FGrid && FGrid->HandleAllocated())
         ::SetFocus(FGrid->Handle());
-    if (!*alive)
-        return;
     Invalidate();
     SetVisible(false);
 }
@@ -74,12 +71,8 @@ void TInplaceEdit::SendToGrid(int& Key, TShiftState Shift) {
 }
 
 void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
-    if (FGrid && Key != VK_SHIFT && Key != VK_CONTROL && Key != VK_MENU) {
-        auto alive = AliveToken();
+    if (FGrid && Key != VK_SHIFT && Key != VK_CONTROL && Key != VK_MENU)
         FGrid->ScrollEditorInView();
-        if (!*alive)
-            return;
-    }
     if (FGrid)
         FGrid->HideEditMessage();
     const bool ctrl = Shift.Contains(ssCtrl);
@@ -133,8 +126,8 @@ void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
         }
         break;
     case VK_F2:
-        if (FGrid && FGrid->OnKeyDown)
-            FGrid->OnKeyDown(FGrid, Key, Shift);
+        if (FGrid)
+            FGrid->Raise(FGrid->OnKeyDown, FGrid, Key, Shift);
         if (Key == VK_F2) {
             Deselect();
             Key = 0;
@@ -167,10 +160,9 @@ void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
         Key = 0;
         return;
     }
-    if (FGrid && FGrid->OnKeyDown) {
-        auto alive = AliveToken();
-        FGrid->OnKeyDown(FGrid, Key, Shift);
-        if (!*alive || Key == 0)
+    if (FGrid) {
+        FGrid->Raise(FGrid->OnKeyDown, FGrid, Key, Shift);
+        if (Key == 0)
             return;
     }
     TCustomMaskEdit::KeyDown(Key, Shift);
@@ -178,13 +170,8 @@ void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
 
 void TInplaceEdit::KeyPress(Char& Key) {
     if (FGrid) {
-        auto alive = AliveToken();
         FGrid->ScrollEditorInView();
-        if (!*alive)
-            return;
         FGrid->KeyPress(Key);
-        if (!*alive)
-            return;
     }
     if (Key >= 0x20 && FGrid && !FGrid->CanEditAcceptKey(Key)) {
         Key = 0;

@@ -27,9 +27,8 @@ void TPopupListbox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
 }
 
 void TPopupListbox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    auto alive = AliveToken();
     TCustomPopupList::MouseUp(Button, Shift, X, Y);
-    if (!*alive || Button != mbLeft)
+    if (Button != mbLeft)
         return;
     if (FPressInBar) {
         FPressInBar = false;
@@ -99,8 +98,7 @@ TRect TInplaceEditList::DefaultFormatRect() const {
 }
 
 void TInplaceEditList::DoEditButtonClick() {
-    if (OnEditButtonClick)
-        OnEditButtonClick(Grid());
+    Raise(OnEditButtonClick, Grid());
 }
 
 void TInplaceEditList::DoGetPickListItems() {
@@ -109,7 +107,7 @@ void TInplaceEditList::DoGetPickListItems() {
     if (OnGetPickListItems && Grid()) {
         // The items of the cell loaded before would stay in front of this cell's.
         PickList()->Items()->Clear();
-        OnGetPickListItems(Grid()->Col(), Grid()->Row(), PickList()->Items());
+        Raise(OnGetPickListItems, Grid()->Col(), Grid()->Row(), PickList()->Items());
     }
     FPickListLoaded = PickList()->Items()->Count() > 0;
 }
@@ -117,13 +115,10 @@ void TInplaceEditList::DoGetPickListItems() {
 void TInplaceEditList::DropDown() {
     if (FListVisible || FEditStyle != esPickList)
         return;
-    auto alive = AliveToken();
     TCustomListBox* list = PickList();
     list->HandleNeeded();
     list->SetWidth(Width());
     DoGetPickListItems();
-    if (!*alive)
-        return;
     list->SetColor(Color());
     list->SetFont(Font());
     const int count = list->Items()->Count();
@@ -151,7 +146,6 @@ void TInplaceEditList::DropDown() {
 void TInplaceEditList::CloseUp(bool Accept) {
     if (!FListVisible || !FPickList)
         return;
-    auto alive = AliveToken();
     if (FPickList->MouseCapture())
         FPickList->SetMouseCapture(false);
     const int index = FPickList->ItemIndex();
@@ -163,8 +157,7 @@ void TInplaceEditList::CloseUp(bool Accept) {
     if (Accept && index >= 0 && value != Text() && (!Grid() || Grid()->CanEditModify())) {
         // The editor's change reaches the cell through EN_CHANGE.
         SetText(value);
-        if (*alive)
-            SetModified(true);
+        SetModified(true);
     }
 }
 
@@ -231,11 +224,8 @@ void TInplaceEditList::KeyPress(Char& Key) {
 
 void TInplaceEditList::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (Button == mbLeft && FEditStyle != esSimple && OverButton({X, Y})) {
-        auto alive = AliveToken();
         if (!Focused() && CanFocus())
             SetFocus();
-        if (!*alive)
-            return;
         if (FListVisible) {
             CloseUp(false);
         } else {
@@ -244,8 +234,7 @@ void TInplaceEditList::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
             if (FEditStyle == esPickList)
                 DropDown();
         }
-        if (*alive)
-            TWinControl::MouseDown(Button, Shift, X, Y);
+        TWinControl::MouseDown(Button, Shift, X, Y);
         return;
     }
     TInplaceEdit::MouseDown(Button, Shift, X, Y);
@@ -271,14 +260,11 @@ void TInplaceEditList::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TInplaceEditList::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    auto alive = AliveToken();
     const bool wasPressed = FPressed && OverButton({X, Y});
     const bool tracking = FTracking;
     StopTracking();
     if (Button == mbLeft && FEditStyle == esEllipsis && wasPressed) {
         DoEditButtonClick();
-        if (!*alive)
-            return;
     }
     // The open list watches the next press, wherever it lands.
     if (tracking && FListVisible && FPickList)
@@ -308,10 +294,8 @@ void TInplaceEditList::PaintWindow(HDC DC) {
 
 void TInplaceEditList::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_KILLFOCUS) {
-        auto alive = AliveToken();
         TInplaceEdit::Dispatch(Message);
-        if (*alive)
-            CloseUp(false);
+        CloseUp(false);
         return;
     }
     if (Message.Msg == WM_CANCELMODE) {

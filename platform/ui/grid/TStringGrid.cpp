@@ -126,8 +126,7 @@ void TStringGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawStat
 
 String TStringGrid::GetEditText(int ACol, int ARow) {
     String result = Cells(ACol, ARow);
-    if (OnGetEditText)
-        OnGetEditText(this, ACol, ARow, result);
+    Raise(OnGetEditText, this, ACol, ARow, result);
     return result;
 }
 

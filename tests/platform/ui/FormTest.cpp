@@ -71,28 +71,17 @@ protected:
     }
 };
 
-// Replaces a form's WindowProc and counts the WM_CLOSE messages it passes on.
-class TCloseHook : public TObject {
+// Hooks a form's WindowProc and counts the WM_CLOSE messages it passes on.
+class TCloseHook : public TWindowProcWatcher {
 public:
-    explicit TCloseHook(TCustomForm* Form)
-        : FForm(Form), FOld(Form->WindowProc), FAlive(Form->AliveToken()) {
-        Form->WindowProc = TWndMethod(this, &TCloseHook::Proc);
-    }
-    ~TCloseHook() override {
-        if (*FAlive)
-            FForm->WindowProc = FOld;
-    }
-    void Proc(TMessage& Message) {
-        if (Message.Msg == WM_CLOSE)
-            ++Closes;
-        FOld(Message);
-    }
+    explicit TCloseHook(TCustomForm* Form) : TWindowProcWatcher(Form) {}
     int Closes = 0;
 
-private:
-    TCustomForm* FForm;
-    TWndMethod FOld;
-    std::shared_ptr<const bool> FAlive;
+protected:
+    void Watch(const TMessage& Message) override {
+        if (Message.Msg == WM_CLOSE)
+            ++Closes;
+    }
 };
 
 TEST_F(FormTest, TheLayoutIsReadBeforeOnCreateRuns) {

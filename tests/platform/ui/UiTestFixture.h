@@ -7,6 +7,7 @@
 #include "platform/ui/TForm.h"
 #include "platform/ui/TInputContext.h"
 #include "platform/ui/TWindowManager.h"
+#include "platform/ui/TWindowProcHook.h"
 
 #include <gtest/gtest.h>
 
@@ -29,21 +30,45 @@ protected:
     THeadlessBackend* Backend = nullptr;
 };
 
-// Watches one control: every message that passes its WindowProc is written down, then passed
-// to the procedure that was there before.
-class TMessageSpy : public TObject {
+// Hooks one control's WindowProc while this object lives: Watch sees each message before it goes
+// on to the procedure that was there before. Either of the two may go first.
+class TWindowProcWatcher : public TComponent {
+public:
+    explicit TWindowProcWatcher(TControl* Control) : TComponent(nullptr), FControl(Control) {
+        FHook = TWindowProcHook::Install(*Control, TWndMethod(this, &TWindowProcWatcher::Proc));
+        Control->FreeNotification(this);
+    }
+    ~TWindowProcWatcher() override {
+        if (FHook)
+            FHook->Release();
+    }
+
+protected:
+    virtual void Watch(const TMessage& Message) = 0;
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (AComponent == FControl && Operation == opRemove)
+            FHook = nullptr;
+    }
+
+private:
+    void Proc(TMessage& Message) {
+        Watch(Message);
+        FHook->CallNext(Message);
+    }
+
+    TControl* FControl;
+    TWindowProcHook* FHook = nullptr;
+};
+
+// Watches one control: every message that passes its WindowProc is written down.
+class TMessageSpy : public TWindowProcWatcher {
 public:
     TMessageSpy(TControl* Control, std::string Name, std::vector<std::string>& Log)
-        : FControl(Control), FName(std::move(Name)), FLog(Log) {
-        FOld = Control->WindowProc;
-        Control->WindowProc = TWndMethod(this, &TMessageSpy::Proc);
-        FAlive = Control->AliveToken();
-    }
-    ~TMessageSpy() override {
-        if (*FAlive)
-            FControl->WindowProc = FOld;
-    }
-    void Proc(TMessage& Message) {
+        : TWindowProcWatcher(Control), FName(std::move(Name)), FLog(Log) {}
+
+protected:
+    void Watch(const TMessage& Message) override {
         const char* text = nullptr;
         switch (Message.Msg) {
         case WM_SETFOCUS:
@@ -81,13 +106,9 @@ public:
         }
         if (text)
             FLog.push_back(FName + " " + text);
-        FOld(Message);
     }
 
 private:
-    TControl* FControl;
     std::string FName;
     std::vector<std::string>& FLog;
-    TWndMethod FOld;
-    std::shared_ptr<const bool> FAlive;
 };
