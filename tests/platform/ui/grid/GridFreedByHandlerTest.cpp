@@ -1,3 +1,4 @@
+#include "platform/ui/grid/TCalendar.h"
 #include "platform/ui/grid/TInplaceEdit.h"
 #include "platform/ui/grid/TStringGrid.h"
 #include "tests/platform/ui/FreeingHandler.h"
@@ -13,6 +14,12 @@ template <class G> TControl* editingGrid(TForm* Form) {
 TPoint cellPoint(TControl* Grid, int ACol, int ARow) {
     const TRect r = As<TCustomGrid>(Grid)->CellRect(ACol, ARow);
     return Grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+}
+
+TControl* calendar(TForm* Form) {
+    auto* calendar = FocusedOn<TCalendar>(Form, Rect(0, 0, 280, 160));
+    calendar->SetCalendarDate(EncodeDate(2024, 5, 15));
+    return calendar;
 }
 
 // The editor's events count too: it goes with the grid.
@@ -61,6 +68,12 @@ TEST_F(FreeingTest, GridsMayBeFreedByTheirHandlers) {
         {"draw grid OnSetEditText", drawGrid,
          [](TControl* c, TFreeingHandler& h) { h.Attach(As<TDrawGrid>(c)->OnSetEditText); },
          inEditor},
+        {"calendar OnClick", calendar,
+         [](TControl* c, TFreeingHandler& h) { h.Attach(c->OnClick); },
+         [this](TControl* c) { Backend->Click(cellPoint(c, 3, 2)); }},
+        {"calendar OnChange", calendar,
+         [](TControl* c, TFreeingHandler& h) { h.Attach(As<TCalendar>(c)->OnChange); },
+         [this](TControl* c) { Backend->Click(cellPoint(c, 3, 2)); }},
         {"in-place editor passing a key to the grid's OnKeyDown", grid,
          [](TControl* c, TFreeingHandler& h) { h.Attach(As<TStringGrid>(c)->OnKeyDown); }, inEditor,
          watchEditor},
