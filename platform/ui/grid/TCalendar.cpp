@@ -166,7 +166,7 @@ bool TCalendar::SelectCell(int ACol, int ARow) {
     // The date's own day is always taken; no other cell without a day is.
     if (FFollowingDay)
         return true;
-    if (CellText(ACol, ARow).empty())
+    if (ARow < 1 || CellText(ACol, ARow).empty())
         return false;
     return TCustomGrid::SelectCell(ACol, ARow);
 }

@@ -175,6 +175,10 @@ TEST_F(CalendarTest, MouseSelectionClicksOnDayRowsOnlyAndNeverLeavesADay) {
     Backend->Click(CellCenter(3, 0)); // the header
     EXPECT_EQ(Calendar->Clicks, 2);
     EXPECT_EQ(Calendar->At(), "6,3");
+    // Nor does the program move it off the days.
+    Calendar->SetRow(0);
+    Calendar->SetRow(6);
+    EXPECT_EQ(Calendar->At(), "6,3");
 }
 
 TEST_F(CalendarTest, KeyboardStepsTowardsAnotherCellClickAlsoWhenRefused) {
