@@ -458,6 +458,15 @@ void TCustomGrid::Dispatch(TMessage& Message) {
         if (FOptions.Contains(goEditing))
             Message.Result |= DLGC_WANTCHARS;
         return;
+    case WM_IME_REQUEST:
+        if (!OffersComposition())
+            break;
+        AnswerIme(*reinterpret_cast<TImeQuery*>(Message.LParam));
+        Message.Result = 1;
+        return;
+    case WM_IME_COMPOSITION:
+        Compose(*reinterpret_cast<const TImeComposition*>(Message.LParam));
+        return;
     case WM_MOUSEWHEEL: {
         // Each notch moves the current row by one, as the arrow keys do, and the view with it.
         FWheelDelta += static_cast<std::int16_t>(HIWORD(Message.WParam));

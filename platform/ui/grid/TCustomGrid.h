@@ -14,6 +14,9 @@
 //   EditorMode := False copies the editor's text into the cell and moves the focus to the grid;
 //   EditorMode := True loads and shows the editor when editing is allowed.
 //   EN_CHANGE from the editor copies its text into the cell.
+//   A composition of the input method while the grid itself has the focus opens the editor as
+//   a typed character does and goes on in it; on a cell whose editor does not show it is
+//   dropped, the input method told to forget it.
 //   While the current cell is out of view the editor folds to nothing but keeps the focus and
 //   its text: what is typed still goes into the cell, and the first key brings the cell back
 //   into view where the cells leave room for it.
@@ -227,6 +230,11 @@ private:
     bool EditorKey(int& Key, TShiftState Shift);
     // Moves the current cell as the navigation key does; true when Key is one.
     bool NavigateByKey(int Key, TShiftState Shift);
+    // Whether a composition would open the current cell's editor, as far as the grid can tell
+    // without asking CanEditShow (which raises events).
+    bool OffersComposition() const;
+    void AnswerIme(TImeQuery& Query) const;
+    void Compose(const TImeComposition& Composition);
     // A key reached the editor: its cell comes back into view, as far as the cells leave room.
     void ScrollEditorInView();
     void HideEditMessage();

@@ -132,6 +132,40 @@ void TCustomGrid::ShowEditorChar(Char Ch) {
         FInplaceEdit->Perform(WM_CHAR, static_cast<WPARAM>(Ch), 0);
 }
 
+bool TCustomGrid::OffersComposition() const {
+    return FOptions.Contains(goEditing) && !FOptions.Contains(goRowSelect) && Enabled() &&
+           !ComponentState().Contains(csDesigning);
+}
+
+// Until the editor shows, the input method's candidate window goes where its caret will be.
+void TCustomGrid::AnswerIme(TImeQuery& Query) const {
+    Query.Accepts = true;
+    const TRect cell = CellRect(FCurrent.X, FCurrent.Y);
+    const int height = FCanvas->TextHeight("Hg");
+    Query.CaretRect = {cell.Left + 2, cell.Top + 2, cell.Left + 3, cell.Top + 2 + height};
+}
+
+void TCustomGrid::Compose(const TImeComposition& Composition) {
+    if (Composition.Commit.empty() && Composition.Preedit.empty())
+        return;
+    if (OffersComposition())
+        ShowEditor();
+    // Loading the editor raises events; a handler may have freed the grid.
+    if (Freed())
+        return;
+    TImeQuery editorQuery;
+    const bool editorTakes =
+        FInplaceEdit && FInplaceEdit->Visible() && FInplaceEdit->Focused() &&
+        FInplaceEdit->Perform(WM_IME_REQUEST, 0, reinterpret_cast<LPARAM>(&editorQuery)) != 0 &&
+        editorQuery.Accepts && CanEditModify();
+    if (!editorTakes) {
+        // Nothing of it goes into the cell, and the input method does not go on with it.
+        InputContext().Cancel(FHandle);
+        return;
+    }
+    FInplaceEdit->Perform(WM_IME_COMPOSITION, 0, reinterpret_cast<LPARAM>(&Composition));
+}
+
 void TCustomGrid::SetEditorMode(bool Value) {
     if (!Value) {
         HideEditor();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Japanese typed into the grid through a real input method: ibus with its anthy engine, on a
-# D-Bus session and settings of the test's own. "nihon" composes にほん in the plain cell, Space
-# converts it to 日本, Enter commits it; the cell then holds 日本. Closed with Alt+` the input
+# D-Bus session and settings of the test's own. "nihon" typed straight onto the plain cell opens
+# its editor and composes にほん there, Space converts it to 日本, Enter commits it; the cell then
+# holds 日本. Closed with Alt+` the input
 # method gets no keys until 半角/全角 opens it again. In the date cell the input method types
 # full-width digits, which the mask takes as the date's digits.
 #   grid-japanese.sh PROGRAM
@@ -25,11 +26,11 @@ expect_cell() {
   e2e_poll 10 copied "$1" ||
     e2e_fail "$2: the cell holds \"$(xclip -o -selection clipboard 2>/dev/null)\", not \"$1\""
 }
-# The editor is open before the first key: the grid itself takes no composition.
+# A press on a cell that is not the current one opens no editor (one on the current cell
+# would): the first key's composition opens it.
 cell_y=$((GEOM_Y + 25 + 12))
-xdotool mousemove $((GEOM_X + 65 + 32)) "$cell_y" click 1
+xdotool mousemove $((GEOM_X + 65 + 32)) $((cell_y + 25)) click 1
 sleep 0.3
-xdotool key F2; sleep 0.3
 xdotool type --delay 120 "nihon"; sleep 0.5
 xdotool key space; sleep 0.8
 [ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" &&
@@ -38,8 +39,8 @@ xdotool key Return; sleep 0.5
 xdotool key Return; sleep 0.3
 expect_cell "日本" "nihon, a conversion and Enter"
 
-# Closed (Alt+`), the input method gets no keys; 半角/全角 opens it again.
-xdotool mousemove $((GEOM_X + 65 + 32)) $((cell_y + 25)) click 1
+# Closed (Alt+`) in the open editor, the input method gets no keys; 半角/全角 opens it again.
+xdotool mousemove $((GEOM_X + 65 + 32)) "$cell_y" click 1
 sleep 0.3
 xdotool key F2; sleep 0.3
 xdotool key alt+grave; sleep 0.3
@@ -51,9 +52,9 @@ xdotool key Return; sleep 0.5
 xdotool key Return; sleep 0.3
 expect_cell "ni本" "typed closed, then converted open"
 
+# Straight onto the date cell too.
 xdotool mousemove $((GEOM_X + 175 + 60)) "$cell_y" click 1
 sleep 0.3
-xdotool key F2; sleep 0.3
 xdotool type --delay 120 "20190104"; sleep 0.5
 xdotool key Return; sleep 0.5
 xdotool key Return; sleep 0.3

@@ -30,6 +30,7 @@ public:
     TObject* ClickSender = nullptr;
     int GridClicks = 0;
     int ListRequests = 0;
+    bool RefusesEditor = false; // CanEditShow answers no
     std::vector<String> ListItems;
 
     using TCustomGrid::CellRect;
@@ -57,7 +58,7 @@ protected:
         return editor;
     }
     bool CanEditShow() override {
-        const bool result = TStringGrid::CanEditShow();
+        const bool result = !RefusesEditor && TStringGrid::CanEditShow();
         FLog.push_back(std::string("CanEditShow ") + (result ? "yes" : "no"));
         return result;
     }
@@ -284,6 +285,86 @@ TEST_F(GridTest, BackspaceOnACellNotBeingEditedOpensTheEditorAndDeletes) {
     Backend->PressKey(VK_BACK);
     EXPECT_EQ(Grid->Editor()->EditText(), "    年  月  日");
     EXPECT_EQ(Grid->Cells(2, 1), "");
+}
+
+// The input method composes on the grid as the keyboard types on it: the first composition
+// opens the current cell's editor, and the rest of it goes on there.
+TEST_F(GridTest, ACompositionOnTheGridOpensTheEditorAndGoesOnInIt) {
+    const TImeQuery query = Backend->ImeQuery();
+    ASSERT_TRUE(query.Accepts) << "the grid offers the composition before its editor shows";
+    TRect cell = Grid->CellRect(1, 1);
+    const TPoint origin = Grid->ClientToScreen({0, 0});
+    const TPoint surface = Form->ClientToScreen({0, 0});
+    OffsetRect(cell, origin.X - surface.X, origin.Y - surface.Y);
+    EXPECT_TRUE(PtInRect(cell, {query.CaretRect.Left, query.CaretRect.Top}))
+        << "the candidate window goes to the cell";
+
+    ASSERT_TRUE(Backend->Compose("に"));
+    ASSERT_TRUE(Grid->EditorMode());
+    ASSERT_TRUE(Grid->Editor()->Focused());
+    EXPECT_EQ(Grid->Editor()->Composition(), "に");
+    EXPECT_EQ(Grid->Cells(1, 1), "one") << "a composition is no part of the text";
+    ASSERT_TRUE(Backend->Compose("にほん"));
+    EXPECT_EQ(Grid->Editor()->Composition(), "にほん");
+    ASSERT_TRUE(Backend->CommitComposition("日本"));
+    EXPECT_EQ(Grid->Cells(1, 1), "日本") << "the commit replaces the cell's text, as typing does";
+    EXPECT_EQ(Grid->Editor()->Composition(), "");
+    Backend->PressKey(VK_RETURN);
+    EXPECT_FALSE(Grid->EditorMode());
+    EXPECT_EQ(Grid->Cells(1, 1), "日本");
+
+    // A commit alone (a compose key) types into the cell it opens.
+    Backend->PressKey(VK_RIGHT);
+    ASSERT_TRUE(Backend->CommitComposition("é"));
+    EXPECT_EQ(Grid->Cells(2, 1), "é");
+
+    // Under a mask, full-width digits are the date's digits.
+    Backend->PressKey(VK_ESCAPE);
+    Backend->PressKey(VK_ESCAPE);
+    Grid->Masks[3] = dateMask;
+    Backend->PressKey(VK_RIGHT);
+    ASSERT_FALSE(Grid->EditorMode());
+    ASSERT_TRUE(Backend->Compose("２０１９"));
+    ASSERT_TRUE(Backend->CommitComposition("２０１９０１０４"));
+    EXPECT_EQ(Grid->Cells(3, 1), "2019年01月04日");
+}
+
+// Where no editor shows, nothing of a composition reaches a cell: the input method is either
+// kept out or, when it composed already, made to forget it.
+TEST_F(GridTest, ACompositionOnACellThatCannotBeEditedIsDropped) {
+    const auto composeAnyway = [&](const String& Commit, const String& Preedit) {
+        WindowManager().NativeImeComposition(Form->Handle(), {Commit, Preedit, 0});
+    };
+    struct TCase {
+        const char* Name;
+        std::function<void()> Arrange;
+        bool Offered; // the input method is let in, the editor then refuses
+    };
+    const TCase cases[] = {
+        {"goEditing off", [&] { Grid->SetOptions(Grid->Options() - TGridOptions{goEditing}); },
+         false},
+        {"row select", [&] { Grid->SetOptions(Grid->Options() + TGridOptions{goRowSelect}); },
+         false},
+        {"CanEditShow no", [&] { Grid->RefusesEditor = true; }, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TGridOptions options = Grid->Options();
+        c.Arrange();
+        EXPECT_EQ(Backend->ImeQuery().Accepts, c.Offered);
+        EXPECT_EQ(Backend->Compose("に"), c.Offered);
+        const int cancels = Backend->ImeCancelCount();
+        composeAnyway(String(), "にほ");
+        EXPECT_EQ(Backend->ImeCancelCount(), cancels + 1) << "the input method forgets it";
+        EXPECT_EQ(Backend->ImePreedit(), "");
+        composeAnyway("日本", String());
+        EXPECT_TRUE(Grid->Editor() == nullptr || !Grid->Editor()->Visible());
+        EXPECT_EQ(Grid->Cells(1, 1), "one");
+        EXPECT_TRUE(Grid->Focused());
+        Grid->RefusesEditor = false;
+        Grid->SetOptions(options);
+        Grid->SetEditorMode(false);
+    }
 }
 
 TEST_F(GridTest, TypingGoesIntoTheCurrentCellWhileItIsOutOfView) {
