@@ -101,4 +101,20 @@ TEST_F(Unit1GridTest, TabKeepsTheFocusOnTheOnlyTabStop) {
     EXPECT_EQ(Grid->Cells(2, 1), "2019年01月3 日");
 }
 
+TEST_F(Unit1GridTest, DigitsTypedWhileTheWindowChangesSizeGoOnFromTheCaret) {
+    ShowForm();
+    Backend->Click(CellPoint(2, 1));
+    Backend->TypeText("2021");
+    // Too small to show the cell, then back again: the caret stays where the typing left it.
+    Form1->SetClientWidth(120);
+    Form1->SetClientHeight(60);
+    ASSERT_TRUE(IsRectEmpty(Grid->CellRect(2, 1)));
+    Backend->TypeText("03");
+    Form1->SetClientWidth(284);
+    Form1->SetClientHeight(182);
+    Backend->TypeText("15");
+    EXPECT_EQ(Grid->Cells(2, 1), "2021年03月15日");
+    EXPECT_EQ(Grid->InplaceEditor()->BoundsRect(), Grid->CellRect(2, 1));
+}
+
 } // namespace

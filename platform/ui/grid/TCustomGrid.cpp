@@ -304,7 +304,15 @@ void TCustomGrid::SetTopRow(int Value) {
 
 void TCustomGrid::TopLeftChanged() {
     Invalidate();
-    if (FEditorMode && FInplaceEdit)
+    FollowCellsWithEditor();
+}
+
+void TCustomGrid::FollowCellsWithEditor() {
+    if (!FEditorMode || !FInplaceEdit)
+        return;
+    if (FInplaceEdit->Visible() && FInplaceCol == FCurrent.X && FInplaceRow == FCurrent.Y)
+        FInplaceEdit->Move(CellRect(FCurrent.X, FCurrent.Y));
+    else
         UpdateEdit();
 }
 
@@ -318,8 +326,7 @@ void TCustomGrid::ClampInView(const TGridCoord& Coord) {
 void TCustomGrid::Resize() {
     UpdateScrollRange();
     TWinControl::Resize();
-    if (FEditorMode && FInplaceEdit)
-        UpdateEdit();
+    FollowCellsWithEditor();
 }
 
 void TCustomGrid::FontChanged() {

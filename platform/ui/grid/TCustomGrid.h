@@ -237,6 +237,9 @@ private:
     void Compose(const TImeComposition& Composition);
     // A key reached the editor: its cell comes back into view, as far as the cells leave room.
     void ScrollEditorInView();
+    // The cells moved under the editor (a scroll, a new size): the editor that shows its cell is
+    // only laid over it again, its text, caret and selection as the user left them.
+    void FollowCellsWithEditor();
     void HideEditMessage();
     // The value the editor commits: empty for a mask left entirely blank.
     String EditorValue() const;
