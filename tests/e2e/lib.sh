@@ -58,6 +58,12 @@ e2e_untrack() {
   E2E_PIDS=("${kept[@]}")
 }
 
+# e2e_pause SECONDS: a fixed pause for what cannot be polled (an outside program's state),
+# stretched by E2E_TIME_SCALE where the program runs slower (the sanitizer build).
+e2e_pause() {
+  sleep "$(awk -v s="$1" -v k="${E2E_TIME_SCALE:-1}" 'BEGIN { print s * k }')"
+}
+
 # e2e_poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds or time runs out.
 e2e_poll() {
   local seconds=$1; shift

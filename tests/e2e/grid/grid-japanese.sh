@@ -19,10 +19,10 @@ e2e_geometry "$E2E_WINDOW"
 copied() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 # Reads the current cell back through its editor and the clipboard.
 expect_cell() {
-  xdotool key F2; sleep 0.3
-  xdotool key ctrl+a; sleep 0.1
-  xdotool key ctrl+c; sleep 0.2
-  xdotool key Escape; sleep 0.2
+  xdotool key F2; e2e_pause 0.3
+  xdotool key ctrl+a; e2e_pause 0.1
+  xdotool key ctrl+c; e2e_pause 0.2
+  xdotool key Escape; e2e_pause 0.2
   e2e_poll 10 copied "$1" ||
     e2e_fail "$2: the cell holds \"$(xclip -o -selection clipboard 2>/dev/null)\", not \"$1\""
 }
@@ -30,34 +30,34 @@ expect_cell() {
 # would): the first key's composition opens it.
 cell_y=$((GEOM_Y + 25 + 12))
 xdotool mousemove $((GEOM_X + 65 + 32)) $((cell_y + 25)) click 1
-sleep 0.3
-xdotool type --delay 120 "nihon"; sleep 0.5
-xdotool key space; sleep 0.8
+e2e_pause 0.3
+xdotool type --delay 120 "nihon"; e2e_pause 0.5
+xdotool key space; e2e_pause 0.8
 [ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" &&
   e2e_screenshot "$E2E_ARTIFACTS/grid-japanese-conversion.png"
-xdotool key Return; sleep 0.5
-xdotool key Return; sleep 0.3
+xdotool key Return; e2e_pause 0.5
+xdotool key Return; e2e_pause 0.3
 expect_cell "日本" "nihon, a conversion and Enter"
 
 # Closed (Alt+`) in the open editor, the input method gets no keys; 半角/全角 opens it again.
 xdotool mousemove $((GEOM_X + 65 + 32)) "$cell_y" click 1
-sleep 0.3
-xdotool key F2; sleep 0.3
-xdotool key alt+grave; sleep 0.3
-xdotool type --delay 120 "ni"; sleep 0.3
-xdotool key Zenkaku_Hankaku; sleep 0.3
-xdotool type --delay 120 "hon"; sleep 0.5
-xdotool key space; sleep 0.8
-xdotool key Return; sleep 0.5
-xdotool key Return; sleep 0.3
+e2e_pause 0.3
+xdotool key F2; e2e_pause 0.3
+xdotool key alt+grave; e2e_pause 0.6
+xdotool type --delay 120 "ni"; e2e_pause 0.3
+xdotool key Zenkaku_Hankaku; e2e_pause 0.6
+xdotool type --delay 120 "hon"; e2e_pause 0.5
+xdotool key space; e2e_pause 0.8
+xdotool key Return; e2e_pause 0.5
+xdotool key Return; e2e_pause 0.3
 expect_cell "ni本" "typed closed, then converted open"
 
 # Straight onto the date cell too.
 xdotool mousemove $((GEOM_X + 175 + 60)) "$cell_y" click 1
-sleep 0.3
-xdotool type --delay 120 "20190104"; sleep 0.5
-xdotool key Return; sleep 0.5
-xdotool key Return; sleep 0.3
+e2e_pause 0.3
+xdotool type --delay 120 "20190104"; e2e_pause 0.5
+xdotool key Return; e2e_pause 0.5
+xdotool key Return; e2e_pause 0.3
 expect_cell "2019年01月04日" "the date typed with the input method on"
 
 xdotool key --clearmodifiers alt+F4
