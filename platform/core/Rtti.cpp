@@ -409,6 +409,13 @@ TClass FindClass(std::string_view AClassName) {
     return result;
 }
 
+std::vector<TClass> RegisteredClasses() {
+    std::vector<TClass> classes;
+    for (const auto& [name, AClass] : registry())
+        classes.push_back(AClass);
+    return classes;
+}
+
 bool RegisterClassAtStartup(TClass AClass) {
     RegisterClass(AClass);
     return true;

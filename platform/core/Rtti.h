@@ -314,6 +314,8 @@ void RegisterClass(TClass AClass);
 void UnRegisterClass(TClass AClass);
 TClass GetClass(std::string_view AClassName);  // nullptr when unknown
 TClass FindClass(std::string_view AClassName); // raises EClassNotFound when unknown
+// Every registered class, by name.
+std::vector<TClass> RegisteredClasses();
 bool RegisterClassAtStartup(TClass AClass);
 
 // Builds one class's information; used through WZ_REGISTER.

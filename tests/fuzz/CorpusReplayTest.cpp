@@ -1,5 +1,6 @@
 #include "tests/fuzz/EditFuzzTarget.h"
 #include "tests/fuzz/ReaderFuzzTarget.h"
+#include "tests/fuzz/RoundTripFuzzTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -43,4 +44,8 @@ TEST(FuzzCorpus, ReaderInputsReadOrFailCleanly) {
 
 TEST(FuzzCorpus, EditProgramsKeepTheEditWhole) {
     replayCorpus(WZ_CORPUS_DIR "/edit", RunEditOnce);
+}
+
+TEST(FuzzCorpus, EveryClassWritesAndReadsBackWhatItHolds) {
+    replayCorpus(WZ_CORPUS_DIR "/roundtrip", RunRoundTripOnce);
 }
