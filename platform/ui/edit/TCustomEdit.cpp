@@ -594,7 +594,10 @@ void TCustomEdit::Dispatch(TMessage& Message) {
     TWinControl::Dispatch(Message);
 }
 
-WZ_REGISTER(TCustomEdit) {}
+// It takes the focus unless told otherwise, so a TabStop of False is what a stream must keep.
+WZ_REGISTER(TCustomEdit) {
+    Published.Property("TabStop", &TCustomEdit::TabStop, &TCustomEdit::SetTabStop).Default(true);
+}
 WZ_REGISTER(TCustomMaskEdit) {}
 
 WZ_REGISTER(TEdit) {

@@ -315,7 +315,11 @@ void TCustomListBox::Dispatch(TMessage& Message) {
     TWinControl::Dispatch(Message);
 }
 
-WZ_REGISTER(TCustomListBox) {}
+// It takes the focus unless told otherwise, so a TabStop of False is what a stream must keep.
+WZ_REGISTER(TCustomListBox) {
+    Published.Property("TabStop", &TCustomListBox::TabStop, &TCustomListBox::SetTabStop)
+        .Default(true);
+}
 
 WZ_REGISTER(TListBox) {
     PublishBevel(Published);

@@ -599,4 +599,7 @@ void TCustomGrid::KeyPress(Char& Key) {
     }
 }
 
-WZ_REGISTER(TCustomGrid) {}
+// It takes the focus unless told otherwise, so a TabStop of False is what a stream must keep.
+WZ_REGISTER(TCustomGrid) {
+    Published.Property("TabStop", &TCustomGrid::TabStop, &TCustomGrid::SetTabStop).Default(true);
+}
