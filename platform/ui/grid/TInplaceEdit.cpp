@@ -195,4 +195,7 @@ void TInplaceEdit::Dispatch(TMessage& Message) {
     TCustomMaskEdit::Dispatch(Message);
 }
 
-WZ_REGISTER(TInplaceEdit) {}
+// Unlike the control it derives from, it never takes the focus by Tab.
+WZ_REGISTER(TInplaceEdit) {
+    Published.Property("TabStop", &TInplaceEdit::TabStop, &TInplaceEdit::SetTabStop).Default(false);
+}

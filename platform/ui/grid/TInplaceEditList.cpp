@@ -38,7 +38,11 @@ void TPopupListbox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
         editor->CloseUp(PtInRect(ClientRect(), {X, Y}));
 }
 
-WZ_REGISTER(TPopupListbox) {}
+// Unlike the control it derives from, it never takes the focus by Tab.
+WZ_REGISTER(TPopupListbox) {
+    Published.Property("TabStop", &TPopupListbox::TabStop, &TPopupListbox::SetTabStop)
+        .Default(false);
+}
 
 // ---- TInplaceEditList ------------------------------------------------------------------
 
