@@ -2,11 +2,17 @@
 #include "tests/fuzz/ReaderFuzzTarget.h"
 #include "tests/fuzz/RoundTripFuzzTarget.h"
 
+#include "platform/backend/headless/THeadlessBackend.h"
+#include "platform/core/Rtti.h"
+#include "platform/core/TComponent.h"
+#include "platform/ui/TCustomForm.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 // Replays every input of a fuzz target's committed corpus without libFuzzer: each must pass the
@@ -48,4 +54,28 @@ TEST(FuzzCorpus, EditProgramsKeepTheEditWhole) {
 
 TEST(FuzzCorpus, EveryClassWritesAndReadsBackWhatItHolds) {
     replayCorpus(WZ_CORPUS_DIR "/roundtrip", RunRoundTripOnce);
+}
+
+// A property left out of a stream because it holds its declared default is read back as what
+// the class starts with: the two must agree for every class a stream can create.
+TEST(StreamDefaults, EveryClassStartsAtTheDefaultsItDeclares) {
+    THeadlessBackend::Install();
+    for (TClass AClass : RegisteredClasses()) {
+        if (!AClass->Creator)
+            continue;
+        std::unique_ptr<TComponent, TFreeDeleter> fresh(AClass->Create(nullptr));
+        // A class that makes children of its own reads its layout, not its own stream (see the
+        // round trip's target). FIXME: a form starts hidden while Visible's default is True, so
+        // a shown form written and read back comes back hidden; reading a Visible of True
+        // would show the form while it loads, and nothing writes a shown form.
+        if (fresh->ComponentCount() > 0 || dynamic_cast<TCustomForm*>(fresh.get()))
+            continue;
+        for (const TPropInfo* prop : GetPropList(fresh.get(), tkProperties)) {
+            const bool declared = prop->OrdDefault || prop->FloatDefault || prop->StrDefault;
+            if (declared && prop->Writable() && IsStoredProp(fresh.get(), prop) &&
+                !IsDefaultPropValue(fresh.get(), prop))
+                ADD_FAILURE() << AClass->Name << "." << prop->Name
+                              << " starts other than its declared default";
+        }
+    }
 }

@@ -105,4 +105,8 @@ void TGridMessageHint::PaintWindow(HDC DC) {
     canvas.SetHandle(0);
 }
 
-WZ_REGISTER(TGridMessageHint) {}
+// It starts hidden, so a shown one must say so in a stream.
+WZ_REGISTER(TGridMessageHint) {
+    Published.Property("Visible", &TGridMessageHint::Visible, &TGridMessageHint::SetVisible)
+        .Default(false);
+}

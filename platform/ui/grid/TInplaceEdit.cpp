@@ -195,7 +195,8 @@ void TInplaceEdit::Dispatch(TMessage& Message) {
     TCustomMaskEdit::Dispatch(Message);
 }
 
-// Unlike the control it derives from, it never takes the focus by Tab.
+// Unlike the control it derives from, it never takes the focus by Tab, and it starts hidden.
 WZ_REGISTER(TInplaceEdit) {
     Published.Property("TabStop", &TInplaceEdit::TabStop, &TInplaceEdit::SetTabStop).Default(false);
+    Published.Property("Visible", &TInplaceEdit::Visible, &TInplaceEdit::SetVisible).Default(false);
 }
