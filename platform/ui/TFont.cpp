@@ -1,6 +1,8 @@
 #include "platform/ui/TFont.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 WZ_REGISTER(TFont) {
     Published.Property("Charset", &TFont::Charset, &TFont::SetCharset).Type(CharsetTypeInfo());
@@ -57,13 +59,24 @@ void TFont::SetHeight(int Value) {
     Changed();
 }
 
-// Points from pixels and back at 96 pixels per inch, rounded as MulDiv rounds.
+namespace {
+
+// Rounded as MulDiv rounds (halves away from zero), held inside the range of int, whose
+// negation must fit too: a size or height from a stream may be anything.
+int roundedToInt(double value) {
+    constexpr double limit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::round(value), -limit, limit));
+}
+
+} // namespace
+
+// Points from pixels and back at 96 pixels per inch.
 int TFont::Size() const {
-    return -static_cast<int>(std::lround(FHeight * 72.0 / PixelsPerInch()));
+    return -roundedToInt(FHeight * 72.0 / PixelsPerInch());
 }
 
 void TFont::SetSize(int Value) {
-    SetHeight(-static_cast<int>(std::lround(Value * PixelsPerInch() / 72.0)));
+    SetHeight(-roundedToInt(Value * static_cast<double>(PixelsPerInch()) / 72.0));
 }
 
 void TFont::SetCharset(TFontCharset Value) {
