@@ -1,0 +1,18 @@
+#pragma once
+// The program's main form on the headless backend under a long random sequence of user input:
+// clicks, drags and double clicks anywhere in the window, keys with modifiers, typed and pasted
+// text, the loss and return of the activation, resizes, the wheel and paint. After every step
+// the form must still be whole: see TMainFormSoak::Check. A run is fixed by its seed, so a
+// problem found once is found again with the same seed and number of steps.
+
+#include <cstdint>
+#include <string>
+
+struct TSoakResult {
+    std::string Problem; // empty when every step kept the form whole
+    int Steps = 0;       // steps run
+};
+
+// Creates the main form as the program does, shows it, runs Steps random steps from Seed, and
+// closes it. Problem names the seed, the step and the last steps that led there.
+TSoakResult RunMainFormSoak(std::uint64_t Seed, int Steps);

@@ -1,0 +1,13 @@
+// A short soak of the main form in the normal test run (and so under the sanitizers too); the
+// long one is the soak-main-form program, run by ./dev soak.
+#include "tests/soak/MainFormSoak.h"
+
+#include <gtest/gtest.h>
+
+TEST(MainFormSoak, ShortRunsKeepTheFormWhole) {
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        const TSoakResult result = RunMainFormSoak(seed, 1500);
+        EXPECT_EQ(result.Problem, "");
+        EXPECT_EQ(result.Steps, 1500);
+    }
+}
