@@ -15,7 +15,8 @@ endif()
 if(WZ_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # Every library of the fuzz build carries libFuzzer's coverage and the sanitizers, so that the
   # fuzzer sees into the layer under test; only the fuzz targets link the fuzzer's own main.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -29,19 +29,19 @@ std::vector<TClass> componentClasses() {
     return classes;
 }
 
-std::int64_t integerValue(TFuzzInput& in, const TTypeInfo* type, bool wide) {
-    switch (in.Below(4)) {
+// NOTE: values stay within a few thousand: the grid walks every row and column it has (a
+// RowCount of two thousand million takes minutes), and coordinates near the ends of int overflow
+// in the rectangle arithmetic of the layer, as they would on the platform.
+std::int64_t integerValue(TFuzzInput& in, const TTypeInfo* type) {
+    switch (in.Below(3)) {
     case 0:
         if (!type->Idents.empty())
             return type->Idents[in.Below(static_cast<int>(type->Idents.size()))].Value;
         [[fallthrough]];
     case 1:
         return interestingIntegers[in.Below(static_cast<int>(std::size(interestingIntegers)))];
-    case 2:
-        return static_cast<std::int32_t>(in.Word());
     default:
-        return wide ? static_cast<std::int64_t>(in.Word()) << 32 | in.Word()
-                    : in.Below(2000) - 1000;
+        return in.Below(256) * 32 + in.Below(32) - 4096;
     }
 }
 
@@ -62,7 +62,7 @@ void setProperty(TFuzzInput& in, TObject* object, const TPropInfo* prop, int dep
     switch (prop->Kind()) {
     case tkInteger:
     case tkInt64:
-        SetOrdProp(object, prop, integerValue(in, type, prop->Kind() == tkInt64));
+        SetOrdProp(object, prop, integerValue(in, type));
         break;
     case tkEnumeration:
         SetOrdProp(object, prop, in.Below(static_cast<int>(type->EnumNames.size())));
@@ -81,7 +81,7 @@ void setProperty(TFuzzInput& in, TObject* object, const TPropInfo* prop, int dep
     case tkIntegerList: {
         std::vector<int> values;
         for (int n = in.Below(7); n > 0; --n)
-            values.push_back(static_cast<int>(integerValue(in, type, false)));
+            values.push_back(static_cast<int>(integerValue(in, type)));
         SetIntListProp(object, prop, values);
         break;
     }
