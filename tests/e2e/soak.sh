@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under random user input for a given time: clicks, double clicks and drags
-# anywhere in its window, keys with modifiers, typed and pasted text, the activation going to
-# another window and back, resizes and the wheel. Every 20 s a date typed into a known cell must
+# anywhere in its window, keys with modifiers, typed and pasted text, clicks and keys in the
+# popup calendar, the activation going to another window and back, resizes and the wheel. Every 20 s a date typed into a known cell must
 # read back through the clipboard, the process must live, and its memory must stay flat; at the
 # end Alt+F4 must end it with 0 and nothing on its standard error.
 #   soak.sh PROGRAM [SECONDS]        (SECONDS default: $E2E_SOAK_SECONDS, else 30)
@@ -46,8 +46,26 @@ keys=(Left Right Up Down Home End Prior Next Tab shift+Tab Return Escape F2 Back
   ctrl+Insert shift+Delete 0 1 2 5 9 a z)
 texts=(2019 0104 12 31 1999年 "20 19" abc 年月日 9 -)
 
+# Into the popup calendar when it is open (a window of the program other than the main one),
+# else the date editor's keys that open it.
+popup_step() {
+  local w
+  w=$(xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$wid" | head -1)
+  if [ -z "$w" ]; then
+    xdotool key "$( ((RANDOM % 2)) && echo alt+Down || echo ctrl+Return)"
+    return
+  fi
+  e2e_geometry "$w"
+  case $((RANDOM % 3)) in
+  0 | 1) xdotool mousemove $((GEOM_X + RANDOM % GEOM_W)) $((GEOM_Y + RANDOM % GEOM_H)) click 1 ;;
+  *) xdotool key "${popup_keys[RANDOM % ${#popup_keys[@]}]}" ;;
+  esac
+}
+popup_keys=(Left Right Up Down Prior Next Home End Return Escape)
+
 random_step() {
-  case $((RANDOM % 20)) in
+  case $((RANDOM % 22)) in
+  18 | 19) popup_step ;;
   0 | 1 | 2 | 3) random_point; xdotool mousemove "$px" "$py" click 1 ;;
   4) random_point; xdotool mousemove "$px" "$py" click --repeat 2 --delay 40 1 ;;
   5) random_point; xdotool mousemove "$px" "$py" mousedown 1
@@ -75,7 +93,8 @@ check_known_cell() {
   e2e_wait_geometry "$wid" 284 182 10 || e2e_fail "the window did not take its size again"
   e2e_geometry "$wid"
   cell() { xdotool mousemove $((GEOM_X + $1)) $((GEOM_Y + $2)) click 1; sleep 0.3; }
-  cell 203 102 # cell (2, 3)
+  cell 203 102 # cell (2, 3): the first click selects it, the second opens its editor
+  cell 203 102
   xdotool key ctrl+a BackSpace
   xdotool type --delay 40 "$date"
   sleep 0.2

@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 #include "platform/backend/headless/THeadlessBackend.h"
+#include "platform/rtl/FormatDateTime.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TApplication.h"
 #include "platform/ui/TWindowManager.h"
@@ -15,18 +16,64 @@ const int keys[] = {VK_LEFT,   VK_RIGHT,  VK_UP,     VK_DOWN,   VK_HOME, VK_END,
                     VK_NEXT,   VK_TAB,    VK_RETURN, VK_ESCAPE, VK_F2,   VK_F4,  VK_BACK,
                     VK_DELETE, VK_INSERT, VK_SPACE,  'A',       'C',     'V',    'X',
                     'Z',       '0',       '1',       '9'};
+const int popupKeys[] = {VK_LEFT, VK_RIGHT, VK_UP,     VK_DOWN,   VK_PRIOR, VK_NEXT,
+                         VK_HOME, VK_END,   VK_RETURN, VK_ESCAPE, VK_TAB,   VK_SPACE};
 const char* const typed[] = {"0", "1", "2", "5", "9", "a", "Z", " ", "年", "月", "日", "-", "/"};
 const char* const headers[] = {"", "開始年月日", "終了年月日"};
 
-// Receives what escapes an event handler, where the program would show a message.
-class TExceptionRecorder : public TObject {
+// Watches the program from the side: what escapes an event handler (where the program would
+// show a message), and every close of the popup calendar, around the main form's own handler.
+class TSoakObserver : public TObject {
 public:
     void Record(TObject*, const std::exception& E) {
-        if (Message.empty())
-            Message = E.what();
+        Fail(std::string("an exception escaped a handler: ") + E.what());
     }
-    std::string Message;
+    void Watch(TwzCalendarForm* Calendar, TwzMyDropStringGrid* Grid);
+    void PopupClosed(TObject* Sender, TCloseAction& Action);
+    void Fail(const std::string& What) {
+        if (Problem.empty())
+            Problem = What;
+    }
+
+    std::string Problem;
+    int Picks = 0;  // closes of kind 13
+    int Others = 0; // every other close
+
+private:
+    TwzCalendarForm* FCalendar = nullptr;
+    TwzMyDropStringGrid* FGrid = nullptr;
+    TCloseEvent FProgramsClose;
 };
+
+void TSoakObserver::Watch(TwzCalendarForm* Calendar, TwzMyDropStringGrid* Grid) {
+    FCalendar = Calendar;
+    FGrid = Grid;
+    FProgramsClose = Calendar->OnClose;
+    Calendar->OnClose = TCloseEvent(this, &TSoakObserver::PopupClosed);
+}
+
+// A pick (close kind 13) writes the calendar's date into a date column's editor; any other
+// close leaves the editor's text as it was.
+void TSoakObserver::PopupClosed(TObject* Sender, TCloseAction& Action) {
+    TwzInplaceEdit* editor = FGrid->InplaceEditor();
+    const String before = editor ? editor->Text() : String();
+    const bool dateColumn = FGrid->Col() == 1 || FGrid->Col() == 2;
+    if (FProgramsClose.Assigned())
+        FProgramsClose(Sender, Action);
+    const int kind = FCalendar->KindOfClose();
+    if (kind != 13 && kind != 27)
+        return Fail("the popup closed with kind " + std::to_string(kind));
+    kind == 13 ? ++Picks : ++Others;
+    if (!editor || FGrid->InplaceEditor() != editor)
+        return;
+    const String expected =
+        kind == 13 && dateColumn
+            ? FormatDateTime("yyyy年MM月dd日", FCalendar->Calendar->CalendarDate())
+            : before;
+    if (editor->Text() != expected)
+        Fail("a close of kind " + std::to_string(kind) + " left '" + editor->Text() +
+             "' in the editor, not '" + expected + "'");
+}
 
 class TMainFormSoak {
 public:
@@ -37,9 +84,14 @@ private:
     void Start();
     void Stop();
     void Step();
+    void PointerStep();
+    void KeyStep();
+    void PopupStep();
+    void WindowStep();
     void Settle();
     std::string Check() const;
     std::string CheckCells() const;
+    std::string CheckPopup() const;
 
     int Below(int Count) { return std::uniform_int_distribution<int>(0, Count - 1)(FRandom); }
     bool Chance(int Percent) { return Below(100) < Percent; }
@@ -53,7 +105,8 @@ private:
     std::uint64_t FSeed;
     THeadlessBackend* FBackend = nullptr;
     TwzMyDropStringGrid* FGrid = nullptr;
-    TExceptionRecorder FExceptions;
+    TwzCalendarForm* FCalendar = nullptr;
+    TSoakObserver FObserver;
     std::deque<std::string> FRecent; // the last steps, for the report
     int FStep = 0;
 };
@@ -100,18 +153,19 @@ std::string pointText(TPoint p) {
     return std::to_string(p.X) + "," + std::to_string(p.Y);
 }
 
-void TMainFormSoak::Step() {
-    const int kind = Below(100);
-    if (kind < 25) {
+// The mouse anywhere in the window, on the grid's cells most of the time.
+void TMainFormSoak::PointerStep() {
+    const int kind = Below(10);
+    if (kind < 6) {
         const TPoint p = Chance(70) ? CellPoint() : AnyPoint();
         const TShiftState shift = Chance(15) ? TShiftState{ssShift} : TShiftState{};
         Note("click " + pointText(p) + (shift.Contains(ssShift) ? " with Shift" : ""));
         FBackend->Click(p, Chance(90) ? mbLeft : mbRight, shift);
-    } else if (kind < 32) {
+    } else if (kind < 8) {
         const TPoint p = CellPoint();
         Note("double click " + pointText(p));
         FBackend->DoubleClick(p);
-    } else if (kind < 38) {
+    } else {
         const TPoint from = Chance(70) ? CellPoint() : AnyPoint(), to = AnyPoint();
         Note("drag " + pointText(from) + " to " + pointText(to));
         FBackend->MouseDown(from);
@@ -119,32 +173,70 @@ void TMainFormSoak::Step() {
             FBackend->MouseMove(
                 {from.X + (to.X - from.X) * i / 3, from.Y + (to.Y - from.Y) * i / 3});
         FBackend->MouseUp(to);
-    } else if (kind < 62) {
+    }
+}
+
+// Keys with modifiers, typed and pasted text.
+void TMainFormSoak::KeyStep() {
+    const int kind = Below(10);
+    if (kind < 6) {
         const int key = keys[Below(static_cast<int>(std::size(keys)))];
         const TShiftState shift = Modifiers();
         Note("key " + std::to_string(key) + " shift " + std::to_string(shift.Bits()));
         FBackend->PressKey(key, shift);
-    } else if (kind < 78) {
+    } else if (kind < 9) {
         const String text = SomeText(6);
         Note("type '" + text + "'");
         FBackend->TypeText(text);
-    } else if (kind < 83) {
+    } else {
         const String text = SomeText(14);
         Note("paste '" + text + "'");
         FBackend->SetClipboardText(text);
         FBackend->PressKey('V', {ssCtrl});
-    } else if (kind < 87) {
+    }
+}
+
+// The editor's button and keys, and input into the popup calendar while it is open.
+void TMainFormSoak::PopupStep() {
+    TwzInplaceEdit* editor = FGrid->InplaceEditor();
+    if (FCalendar && FCalendar->Visible() && Chance(75)) {
+        const TRect b = FCalendar->BoundsRect();
+        const TPoint p{b.Left + Below(b.Right - b.Left), b.Top + Below(b.Bottom - b.Top)};
+        if (Chance(60)) {
+            Note("click in the popup at " + pointText(p));
+            Chance(85) ? FBackend->Click(p) : FBackend->DoubleClick(p);
+        } else {
+            const int key = popupKeys[Below(static_cast<int>(std::size(popupKeys)))];
+            Note("key " + std::to_string(key) + " in the popup");
+            FBackend->PressKey(key, Chance(10) ? TShiftState{ssCtrl} : TShiftState{});
+        }
+    } else if (editor && editor->Visible() && Chance(60)) {
+        const TRect r = editor->ButtonRect();
+        const TPoint p = editor->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+        Note("press the editor's button at " + pointText(p));
+        FBackend->Click(p);
+    } else {
+        const bool alt = Chance(50);
+        Note(alt ? "Alt+Down" : "Ctrl+Enter");
+        alt ? FBackend->PressKey(VK_DOWN, {ssAlt}) : FBackend->PressKey(VK_RETURN, {ssCtrl});
+    }
+}
+
+// The activation, the window's size, the wheel and painting.
+void TMainFormSoak::WindowStep() {
+    const int kind = Below(10);
+    if (kind < 3) {
         Note("the activation goes to another program and comes back");
         FBackend->SetNativeFocus(0);
         Settle();
         FBackend->SetNativeFocus(Form1->Handle());
-    } else if (kind < 91) {
+    } else if (kind < 5) {
         const TRect b = FBackend->Window(Form1->Handle())->Bounds;
         const TRect to = Rect(b.Left, b.Top, b.Left + 120 + Below(500), b.Top + 90 + Below(400));
         Note("resize to " + std::to_string(to.Right - to.Left) + "x" +
              std::to_string(to.Bottom - to.Top));
         FBackend->UserSetBounds(Form1->Handle(), to);
-    } else if (kind < 95) {
+    } else if (kind < 8) {
         const TPoint p = AnyPoint();
         const int delta = Chance(50) ? 120 : -120;
         Note("wheel " + std::to_string(delta) + " at " + pointText(p));
@@ -155,6 +247,18 @@ void TMainFormSoak::Step() {
             if (const auto* window = FBackend->Window(wnd); window && window->Visible)
                 FBackend->Paint(wnd);
     }
+}
+
+void TMainFormSoak::Step() {
+    const int kind = Below(100);
+    if (kind < 35)
+        PointerStep();
+    else if (kind < 70)
+        KeyStep();
+    else if (kind < 88)
+        PopupStep();
+    else
+        WindowStep();
 }
 
 void TMainFormSoak::Settle() {
@@ -193,15 +297,32 @@ std::string TMainFormSoak::CheckCells() const {
     return std::string();
 }
 
+// Open, the popup lies inside the work area; its close kind is one of its three.
+std::string TMainFormSoak::CheckPopup() const {
+    if (!FCalendar)
+        return std::string();
+    const int kind = FCalendar->KindOfClose();
+    if (kind != 0 && kind != 13 && kind != 27)
+        return "the popup's close kind is " + std::to_string(kind);
+    if (!FCalendar->Visible())
+        return std::string();
+    const TRect b = FCalendar->BoundsRect(), work = Rect(0, 0, 1024, 738);
+    if (b.Left < work.Left || b.Top < work.Top || b.Right > work.Right || b.Bottom > work.Bottom)
+        return "the popup stands outside the work area";
+    return std::string();
+}
+
 std::string TMainFormSoak::Check() const {
-    if (!FExceptions.Message.empty())
-        return "an exception escaped a handler: " + FExceptions.Message;
+    if (!FObserver.Problem.empty())
+        return FObserver.Problem;
     if (Form1 == nullptr || FGrid != Form1->DropGrid())
         return "the main form or its grid is gone";
     if (FGrid->Col() < FGrid->FixedCols() || FGrid->Row() < FGrid->FixedRows())
         return "the current cell " + std::to_string(FGrid->Col()) + "," +
                std::to_string(FGrid->Row()) + " is a fixed one";
     if (std::string problem = CheckCells(); !problem.empty())
+        return problem;
+    if (std::string problem = CheckPopup(); !problem.empty())
         return problem;
     if (const TwzInplaceEdit* editor = FGrid->InplaceEditor(); editor && editor->Visible()) {
         const TRect e = editor->BoundsRect(), client = FGrid->ClientRect();
@@ -219,9 +340,12 @@ void TMainFormSoak::Start() {
     FBackend->SetScreens({{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 738)}});
     Application->Initialize();
     Application->SetMainFormOnTaskBar(true);
-    Application->OnException = TExceptionEvent(&FExceptions, &TExceptionRecorder::Record);
+    Application->OnException = TExceptionEvent(&FObserver, &TSoakObserver::Record);
     Application->CreateForm(Form1);
     FGrid = Form1->DropGrid();
+    FCalendar = Form1->CalendarForm();
+    if (FCalendar)
+        FObserver.Watch(FCalendar, FGrid);
     Form1->Show();
     Settle();
 }
@@ -244,6 +368,8 @@ TSoakResult TMainFormSoak::Run(int Steps) {
         problem = Check();
         result.Steps = FStep;
     }
+    result.Picks = FObserver.Picks;
+    result.OtherCloses = FObserver.Others;
     Stop();
     if (!problem.empty()) {
         result.Problem = "seed " + std::to_string(FSeed) + ", step " +

@@ -1,7 +1,8 @@
 #pragma once
 // The program's main form on the headless backend under a long random sequence of user input:
 // clicks, drags and double clicks anywhere in the window, keys with modifiers, typed and pasted
-// text, the loss and return of the activation, resizes, the wheel and paint. After every step
+// text, the date editor's button and keys, clicks and keys in the popup calendar, the loss and
+// return of the activation, resizes, the wheel and paint. After every step
 // the form must still be whole: see TMainFormSoak::Check. A run is fixed by its seed, so a
 // problem found once is found again with the same seed and number of steps.
 
@@ -11,6 +12,8 @@
 struct TSoakResult {
     std::string Problem; // empty when every step kept the form whole
     int Steps = 0;       // steps run
+    int Picks = 0;       // closes of the popup by a pick (kind 13)
+    int OtherCloses = 0; // every other close of the popup
 };
 
 // Creates the main form as the program does, shows it, runs Steps random steps from Seed, and

@@ -9,5 +9,6 @@ TEST(MainFormSoak, ShortRunsKeepTheFormWhole) {
         const TSoakResult result = RunMainFormSoak(seed, 1500);
         EXPECT_EQ(result.Problem, "");
         EXPECT_EQ(result.Steps, 1500);
+        EXPECT_GT(result.Picks, 0) << "the runs reach the popup calendar and pick days";
     }
 }

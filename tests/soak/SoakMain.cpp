@@ -17,18 +17,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    long long total = 0;
+    long long total = 0, picks = 0, otherCloses = 0;
     std::uint64_t seed = first;
     for (; std::chrono::steady_clock::now() < end; ++seed) {
         const TSoakResult result = RunMainFormSoak(seed, steps);
         total += result.Steps;
+        picks += result.Picks;
+        otherCloses += result.OtherCloses;
         if (!result.Problem.empty()) {
             std::fprintf(stderr, "soak-main-form: %s", result.Problem.c_str());
             return 1;
         }
     }
-    std::printf("soak-main-form: %llu runs from seed %llu, %lld steps, nothing found\n",
+    std::printf("soak-main-form: %llu runs from seed %llu, %lld steps, the popup closed %lld "
+                "times by a pick and %lld times otherwise; nothing found\n",
                 static_cast<unsigned long long>(seed - first),
-                static_cast<unsigned long long>(first), total);
+                static_cast<unsigned long long>(first), total, picks, otherCloses);
     return 0;
 }
