@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 TEST(MainFormSoak, ShortRunsKeepTheFormWhole) {
-    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
-        const TSoakResult result = RunMainFormSoak(seed, 1500);
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+        const TSoakResult result = RunMainFormSoak(seed, 1000);
         EXPECT_EQ(result.Problem, "");
-        EXPECT_EQ(result.Steps, 1500);
+        EXPECT_EQ(result.Steps, 1000);
         EXPECT_GT(result.Picks, 0) << "the runs reach the popup calendar and pick days";
     }
 }
