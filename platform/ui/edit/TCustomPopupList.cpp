@@ -28,4 +28,10 @@ void TCustomPopupList::MouseDown(TMouseButton Button, TShiftState Shift, int X, 
     TCustomListBox::MouseDown(Button, Shift, X, Y);
 }
 
-WZ_REGISTER(TCustomPopupList) {}
+// Unlike the list box it derives from, it never takes the focus by Tab, and it starts hidden.
+WZ_REGISTER(TCustomPopupList) {
+    Published.Property("TabStop", &TCustomPopupList::TabStop, &TCustomPopupList::SetTabStop)
+        .Default(false);
+    Published.Property("Visible", &TCustomPopupList::Visible, &TCustomPopupList::SetVisible)
+        .Default(false);
+}

@@ -38,13 +38,7 @@ void TPopupListbox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y
         editor->CloseUp(PtInRect(ClientRect(), {X, Y}));
 }
 
-// Unlike the control it derives from, it never takes the focus by Tab, and it starts hidden.
-WZ_REGISTER(TPopupListbox) {
-    Published.Property("TabStop", &TPopupListbox::TabStop, &TPopupListbox::SetTabStop)
-        .Default(false);
-    Published.Property("Visible", &TPopupListbox::Visible, &TPopupListbox::SetVisible)
-        .Default(false);
-}
+WZ_REGISTER(TPopupListbox) {}
 
 // ---- TInplaceEditList ------------------------------------------------------------------
 
