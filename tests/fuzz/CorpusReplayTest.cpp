@@ -5,6 +5,7 @@
 #include "platform/backend/headless/THeadlessBackend.h"
 #include "platform/core/Rtti.h"
 #include "platform/core/TComponent.h"
+#include "platform/core/TDispatchScope.h"
 #include "platform/ui/TCustomForm.h"
 
 #include <gtest/gtest.h>
@@ -68,14 +69,17 @@ TEST(StreamDefaults, EveryClassStartsAtTheDefaultsItDeclares) {
         // round trip's target). FIXME: a form starts hidden while Visible's default is True, so
         // a shown form written and read back comes back hidden; reading a Visible of True
         // would show the form while it loads, and nothing writes a shown form.
-        if (fresh->ComponentCount() > 0 || dynamic_cast<TCustomForm*>(fresh.get()))
-            continue;
-        for (const TPropInfo* prop : GetPropList(fresh.get(), tkProperties)) {
-            const bool declared = prop->OrdDefault || prop->FloatDefault || prop->StrDefault;
-            if (declared && prop->Writable() && IsStoredProp(fresh.get(), prop) &&
-                !IsDefaultPropValue(fresh.get(), prop))
-                ADD_FAILURE() << AClass->Name << "." << prop->Name
-                              << " starts other than its declared default";
-        }
+        const bool skipped = fresh->ComponentCount() > 0 || dynamic_cast<TCustomForm*>(fresh.get());
+        if (!skipped)
+            for (const TPropInfo* prop : GetPropList(fresh.get(), tkProperties)) {
+                const bool declared = prop->OrdDefault || prop->FloatDefault || prop->StrDefault;
+                if (declared && prop->Writable() && IsStoredProp(fresh.get(), prop) &&
+                    !IsDefaultPropValue(fresh.get(), prop))
+                    ADD_FAILURE() << AClass->Name << "." << prop->Name
+                                  << " starts other than its declared default";
+            }
+        // What OnCreate freed (a layout's grid that a form replaced) goes once no event runs.
+        fresh.reset();
+        TDispatchScope::DestroyFreed();
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/backend/headless/THeadlessBackend.h"
 #include "platform/core/ComponentStreaming.h"
 #include "platform/core/Rtti.h"
+#include "platform/core/TDispatchScope.h"
 #include "platform/ui/TCustomForm.h"
 #include "tests/fuzz/ComponentSnapshot.h"
 #include "tests/fuzz/FuzzInput.h"
@@ -122,6 +123,11 @@ std::string RunRoundTripOnce(const std::uint8_t* Data, std::size_t Size) {
     static THeadlessBackend& backend = THeadlessBackend::Install();
     (void)backend;
     static const std::vector<TClass> classes = componentClasses();
+    // Components freed while an event ran (a layout's grid replaced in OnCreate) are released
+    // by the loop, which does not run here: release them when this run's components are gone.
+    struct TReleaseFreed {
+        ~TReleaseFreed() { TDispatchScope::DestroyFreed(); }
+    } releaseFreed;
     TFuzzInput in(Data, Size);
     const TClass AClass = classes[in.Below(static_cast<int>(classes.size()))];
 
