@@ -39,7 +39,7 @@ public:
     void SetEditMask(const String& Value);
     const String& EditMask() const { return FMask.EditMask(); }
     int MaxLength() const { return FMaxLength; }
-    // 0: no limit. Ignored while a mask decides the length.
+    // No limit when 0. Ignored while a mask decides the length.
     void SetMaxLength(int Value) { FMaxLength = Value < 0 ? 0 : Value; }
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool Value) { FReadOnly = Value; }

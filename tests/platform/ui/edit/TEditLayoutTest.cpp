@@ -2,7 +2,7 @@
 // default font): positions kept up to date across edits, hit testing, the visible run; and an
 // edit with a long text painting only what shows.
 
-#include "../UiTestFixture.h"
+#include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/ui/TCanvas.h"
 #include "platform/ui/WinApi.h"
