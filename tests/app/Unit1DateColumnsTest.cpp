@@ -156,6 +156,27 @@ TEST_F(Unit1DateColumnsTest, APickWritesTheDateAndNothingElseDoes) {
     }
 }
 
+TEST_F(Unit1DateColumnsTest, KeysGoOnIntoTheEditorWhenAnotherProgramClosedThePopup) {
+    TwzInplaceEdit* editor = Edit(2, 2, "2021年03月15日");
+    Backend->PressKey(VK_RETURN, {ssCtrl});
+    ASSERT_TRUE(Cal->Visible());
+    ASSERT_TRUE(Cal->Calendar->Focused());
+    // The window system's order: the popup loses the native focus, the application the
+    // activation, the popup closes while the application is inactive; later the main window
+    // gets the native focus back.
+    Backend->SetNativeFocus(0);
+    Application->ProcessMessages();
+    EXPECT_FALSE(Cal->Visible());
+    Backend->SetNativeFocus(Form1->Handle());
+    Application->ProcessMessages();
+    ExpectBackInTheEditor(2, 2, "after the round trip");
+    for (int i = 0; i < 3; ++i)
+        Backend->PressKey(VK_BACK);
+    Backend->TypeText("9");
+    Application->ProcessMessages();
+    EXPECT_EQ(editor->Text(), "2021年09月  日");
+}
+
 TEST_F(Unit1DateColumnsTest, TextThatIsNoWholeDateOpensOnTodayAndStaysAsTyped) {
     for (const char* text : {"", "2019年01月  日", "2019年02月30日"}) {
         TwzInplaceEdit* editor = Edit(2, 3, text);
