@@ -92,17 +92,17 @@ check_known_cell() {
   xdotool windowsize "$wid" 284 182
   e2e_wait_geometry "$wid" 284 182 10 || e2e_fail "the window did not take its size again"
   e2e_geometry "$wid"
-  cell() { xdotool mousemove $((GEOM_X + $1)) $((GEOM_Y + $2)) click 1; sleep 0.3; }
+  cell() { xdotool mousemove $((GEOM_X + $1)) $((GEOM_Y + $2)) click 1; e2e_pause 0.3; }
   cell 203 102 # cell (2, 3): the first click selects it, the second opens its editor
   cell 203 102
   xdotool key ctrl+a BackSpace
   xdotool type --delay 40 "$date"
-  sleep 0.2
+  e2e_pause 0.2
   cell 72 52   # cell (1, 1)
   cell 203 102
   cell 203 102
   xdotool key ctrl+a ctrl+c
-  sleep 0.3
+  e2e_pause 0.3
   copied=$(xclip -o -selection clipboard 2>/dev/null | tr -cd 0-9)
   [ "$copied" = "$date" ] ||
     e2e_fail "cell (2, 3) reads back \"$(xclip -o -selection clipboard 2>/dev/null)\", not $date (step $steps, seed $seed)"
