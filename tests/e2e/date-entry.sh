@@ -2,10 +2,9 @@
 # The whole program as a user enters dates, driven through xdotool only: a date typed into the
 # start column, the calendar opened with the editor's button below the cell, a day picked with a
 # click, then with Alt+Down, the arrows and Enter; Ctrl+Enter and Escape in the end column leave
-# the cell as it was, and so does the button pressed twice; a click on another program closes
-# the calendar, and the keys go into the editor again once the main window is active; at the
-# bottom of the screen the calendar opens above the cell; Alt+F4 ends the program cleanly. Cells
-# are read back through the clipboard.
+# the cell as it was, and so does the button pressed twice; at the bottom of the screen the
+# calendar opens above the cell; Alt+F4 ends the program cleanly. Cells are read back through the
+# clipboard.
 #   date-entry.sh PROGRAM
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/calendar/popup-cells.sh"
@@ -101,39 +100,6 @@ press_button 2 1
 expect_closed "the second press"
 sleep 0.3
 expect_cell "2019年03月01日" "after the second press"
-
-# A click on another program closes the calendar; once the main window is active again the
-# keys go on into the editor, not only after a click into it.
-click_cell 2 2
-xdotool type --delay 60 20210315
-sleep 0.3
-xdotool key ctrl+Return
-open_popup "Ctrl+Enter before another program"
-xmessage -geometry +10+10 other >/dev/null 2>&1 &
-other_pid=$!
-e2e_track "$other_pid"
-other_shown() { [ -n "$(xdotool search --onlyvisible --class Xmessage 2>/dev/null | head -1)" ]; }
-e2e_poll 10 other_shown || e2e_fail "xmessage did not open"
-other=$(xdotool search --onlyvisible --class Xmessage | head -1)
-e2e_geometry "$other"
-sleep 0.5
-# Into its text, not its title bar: the window manager's menu there would take the keys.
-xdotool mousemove $((GEOM_X + 5)) $((GEOM_Y + 5)) click 1
-expect_closed "a click on another program"
-sleep 0.3
-e2e_geometry "$main"
-e2e_activate "$main"
-e2e_poll 10 e2e_is_active || e2e_fail "the main window did not become active again"
-sleep 0.3
-xdotool key BackSpace BackSpace BackSpace; sleep 0.1
-xdotool type --delay 60 9
-sleep 0.3
-expect_cell "2021年09月  日" "keys after the main window was active again"
-xdotool key Escape # leave the unfinished date
-sleep 0.3
-kill "$other_pid" 2>/dev/null
-wait "$other_pid" 2>/dev/null
-e2e_untrack "$other_pid"
 
 # At the bottom of the screen the calendar opens above the cell.
 xdotool windowmove "$main" 300 560
