@@ -127,6 +127,18 @@ e2e_start_display() {
   e2e_log "display $DISPLAY (${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}) with openbox"
 }
 
+# e2e_map_keysym KEYSYM: gives KEYSYM a keycode of its own (120, free in the server's default
+# keymap). xdotool types a keysym the keymap lacks by remapping a spare keycode for the moment of
+# the press, and a client that looks the keycode up after xdotool put the map back reads another
+# key: a 半角/全角 sent that way now and then never reached the input method.
+e2e_map_keysym() {
+  local keymap=$E2E_TMP/keymap.xkb
+  xkbcomp -xkb "$DISPLAY" "$keymap" 2>/dev/null || e2e_fail "the keymap of $DISPLAY cannot be read"
+  ! grep -q 'key <I120>' "$keymap" || e2e_fail "keycode 120 is taken on $DISPLAY"
+  sed -i "/^xkb_symbols/a\\    key <I120> { [ $1 ] };" "$keymap"
+  xkbcomp "$keymap" "$DISPLAY" 2>/dev/null || e2e_fail "$1 cannot be given a keycode on $DISPLAY"
+}
+
 # e2e_start_program BIN [ARGS...]: starts the program on the private display; its standard error
 # goes to $E2E_TMP/program.err.
 e2e_start_program() {

@@ -12,6 +12,7 @@ program=${1:?usage: grid-japanese.sh PROGRAM}
 e2e_start_display
 unset QT_QPA_PLATFORM
 e2e_start_ibus anthy
+e2e_map_keysym Zenkaku_Hankaku
 e2e_start_program "$program"
 e2e_open_window GridProbe 300 150
 e2e_geometry "$E2E_WINDOW"
