@@ -101,11 +101,16 @@ check_known_cell() {
   cell 72 52   # cell (1, 1)
   cell 203 102
   cell 203 102
+  # A marker in the clipboard tells a copy that has not come (yet) from a wrong text.
+  printf 'e2e-no-copy' | xclip -selection clipboard
   xdotool key ctrl+a ctrl+c
-  e2e_pause 0.3
-  copied=$(xclip -o -selection clipboard 2>/dev/null | tr -cd 0-9)
+  clipboard() { xclip -o -selection clipboard 2>/dev/null; }
+  copy_came() { [ "$(clipboard)" != e2e-no-copy ]; }
+  e2e_poll 10 copy_came ||
+    e2e_fail "Ctrl+C in cell (2, 3) copied nothing within 10 s (step $steps, seed $seed)"
+  copied=$(clipboard | tr -cd 0-9)
   [ "$copied" = "$date" ] ||
-    e2e_fail "cell (2, 3) reads back \"$(xclip -o -selection clipboard 2>/dev/null)\", not $date (step $steps, seed $seed)"
+    e2e_fail "cell (2, 3) reads back \"$(clipboard)\", not $date (step $steps, seed $seed)"
 }
 
 steps=0 checkpoints=0 rss_first="" under_asan=""
