@@ -221,18 +221,32 @@ e2e_screenshot() {
 
 # e2e_activate WID: gives the window the input focus through the window manager.
 e2e_activate() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+  timeout 10 xdotool windowactivate --sync "$1" >/dev/null 2>&1 ||
+    timeout 10 xdotool windowfocus --sync "$1"
+}
+
+e2e_window_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# e2e_make_active WID: activates the window and waits until the window manager names it the
+# active one, asking again when it does not: now and then, right after a popup of the program
+# closed, the window manager left no window active. Each retry is logged.
+e2e_make_active() {
+  local try
+  for try in 1 2 3; do
+    e2e_activate "$1"
+    e2e_poll 5 e2e_window_is_active "$1" && return 0
+    e2e_log "window $1 not active after try $try (active: $(xdotool getactivewindow 2>/dev/null || echo none))"
+  done
+  e2e_fail "window $1 does not become active"
 }
 
 # e2e_open_window TITLE W H: waits for the program's window with this title and a W x H client
-# area, activates it and waits until it is the active window; sets E2E_WINDOW and GEOM_*.
+# area and makes it the active window; sets E2E_WINDOW and GEOM_*.
 e2e_open_window() {
   E2E_WINDOW=$(e2e_wait_window "$1" 60) || exit 1
   e2e_wait_geometry "$E2E_WINDOW" "$2" "$3" 10 ||
     e2e_fail "client area is ${GEOM_W}x${GEOM_H}, not $2x$3"
-  e2e_activate "$E2E_WINDOW"
-  e2e_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$E2E_WINDOW" ]; }
-  e2e_poll 20 e2e_is_active || e2e_fail "the window did not become active"
+  e2e_make_active "$E2E_WINDOW"
 }
 
 # e2e_wait_exit PID SECONDS: waits for the process to end; sets E2E_EXIT_CODE. Fails when it

@@ -87,7 +87,7 @@ random_step() {
 # digits must be the ones typed (the date mask, when it is in, adds its literals).
 check_known_cell() {
   local date=$1 copied
-  e2e_activate "$wid"
+  e2e_make_active "$wid"
   xdotool key Escape Escape
   xdotool windowsize "$wid" 284 182
   e2e_wait_geometry "$wid" 284 182 10 || e2e_fail "the window did not take its size again"
@@ -140,8 +140,9 @@ if [ -z "$under_asan" ] && [ -n "$rss_first" ] && [ $((rss - rss_first)) -gt 163
   e2e_fail "memory grew from $rss_first kB to $rss kB (seed $seed)"
 fi
 
-e2e_activate "$wid"
+e2e_make_active "$wid"
 xdotool key Escape
+e2e_make_active "$wid"
 xdotool key --clearmodifiers alt+F4
 e2e_wait_exit "$E2E_PROGRAM_PID" 30
 e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4 (seed $seed)"
