@@ -268,20 +268,28 @@ e2e_expect_eq() {
   [ "$1" = "$2" ] || e2e_fail "$3: expected $2, got $1"
 }
 
+# e2e_start_session_bus: a D-Bus session bus of the test's own, as a desktop session has one.
+# Without it, the first program that asks for the session bus (Qt does, for accessibility, on
+# its first window activation) blocks until libdbus has started a bus of its own.
+e2e_start_session_bus() {
+  local out=$E2E_TMP/dbus.out
+  dbus-daemon --session --fork --print-address=1 --print-pid=1 \
+    --address="unix:path=$E2E_TMP/session-bus" >"$out" || e2e_fail "no D-Bus session"
+  e2e_track "$(sed -n 2p "$out")"
+  export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$out")
+}
+
 # e2e_start_ibus ENGINE: a D-Bus session and an ibus daemon of the test's own, with ENGINE the
 # input method, its settings in the test's own configuration (anthy starts in hiragana); the
 # program started afterwards uses it through Qt's ibus input context.
 e2e_start_ibus() {
-  local engine=$1 out=$E2E_TMP/dbus.out
+  local engine=$1
   export GSETTINGS_BACKEND=keyfile
   if [ "$engine" = anthy ]; then
     gsettings set org.freedesktop.ibus.engine.anthy.common input-mode 0 ||
       e2e_fail "anthy's settings cannot be written"
   fi
-  dbus-daemon --session --fork --print-address=1 --print-pid=1 \
-    --address="unix:path=$E2E_TMP/session-bus" >"$out" || e2e_fail "no D-Bus session"
-  e2e_track "$(sed -n 2p "$out")"
-  export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$out")
+  e2e_start_session_bus
   # NOTE: the engines are Python programs for the system's Python, whatever python3 PATH finds.
   PATH=/usr/bin:/bin:$PATH ibus-daemon --panel=disable --xim=false --config=default \
     >"$E2E_TMP/ibus.log" 2>&1 &
