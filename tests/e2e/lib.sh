@@ -3,7 +3,7 @@
 # test script; every process started here is ended by its id when the script exits.
 #
 #   . "$(dirname "$0")/lib.sh"
-#   e2e_start_display            # Xvfb on a free display + openbox; exports DISPLAY
+#   e2e_start_display            # Xvfb on a free display, openbox, a session bus
 #   e2e_start_ibus anthy         # optional: an input method of its own, for Qt (QT_IM_MODULE)
 #   e2e_start_program BIN        # sets E2E_PROGRAM_PID
 #   wid=$(e2e_wait_window Form1)
@@ -104,8 +104,8 @@ e2e_wait_wm_ready() {
   return 1
 }
 
-# Starts Xvfb on a display it picks itself (-displayfd) and openbox on it, with a configuration
-# of their own, so that neither the caller's DISPLAY nor the user's settings matter.
+# Starts Xvfb on a display it picks itself (-displayfd), openbox on it and a session bus, with a
+# configuration of their own, so that neither the caller's DISPLAY nor the user's settings matter.
 e2e_start_display() {
   local fifo=$E2E_TMP/displayfd
   mkfifo "$fifo"
@@ -124,6 +124,7 @@ e2e_start_display() {
   e2e_track $!
   e2e_poll 20 e2e_wm_running || e2e_fail "openbox did not start on $DISPLAY"
   e2e_wait_wm_ready || e2e_fail "openbox on $DISPLAY does not take windows"
+  e2e_start_session_bus
   e2e_log "display $DISPLAY (${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}) with openbox"
 }
 
@@ -273,6 +274,7 @@ e2e_expect_eq() {
 # its first window activation) blocks until libdbus has started a bus of its own.
 e2e_start_session_bus() {
   local out=$E2E_TMP/dbus.out
+  [ -e "$E2E_TMP/session-bus" ] && return 0
   dbus-daemon --session --fork --print-address=1 --print-pid=1 \
     --address="unix:path=$E2E_TMP/session-bus" >"$out" || e2e_fail "no D-Bus session"
   e2e_track "$(sed -n 2p "$out")"

@@ -17,10 +17,9 @@ for p in "$program" "$bare"; do
 done
 command -v yad >/dev/null || { echo "startup: yad is not installed (apt-get install yad)" >&2; exit 2; }
 
+# With a session bus (e2e_start_display starts one), as on a desktop: without one, Qt (for
+# accessibility) and GTK each block on starting a bus of their own, and the run times that.
 e2e_start_display
-# A session bus, as on a desktop: without one, Qt (for accessibility) and GTK each block on
-# starting a bus of their own, and the run times that instead of their start.
-e2e_start_session_bus
 unset QT_QPA_PLATFORM
 
 ours=() qt=() theirs=() rss=()
