@@ -240,11 +240,29 @@ int TCustomGrid::CellsHeight() const {
     return CellsRect().Height();
 }
 
+// The room the cells would have if each bar showed only for cells that do not fit. A bar also
+// shows while its axis is scrolled, and then takes room from the other axis: two scrolled axes
+// would keep each other scrolled after the grid grew back to room for every cell.
+TPoint TCustomGrid::RoomWithoutScrolling() const {
+    const TRect client = ClientRect();
+    const bool canVert = FScrollBars == ssVertical || FScrollBars == ssBoth;
+    const bool canHorz = FScrollBars == ssHorizontal || FScrollBars == ssBoth;
+    const int vertThickness = TScrollBarPart::Thickness(true);
+    const int horzThickness = TScrollBarPart::Thickness(false);
+    bool horz = canHorz && FCols.TotalExtent() > client.Width();
+    const bool vert =
+        canVert && FRows.TotalExtent() > client.Height() - (horz ? horzThickness : 0);
+    horz = horz || (canHorz && vert && FCols.TotalExtent() > client.Width() - vertThickness);
+    return {std::max(0, client.Width() - (vert ? vertThickness : 0)),
+            std::max(0, client.Height() - (horz ? horzThickness : 0))};
+}
+
 void TCustomGrid::UpdateScrollRange() {
     FCols.SetLineWidth(FGridLineWidth);
     FRows.SetLineWidth(FGridLineWidth);
-    const int maxLeft = FCols.MaxTopLeft(CellsWidth());
-    const int maxTop = FRows.MaxTopLeft(CellsHeight());
+    const TPoint room = RoomWithoutScrolling();
+    const int maxLeft = FCols.MaxTopLeft(room.X);
+    const int maxTop = FRows.MaxTopLeft(room.Y);
     if (FCols.TopLeft() > maxLeft || FRows.TopLeft() > maxTop) {
         FCols.SetTopLeft(std::min(FCols.TopLeft(), maxLeft));
         FRows.SetTopLeft(std::min(FRows.TopLeft(), maxTop));

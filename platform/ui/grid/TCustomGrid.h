@@ -212,6 +212,7 @@ private:
     void CancelCellHint();
     void ClampInView(const TGridCoord& Coord);
     void UpdateScrollRange();
+    TPoint RoomWithoutScrolling() const;
     int CellsWidth() const;
     int CellsHeight() const;
     // What every cell of one paint shares.

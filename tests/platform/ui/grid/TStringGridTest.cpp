@@ -656,6 +656,29 @@ TEST_F(GridTest, NavigationAndScrollingKeepTheCurrentCellInView) {
     EXPECT_EQ(Grid->Selection(), (TGridRect{1, 1, 2, 2}));
 }
 
+// A grid made small scrolls both ways; made big again, with room for every cell, it shows them
+// all from the first column and row on. The bars' room depends on each other and on the
+// scroll position, so one axis coming back can give the other the room it needs.
+TEST_F(GridTest, GrowingTheGridAgainBringsBackEveryCellThatFits) {
+    Grid->SetColCount(3);
+    Grid->SetRowCount(4);
+    const int wide = Grid->ColWidths(0) + 2 * Grid->ColWidths(1) + 3 * Grid->GridLineWidth();
+    const int tall = Grid->RowHeights(0) + 3 * Grid->RowHeights(1) + 4 * Grid->GridLineWidth();
+    for (const TPoint small : {TPoint{wide / 2, tall / 2}, TPoint{wide / 2, tall + 40},
+                               TPoint{wide + 40, tall / 2}}) {
+        Grid->SetBounds(0, 0, small.X, small.Y);
+        Backend->PressKey(VK_END, {ssCtrl});
+        ASSERT_TRUE(Grid->LeftCol() > 1 || Grid->TopRow() > 1) << small.X << "x" << small.Y;
+        Grid->SetBounds(0, 0, wide + 8, tall + 8);
+        EXPECT_EQ(Grid->LeftCol(), 1) << "from " << small.X << "x" << small.Y;
+        EXPECT_EQ(Grid->TopRow(), 1) << "from " << small.X << "x" << small.Y;
+        EXPECT_FALSE(Grid->VertScrollBarVisible());
+        EXPECT_FALSE(Grid->HorzScrollBarVisible());
+        EXPECT_EQ(Grid->At(), "2,3") << "the current cell stays";
+        Backend->PressKey(VK_HOME, {ssCtrl});
+    }
+}
+
 TEST_F(GridTest, SizesAndTheirLimits) {
     Grid->SetRowHeightList({24, 25, 24, 24});
     EXPECT_EQ(Grid->RowHeights(1), 25);
