@@ -115,8 +115,6 @@ e2e_expect_eq "$POP_X,$((POP_Y + 239))" "$((GEOM_X + col_left[1])),$((GEOM_Y + r
 xdotool key Escape
 expect_closed "Escape near the bottom"
 
-xdotool key --clearmodifiers alt+F4
-e2e_wait_exit "$E2E_PROGRAM_PID" 20
-e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4"
-[ -s "$E2E_TMP/program.err" ] && e2e_fail "the program wrote to stderr: $(cat "$E2E_TMP/program.err")"
+e2e_close_with_alt_f4
+e2e_expect_quiet_stderr
 e2e_log "date entry: ok"

@@ -265,6 +265,21 @@ e2e_wait_exit() {
   e2e_untrack "$pid"
 }
 
+# e2e_close_with_alt_f4 [SECONDS] [WHAT]: Alt+F4 to the active window; the program must end
+# within SECONDS (default 20) with exit code 0. WHAT, when given, goes into the failure.
+e2e_close_with_alt_f4() {
+  xdotool key --clearmodifiers alt+F4
+  e2e_wait_exit "$E2E_PROGRAM_PID" "${1:-20}"
+  e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4${2:+ ($2)}"
+}
+
+# e2e_expect_quiet_stderr: fails when the program wrote anything to its standard error.
+e2e_expect_quiet_stderr() {
+  if [ -s "$E2E_TMP/program.err" ]; then
+    e2e_fail "the program wrote to stderr: $(cat "$E2E_TMP/program.err")"
+  fi
+}
+
 e2e_expect_eq() {
   [ "$1" = "$2" ] || e2e_fail "$3: expected $2, got $1"
 }

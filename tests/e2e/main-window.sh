@@ -74,10 +74,8 @@ e2e_poll 10 painted_below 399 299 || e2e_fail "the grown area was not painted"
 painted 3 24 && painted 396 3 || e2e_fail "the strip lost its colour after the resize"
 
 e2e_activate "$wid"
-xdotool key --clearmodifiers alt+F4
-e2e_wait_exit "$E2E_PROGRAM_PID" 20
-e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4"
-[ -s "$E2E_TMP/program.err" ] && e2e_fail "the program wrote to stderr: $(cat "$E2E_TMP/program.err")"
+e2e_close_with_alt_f4
+e2e_expect_quiet_stderr
 
 # --- second run: the close box on the window manager's title bar ---
 e2e_start_program "$program"

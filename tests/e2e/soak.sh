@@ -143,8 +143,6 @@ fi
 e2e_make_active "$wid"
 xdotool key Escape
 e2e_make_active "$wid"
-xdotool key --clearmodifiers alt+F4
-e2e_wait_exit "$E2E_PROGRAM_PID" 30
-e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4 (seed $seed)"
-[ -s "$E2E_TMP/program.err" ] && e2e_fail "the program wrote to stderr: $(cat "$E2E_TMP/program.err")"
+e2e_close_with_alt_f4 30 "seed $seed"
+e2e_expect_quiet_stderr
 e2e_log "PASS"

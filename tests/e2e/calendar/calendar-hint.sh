@@ -57,7 +57,5 @@ xdotool key Escape
 e2e_poll 5 popup_gone || e2e_fail "Escape did not close the popup"
 e2e_poll 5 hint_gone || e2e_fail "the hint stayed after the popup closed"
 
-xdotool key --clearmodifiers alt+F4
-e2e_wait_exit "$E2E_PROGRAM_PID" 20
-e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4"
+e2e_close_with_alt_f4
 e2e_log "PASS"

@@ -77,8 +77,6 @@ e2e_poll 10 copied ||
   e2e_fail "the clipboard holds \"$(xclip -o -selection clipboard 2>/dev/null)\", not \"2019年12月31日\""
 [ -n "${E2E_ARTIFACTS:-}" ] && e2e_screenshot "$E2E_ARTIFACTS/main-grid-edited.png"
 
-xdotool key --clearmodifiers alt+F4
-e2e_wait_exit "$E2E_PROGRAM_PID" 20
-e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4"
-[ -s "$E2E_TMP/program.err" ] && e2e_fail "the program wrote to stderr: $(cat "$E2E_TMP/program.err")"
+e2e_close_with_alt_f4
+e2e_expect_quiet_stderr
 e2e_log "PASS"

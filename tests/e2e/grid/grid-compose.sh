@@ -32,7 +32,5 @@ e2e_poll 10 copied "café ü" ||
   e2e_fail "the cell holds \"$(xclip -o -selection clipboard 2>/dev/null)\", not \"café ü\""
 
 xdotool key Escape; sleep 0.2
-xdotool key --clearmodifiers alt+F4
-e2e_wait_exit "$E2E_PROGRAM_PID" 20
-e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4"
+e2e_close_with_alt_f4
 e2e_log "PASS"

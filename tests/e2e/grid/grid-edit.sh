@@ -92,7 +92,5 @@ copy_cell
 expect_copied "2019年01月04日"
 [ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" && e2e_screenshot "$E2E_ARTIFACTS/grid-edit.png"
 
-xdotool key --clearmodifiers alt+F4
-e2e_wait_exit "$E2E_PROGRAM_PID" 20
-e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4"
+e2e_close_with_alt_f4
 e2e_log "PASS"

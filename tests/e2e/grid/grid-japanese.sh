@@ -61,7 +61,5 @@ xdotool key Return; e2e_pause 0.5
 xdotool key Return; e2e_pause 0.3
 expect_cell "2019年01月04日" "the date typed with the input method on"
 
-xdotool key --clearmodifiers alt+F4
-e2e_wait_exit "$E2E_PROGRAM_PID" 20
-e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+F4"
+e2e_close_with_alt_f4
 e2e_log "PASS"
