@@ -10,8 +10,8 @@
 
 #include "components/wzCalendarFormUnit.h"
 #include "components/wzDropStringGrid.h"
-#include "platform/ui/TForm.h"
-#include "platform/ui/TPanel.h"
+#include "platform/ui/controls/TPanel.h"
+#include "platform/ui/forms/TForm.h"
 
 // The main form's working grid.
 class TwzMyDropStringGrid : public TwzDropStringGrid {

@@ -2,8 +2,8 @@
 // message loop.
 
 #include "app/Unit1.h"
-#include "platform/Platform.h"
-#include "platform/ui/TApplication.h"
+#include "platform/backend/Platform.h"
+#include "platform/ui/forms/TApplication.h"
 
 #include <cstdio>
 #include <cstring>

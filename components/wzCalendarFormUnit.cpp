@@ -4,9 +4,9 @@
 #include "components/wzDateEditIsHoliday.h"
 #include "platform/core/ComponentStreaming.h"
 #include "platform/rtl/FormatDateTime.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TScreen.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TScreen.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <string_view>
 

@@ -14,9 +14,9 @@
 // hidden popup loses the focus to its owner's form and closes once more, so OnClose comes
 // twice: first with 13, then with 27.
 
-#include "platform/ui/TForm.h"
-#include "platform/ui/TPanel.h"
-#include "platform/ui/TSpeedButton.h"
+#include "platform/ui/controls/TPanel.h"
+#include "platform/ui/controls/TSpeedButton.h"
+#include "platform/ui/forms/TForm.h"
 #include "platform/ui/grid/TCalendar.h"
 
 class TwzCalendarForm;

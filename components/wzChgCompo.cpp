@@ -1,7 +1,7 @@
 #include "components/wzChgCompo.h"
 
 #include "platform/core/TMemoryStream.h"
-#include "platform/ui/TControl.h"
+#include "platform/ui/controls/TControl.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "components/wzDropStringGrid.h"
 
-#include "platform/ui/TControlCanvas.h"
-#include "platform/ui/TCustomForm.h"
-#include "platform/ui/TWindowProcHook.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/controls/TControlCanvas.h"
+#include "platform/ui/controls/TWindowProcHook.h"
+#include "platform/ui/forms/TCustomForm.h"
+#include "platform/ui/window/WinApi.h"
 
 WZ_REGISTER(TwzInplaceEdit) {}
 

@@ -5,8 +5,8 @@
 #include "Unit1Fixture.h"
 
 #include "platform/rtl/FormatDateTime.h"
-#include "platform/ui/TScreen.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/forms/TScreen.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <cmath>
 

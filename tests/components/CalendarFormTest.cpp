@@ -6,9 +6,9 @@
 
 #include "components/wzCalendarFormUnit.h"
 #include "platform/rtl/FormatDateTime.h"
-#include "platform/ui/TColor.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/graphics/TColor.h"
 #include "platform/ui/grid/TGridMessageHint.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <map>
 

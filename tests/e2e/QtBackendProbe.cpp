@@ -5,7 +5,7 @@
 // request on the main window ends the program with 0.
 
 #include "platform/backend/qt/TQtBackend.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/Messages.h"
 
 #include <QGuiApplication>
 

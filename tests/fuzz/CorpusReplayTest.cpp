@@ -6,7 +6,7 @@
 #include "platform/core/Rtti.h"
 #include "platform/core/TComponent.h"
 #include "platform/core/TDispatchScope.h"
-#include "platform/ui/TCustomForm.h"
+#include "platform/ui/forms/TCustomForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "platform/backend/headless/THeadlessBackend.h"
 
-#include "platform/ui/Messages.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TWindowManager.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/TWindowManager.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 // at once.
 
 #include "platform/backend/headless/TRecordingPainter.h"
-#include "platform/ui/Backend.h"
+#include "platform/ui/window/Backend.h"
 
 #include <deque>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "platform/backend/qt/QtFontMap.h"
 #include "platform/backend/qt/TQtPainter.h"
 #include "platform/backend/qt/TQtWindow.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/Messages.h"
 
 #include <QAbstractEventDispatcher>
 #include <QClipboard>

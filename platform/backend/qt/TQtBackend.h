@@ -2,7 +2,7 @@
 // The layer's backend on Qt 6 (QtGui only): one QRasterWindow per top-level window, QPainter,
 // QScreen, QCursor and QClipboard. Needs a QGuiApplication that outlives it.
 
-#include "platform/ui/Backend.h"
+#include "platform/ui/window/Backend.h"
 
 #include <QFont>
 #include <QMetaObject>

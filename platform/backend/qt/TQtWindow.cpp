@@ -3,7 +3,7 @@
 #include "platform/backend/qt/QtKeys.h"
 #include "platform/backend/qt/TQtBackend.h"
 #include "platform/backend/qt/TQtPainter.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/Messages.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>

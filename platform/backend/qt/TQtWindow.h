@@ -3,7 +3,7 @@
 // sink and reports input, closing and geometry back to it.
 
 #include "platform/backend/qt/QtWindowFlags.h"
-#include "platform/ui/Backend.h"
+#include "platform/ui/window/Backend.h"
 
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>

@@ -1,7 +1,7 @@
 #include "platform/ui/edit/TCustomEdit.h"
 
-#include "platform/ui/TWindowManager.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/window/TWindowManager.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
 

@@ -14,13 +14,16 @@
 // (WM_CHAR, through the mask). The loss of focus or a click commits a composition in progress;
 // the control's destruction drops it.
 
-#include "platform/ui/TBrush.h"
-#include "platform/ui/TControlBevel.h"
-#include "platform/ui/TWinControl.h"
-#include "platform/ui/edit/EditTypes.h"
+#include "platform/ui/controls/TBorderStyle.h"
+#include "platform/ui/controls/TControlBevel.h"
+#include "platform/ui/controls/TPanel.h"
+#include "platform/ui/controls/TWinControl.h"
+#include "platform/ui/edit/EditMessages.h"
 #include "platform/ui/edit/TEditContextMenu.h"
 #include "platform/ui/edit/TEditEngine.h"
 #include "platform/ui/edit/TEditLayout.h"
+#include "platform/ui/graphics/TBrush.h"
+#include "platform/ui/window/TInputContext.h"
 
 #include <memory>
 

@@ -4,9 +4,11 @@
 // notifies and beeps from the results.
 
 #include "platform/rtl/String.h"
-#include "platform/ui/Types.h"
 #include "platform/ui/edit/TEditBuffer.h"
 #include "platform/ui/edit/TMaskEngine.h"
+#include "platform/ui/graphics/Geometry.h"
+#include "platform/ui/window/Handles.h"
+#include "platform/ui/window/ShiftState.h"
 
 // The clipboard the engine reads and writes (the backend's, or a test's).
 class TEditClipboard {

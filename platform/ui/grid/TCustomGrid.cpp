@@ -1,10 +1,10 @@
 #include "platform/ui/grid/TCustomGrid.h"
 
 #include "platform/core/TFiler.h"
-#include "platform/ui/TCustomForm.h"
-#include "platform/ui/TWindowManager.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/grid/TInplaceEdit.h"
+#include "platform/ui/window/TWindowManager.h"
+#include "platform/ui/window/WinApi.h"
 
 #include "platform/ui/grid/TGridNavigation.h"
 
@@ -250,8 +250,7 @@ TPoint TCustomGrid::RoomWithoutScrolling() const {
     const int vertThickness = TScrollBarPart::Thickness(true);
     const int horzThickness = TScrollBarPart::Thickness(false);
     bool horz = canHorz && FCols.TotalExtent() > client.Width();
-    const bool vert =
-        canVert && FRows.TotalExtent() > client.Height() - (horz ? horzThickness : 0);
+    const bool vert = canVert && FRows.TotalExtent() > client.Height() - (horz ? horzThickness : 0);
     horz = horz || (canHorz && vert && FCols.TotalExtent() > client.Width() - vertThickness);
     return {std::max(0, client.Width() - (vert ? vertThickness : 0)),
             std::max(0, client.Height() - (horz ? horzThickness : 0))};

@@ -25,12 +25,13 @@
 // a press on another cell, keyboard navigation or Enter leaves the selection and the editor as
 // they are and shows a short message; Escape brings back the cell's text of when editing began.
 
-#include "platform/ui/TCanvas.h"
-#include "platform/ui/TScrollBarPart.h"
-#include "platform/ui/TWinControl.h"
-#include "platform/ui/edit/EditTypes.h"
-#include "platform/ui/grid/GridTypes.h"
+#include "platform/ui/controls/TBorderStyle.h"
+#include "platform/ui/controls/TScrollBarPart.h"
+#include "platform/ui/controls/TWinControl.h"
+#include "platform/ui/graphics/TCanvas.h"
 #include "platform/ui/grid/TGridAxis.h"
+#include "platform/ui/grid/TGridCoord.h"
+#include "platform/ui/grid/TGridOptions.h"
 
 #include <memory>
 

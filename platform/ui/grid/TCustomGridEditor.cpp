@@ -3,10 +3,10 @@
 // steps is described in TCustomGrid.h.
 #include "platform/ui/grid/TCustomGrid.h"
 
-#include "platform/ui/TCustomForm.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/grid/TInplaceEdit.h"
+#include "platform/ui/window/WinApi.h"
 
 const char* const SIncompleteValue = "入力が不完全です。Esc キーで元に戻せます。";
 

@@ -2,9 +2,9 @@
 // a range or moves the thumb, the release ends it.
 #include "platform/ui/grid/TCustomGrid.h"
 
-#include "platform/ui/TCustomForm.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/grid/TInplaceEdit.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "platform/ui/grid/TGridMessageHint.h"
 
-#include "platform/ui/PopupPosition.h"
-#include "platform/ui/TCustomForm.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/forms/PopupPosition.h"
+#include "platform/ui/forms/TCustomForm.h"
+#include "platform/ui/window/WinApi.h"
 
 namespace {
 

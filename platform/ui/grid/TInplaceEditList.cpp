@@ -1,10 +1,10 @@
 #include "platform/ui/grid/TInplaceEditList.h"
 
-#include "platform/ui/DrawArrow.h"
-#include "platform/ui/DrawButtonFace.h"
-#include "platform/ui/TCustomForm.h"
-#include "platform/ui/TScrollBarPart.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/controls/TScrollBarPart.h"
+#include "platform/ui/forms/TCustomForm.h"
+#include "platform/ui/graphics/DrawArrow.h"
+#include "platform/ui/graphics/DrawButtonFace.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
 

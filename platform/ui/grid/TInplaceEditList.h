@@ -9,9 +9,9 @@
 // Escape, a second press on the button, a press or release outside it, and the editor's loss
 // of focus.
 
-#include "platform/ui/edit/TCustomPopupList.h"
 #include "platform/ui/grid/TCustomGrid.h"
 #include "platform/ui/grid/TInplaceEdit.h"
+#include "platform/ui/lists/TCustomPopupList.h"
 
 using TOnGetPickListItems = TMethodPointer<void(int ACol, int ARow, TStrings* Items)>;
 

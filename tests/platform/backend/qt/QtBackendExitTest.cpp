@@ -2,7 +2,7 @@
 // as the program ends, and Qt going before the process does.
 
 #include "platform/backend/qt/QtBackend.h"
-#include "platform/ui/Backend.h"
+#include "platform/ui/window/Backend.h"
 
 #include <gtest/gtest.h>
 

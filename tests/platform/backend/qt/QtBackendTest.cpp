@@ -3,7 +3,7 @@
 #include "QtTestApp.h"
 #include "platform/backend/qt/TQtPainter.h"
 #include "platform/backend/qt/TQtWindow.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/Messages.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

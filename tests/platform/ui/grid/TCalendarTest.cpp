@@ -6,7 +6,7 @@
 #include "platform/core/ComponentStreaming.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatDateTime.h"
-#include "platform/ui/TColor.h"
+#include "platform/ui/graphics/TColor.h"
 #include "platform/ui/grid/TCalendar.h"
 
 namespace {
