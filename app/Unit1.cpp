@@ -23,6 +23,7 @@ const char* const dateFormat = "yyyy年MM月dd日";
 constexpr TColor startDateBackground =
     static_cast<TColor>(13696474); // red 218, green 253, blue 208
 constexpr int closedByPick = 13;
+const char* const impossibleDate = "日付が正しくありません。Esc キーで元に戻せます。";
 
 bool isDateCol(int ACol) {
     return ACol == startDateCol || ACol == endDateCol;
@@ -51,6 +52,18 @@ bool TwzMyDropStringGrid::CanEditShow() {
         editor->Brush()->SetColor(Col() == startDateCol ? startDateBackground : clWindow);
     }
     return result;
+}
+
+String TwzMyDropStringGrid::EditorRefusal() {
+    String reason = TwzDropStringGrid::EditorRefusal();
+    if (!reason.empty() || !isDateCol(Col()))
+        return reason;
+    TwzInplaceEdit* editor = InplaceEditor();
+    TDateTime date = 0;
+    // A blank mask is an empty cell, which may be left.
+    if (editor && !editor->IsBlank() && !TryStrToDate(editor->Text(), date))
+        return impossibleDate;
+    return String();
 }
 
 void TForm1::FormCreate(TObject*) {

@@ -24,6 +24,8 @@ protected:
     // Whenever the editor is shown or moved: the caret after the text with nothing selected,
     // and the start-date column's pale green background.
     bool CanEditShow() override;
+    // A whole date that does not exist (13月, 2月30日, year 0) is refused as a partly typed one is.
+    String EditorRefusal() override;
 };
 
 class TForm1 : public TForm {

@@ -219,3 +219,57 @@ TEST_F(Unit1DateColumnsTest, TheFixedColumnAndRowGetNoEditorNorPopup) {
 }
 
 } // namespace
+
+TEST_F(Unit1DateColumnsTest, ADateThatDoesNotExistIsRefusedAsAPartlyTypedOneIs) {
+    struct Case {
+        const char* Digits;
+        bool Exists;
+    };
+    const Case cases[] = {
+        {"20191301", false}, {"20190001", false}, {"20190132", false}, {"20190230", false},
+        {"20190229", false}, {"20200229", true},  {"00000101", false}, {"99991231", true},
+        {"00010101", true},  {"20191345", false}, {"55555555", false},
+    };
+    for (const Case& c : cases) {
+        TwzInplaceEdit* editor = Edit(1, 1, "");
+        Backend->TypeText(c.Digits);
+        Backend->PressKey(VK_RETURN);
+        Application->ProcessMessages();
+        EXPECT_EQ(editor->Visible(), !c.Exists) << c.Digits;
+        EXPECT_EQ(Grid->EditMessage(),
+                  c.Exists ? "" : "日付が正しくありません。Esc キーで元に戻せます。")
+            << c.Digits;
+        if (!c.Exists) {
+            Backend->PressKey(VK_ESCAPE);
+            EXPECT_EQ(editor->Text(), "    年  月  日") << c.Digits << ": Escape brings it back";
+            Backend->PressKey(VK_ESCAPE);
+        }
+        EXPECT_FALSE(editor->Visible()) << c.Digits;
+    }
+}
+
+TEST_F(Unit1DateColumnsTest, AnImpossibleDateKeepsTheSelectionAgainstEveryWayOut) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Enter", [&] { Backend->PressKey(VK_RETURN); }},
+        {"Down", [&] { Backend->PressKey(VK_DOWN); }},
+        {"Page Down", [&] { Backend->PressKey(VK_NEXT); }},
+        {"a click on another cell", [&] { Backend->Click(CellPoint(2, 3)); }},
+    };
+    for (const auto& [what, leave] : ways) {
+        SCOPED_TRACE(what);
+        TwzInplaceEdit* editor = Edit(2, 1, "2019年03月13日");
+        for (int i = 0; i < 11; ++i)
+            Backend->PressKey(VK_BACK);
+        Backend->TypeText("20191345");
+        leave();
+        Application->ProcessMessages();
+        EXPECT_TRUE(editor->Visible() && editor->Focused());
+        EXPECT_EQ(Grid->Col(), 2);
+        EXPECT_EQ(Grid->Row(), 1);
+        EXPECT_EQ(editor->Text(), "2019年13月45日");
+        EXPECT_EQ(Grid->EditMessage(), "日付が正しくありません。Esc キーで元に戻せます。");
+        Backend->PressKey(VK_ESCAPE);
+        EXPECT_EQ(Grid->Cells(2, 1), "2019年03月13日") << "Escape brings back the old date";
+        Backend->PressKey(VK_ESCAPE);
+    }
+}

@@ -21,9 +21,10 @@
 //   its text: what is typed still goes into the cell, and the first key brings the cell back
 //   into view where the cells leave room for it.
 //
-// A masked value whose required positions are only partly filled is not given up by the user:
-// a press on another cell, keyboard navigation or Enter leaves the selection and the editor as
-// they are and shows a short message; Escape brings back the cell's text of when editing began.
+// A value the grid refuses (EditorRefusal: a masked value whose required positions are only
+// partly filled, or what a subclass rejects) is not given up by the user: a press on another
+// cell, keyboard navigation or Enter leaves the selection and the editor as they are and shows
+// the reason in a short message; Escape brings back the cell's text of when editing began.
 
 #include "platform/ui/controls/TBorderStyle.h"
 #include "platform/ui/controls/TScrollBarPart.h"
@@ -154,8 +155,11 @@ protected:
     // Whether the current cell may move to (ACol, ARow); asks OnSelectCell.
     virtual bool SelectCell(int ACol, int ARow);
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
-    // A partly filled value would be left: beeps and shows SIncompleteValue below the editor.
-    virtual void EditValueIncomplete();
+    // Why the editor's value may not be left yet, empty when it may: the base refuses a masked
+    // value that is only partly filled (SIncompleteValue). Asked only while the editor shows.
+    virtual String EditorRefusal();
+    // A refused value would be left: beeps and shows Reason below the editor.
+    virtual void EditValueRefused(const String& Reason);
     // What a small hint window shows when the pointer rests on the cell; the base: nothing.
     virtual String GetCellHint(int ACol, int ARow);
 

@@ -179,13 +179,20 @@ void TCustomGrid::SetEditorMode(bool Value) {
 bool TCustomGrid::EditorAllowsLeave() {
     if (!FEditorMode || !FInplaceEdit || !FInplaceEdit->Visible())
         return true;
-    if (!FInplaceEdit->IsMasked() || FInplaceEdit->IsBlank() || FInplaceEdit->IsComplete())
+    const String reason = EditorRefusal();
+    if (reason.empty())
         return true;
-    EditValueIncomplete();
+    EditValueRefused(reason);
     return false;
 }
 
-void TCustomGrid::EditValueIncomplete() {
+String TCustomGrid::EditorRefusal() {
+    if (!FInplaceEdit->IsMasked() || FInplaceEdit->IsBlank() || FInplaceEdit->IsComplete())
+        return String();
+    return SIncompleteValue;
+}
+
+void TCustomGrid::EditValueRefused(const String& Reason) {
     MessageBeep(0);
     if (!FInplaceEdit)
         return;
@@ -194,8 +201,7 @@ void TCustomGrid::EditValueIncomplete() {
     if (!FMessageHint)
         FMessageHint = new TGridMessageHint(this);
     const TRect r = FInplaceEdit->BoundsRect();
-    FMessageHint->ShowMessage(SIncompleteValue, ClientToScreen({r.Left, r.Bottom + 2}),
-                              GetParentForm(this));
+    FMessageHint->ShowMessage(Reason, ClientToScreen({r.Left, r.Bottom + 2}), GetParentForm(this));
 }
 
 String TCustomGrid::EditMessage() const {
