@@ -353,6 +353,39 @@ TEST_F(CalendarFormTest, ButtonsMoveTheMonthAndTheCaptionFollows) {
     EXPECT_EQ(Cal->Panel->Caption(), "2019/12");
 }
 
+TEST_F(CalendarFormTest, TheWheelTurnsTheMonthAndNeverPicks) {
+    struct Case {
+        TDateTime From;
+        int Delta;
+        TDateTime To;
+        const char* Caption;
+    };
+    const Case cases[] = {
+        {EncodeDate(2019, 3, 13), -120, EncodeDate(2019, 4, 13), "2019年 4月"},
+        {EncodeDate(2019, 3, 13), 120, EncodeDate(2019, 2, 13), "2019年 2月"},
+        {EncodeDate(2019, 3, 31), -120, EncodeDate(2019, 4, 30), "2019年 4月"},
+        {EncodeDate(2019, 12, 4), -240, EncodeDate(2020, 2, 4), "2020年 2月"},
+        {EncodeDate(2019, 1, 4), 60, EncodeDate(2019, 1, 4), "2019年 1月"},
+        {EncodeDate(9999, 12, 4), -120, EncodeDate(9999, 12, 4), "9999年 12月"},
+        {EncodeDate(1, 1, 4), 120, EncodeDate(1, 1, 4), "0001年 1月"},
+    };
+    for (const Case& c : cases) {
+        Open(c.From);
+        Backend->Wheel(DayCenter(3, 3), c.Delta);
+        Pump();
+        EXPECT_EQ(Cal->Calendar->CalendarDate(), c.To) << c.Caption;
+        EXPECT_EQ(Cal->Panel->Caption(), c.Caption);
+        EXPECT_TRUE(Cal->Visible()) << c.Caption;
+        EXPECT_TRUE(Owner->Closes.empty()) << c.Caption;
+        // A click on a day still picks it after the wheel.
+        Backend->Click(DayCenter(3, 3));
+        Pump();
+        EXPECT_FALSE(Cal->Visible()) << c.Caption;
+        ASSERT_FALSE(Owner->Closes.empty());
+        EXPECT_EQ(Owner->Closes.front().substr(0, 2), "13") << c.Caption;
+    }
+}
+
 // The month grid's hint window, once it made one.
 TGridMessageHint* hintOf(TCalendar* Grid) {
     for (int i = 0; i < Grid->ComponentCount(); ++i)

@@ -123,6 +123,10 @@ void TCalendar::NextYear() {
     AddMonths(12);
 }
 
+void TCalendar::WheelTurned(int Notches) {
+    AddMonths(-Notches);
+}
+
 void TCalendar::ChangeDate(TDateTime Value) {
     FDate = Value;
     FollowDay();

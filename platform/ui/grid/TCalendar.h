@@ -7,7 +7,8 @@
 // The grid raises Click when a mouse selection ends in a day row (also on a cell without a day,
 // where the current cell stays) and after every keyboard step that aims at another cell; Click
 // raises OnClick and then takes the current cell's day as Day. Every change of the date raises
-// Change (OnChange); an assignment of CalendarDate always does.
+// Change (OnChange); an assignment of CalendarDate always does. The wheel turns the month, as
+// PrevMonth and NextMonth do (towards the user: the next month); it never raises Click.
 
 #include "platform/rtl/TDateTime.h"
 #include "platform/ui/grid/TCustomGrid.h"
@@ -56,6 +57,7 @@ protected:
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
     void Resize() override;
     void CreateWnd() override;
+    void WheelTurned(int Notches) override;
 
 private:
     // The date moved to Value (a valid date): the current cell follows, the grid repaints and

@@ -492,12 +492,11 @@ void TCustomGrid::Dispatch(TMessage& Message) {
         Compose(*reinterpret_cast<const TImeComposition*>(Message.LParam));
         return;
     case WM_MOUSEWHEEL: {
-        // Each notch moves the current row by one, as the arrow keys do, and the view with it.
         FWheelDelta += static_cast<std::int16_t>(HIWORD(Message.WParam));
         const int notches = FWheelDelta / 120;
         FWheelDelta -= notches * 120;
-        for (int i = 0; i < std::abs(notches); ++i)
-            NavigateByKey(notches > 0 ? VK_UP : VK_DOWN, {});
+        if (notches != 0)
+            WheelTurned(notches);
         Message.Result = 1;
         return;
     }
@@ -521,6 +520,12 @@ void TCustomGrid::Dispatch(TMessage& Message) {
         break;
     }
     TWinControl::Dispatch(Message);
+}
+
+void TCustomGrid::WheelTurned(int Notches) {
+    // Each notch moves the current row by one, as the arrow keys do, and the view with it.
+    for (int i = 0; i < std::abs(Notches); ++i)
+        NavigateByKey(Notches > 0 ? VK_UP : VK_DOWN, {});
 }
 
 bool TCustomGrid::EditorKey(int& Key, TShiftState Shift) {

@@ -194,6 +194,9 @@ protected:
     void Resize() override;
     void DefineProperties(TFiler* Filer) override;
 
+    // The wheel turned by whole notches, positive away from the user. The base moves the
+    // current row a row up per notch away, down per notch towards the user.
+    virtual void WheelTurned(int Notches);
     // After the first visible scrollable cells changed: the editor follows.
     virtual void TopLeftChanged();
     virtual void SizeChanged(int OldColCount, int OldRowCount);
