@@ -1,5 +1,6 @@
 #include "platform/ui/controls/TWinControl.h"
 
+#include "platform/rtl/TScopeGuard.h"
 #include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/graphics/DrawEdge.h"
 #include "platform/ui/window/TWindowManager.h"
@@ -469,15 +470,10 @@ void TWinControl::Realign() {
     if (FControlState.Contains(csAligning))
         return;
     FControlState.Include(csAligning);
+    const TScopeGuard aligned([&] { FControlState.Exclude(csAligning); });
     TRect r = ClientRect();
     AdjustClientRect(r);
-    try {
-        AlignControls(nullptr, r);
-    } catch (...) {
-        FControlState.Exclude(csAligning);
-        throw;
-    }
-    FControlState.Exclude(csAligning);
+    AlignControls(nullptr, r);
 }
 
 void TWinControl::AdjustClientRect(TRect&) const {}

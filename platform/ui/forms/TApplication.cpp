@@ -1,5 +1,6 @@
 #include "platform/ui/forms/TApplication.h"
 
+#include "platform/rtl/TScopeGuard.h"
 #include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/forms/TMessageForm.h"
 #include "platform/ui/forms/TScreen.h"
@@ -53,11 +54,7 @@ void TApplication::Initialize() {
 }
 
 TComponent* TApplication::CreateFormOfClass(TClass AClass) {
-    struct TRestore {
-        bool& Flag;
-        bool Value;
-        ~TRestore() { Flag = Value; }
-    } restore{FCreatingMainForm, FCreatingMainForm};
+    const TScopeGuard restore([this, was = FCreatingMainForm] { FCreatingMainForm = was; });
     FCreatingMainForm = FMainForm == nullptr;
     TComponent* instance = AClass->Create(this);
     auto* form = dynamic_cast<TCustomForm*>(instance);

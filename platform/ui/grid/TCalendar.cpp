@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/TScopeGuard.h"
 
 #include <cmath>
 
@@ -157,13 +158,8 @@ String TCalendar::CellText(int ACol, int ARow) const {
 void TCalendar::FollowDay() {
     const int index = MonthOffset() + Day() - 1; // [0, 36]
     FFollowingDay = true;
-    try {
-        MoveCurrent(index % weekDays, index / weekDays + 1, true, false);
-    } catch (...) {
-        FFollowingDay = false;
-        throw;
-    }
-    FFollowingDay = false;
+    const TScopeGuard followed([&] { FFollowingDay = false; });
+    MoveCurrent(index % weekDays, index / weekDays + 1, true, false);
 }
 
 bool TCalendar::SelectCell(int ACol, int ARow) {

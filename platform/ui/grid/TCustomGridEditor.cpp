@@ -3,6 +3,7 @@
 // steps is described in TCustomGrid.h.
 #include "platform/ui/grid/TCustomGrid.h"
 
+#include "platform/rtl/TScopeGuard.h"
 #include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/grid/TInplaceEdit.h"
@@ -61,14 +62,11 @@ void TCustomGrid::UpdateEdit() {
     auto updateEditor = [&] {
         FInplaceCol = FCurrent.X;
         FInplaceRow = FCurrent.Y;
-        FLoadingEditor = true;
-        try {
+        {
+            FLoadingEditor = true;
+            const TScopeGuard loaded([&] { FLoadingEditor = false; });
             FInplaceEdit->UpdateContents();
-        } catch (...) {
-            FLoadingEditor = false;
-            throw;
         }
-        FLoadingEditor = false;
         if (Freed())
             return;
         FCanEditModify = FInplaceEdit->MaxLength() != -1;
@@ -99,15 +97,12 @@ void TCustomGrid::HideEdit() {
     if (!FInplaceEdit)
         return;
     HideEditMessage();
-    try {
-        UpdateText();
-    } catch (...) {
+    // The editor goes even when the grid refuses its text.
+    const TScopeGuard hide([&] {
         FInplaceCol = FInplaceRow = -1;
         FInplaceEdit->Hide();
-        throw;
-    }
-    FInplaceCol = FInplaceRow = -1;
-    FInplaceEdit->Hide();
+    });
+    UpdateText();
 }
 
 void TCustomGrid::InvalidateEditor() {

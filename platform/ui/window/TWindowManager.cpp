@@ -1,5 +1,6 @@
 #include "platform/ui/window/TWindowManager.h"
 
+#include "platform/rtl/TScopeGuard.h"
 #include "platform/ui/controls/TWinControl.h"
 #include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/window/TInputContext.h"
@@ -335,17 +336,11 @@ void TWindowManager::NativeBoundsChanged(HWND Wnd, const TRect& Bounds) {
         n.Style = p.Style;
         n.ExStyle = p.ExStyle;
         TRect frame = GetBackend() ? GetBackend()->FrameExtents(n) : TRect{};
-        HWND saved = FNativeBoundsOf;
+        const TScopeGuard restore([this, saved = FNativeBoundsOf] { FNativeBoundsOf = saved; });
         FNativeBoundsOf = Wnd;
-        try {
-            c->SetBounds(Bounds.Left - frame.Left, Bounds.Top - frame.Top,
-                         Bounds.Width() + frame.Left + frame.Right,
-                         Bounds.Height() + frame.Top + frame.Bottom);
-        } catch (...) {
-            FNativeBoundsOf = saved;
-            throw;
-        }
-        FNativeBoundsOf = saved;
+        c->SetBounds(Bounds.Left - frame.Left, Bounds.Top - frame.Top,
+                     Bounds.Width() + frame.Left + frame.Right,
+                     Bounds.Height() + frame.Top + frame.Bottom);
     });
 }
 
