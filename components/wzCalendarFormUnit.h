@@ -43,8 +43,8 @@ private:
     bool HolidayOf(int ACol, int ARow, String& Name);
 
     TwzCalendarForm* FCalForm = nullptr;
-    // Whether the next Click picks the current day and closes the popup: false after an arrow
-    // key, so that the Click of keyboard navigation only moves the selection.
+    // Whether a Click picks the current day and closes the popup: false only while an arrow key
+    // is handled, so that the Click of its keyboard step only moves the selection.
     bool FCanClose = false;
 
     friend class TwzCalendarForm;

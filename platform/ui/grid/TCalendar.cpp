@@ -4,7 +4,12 @@
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/TScopeGuard.h"
 
+#include "platform/ui/window/Messages.h"
+
+#include <chrono>
 #include <cmath>
+
+using namespace std::chrono;
 
 namespace {
 
@@ -16,6 +21,21 @@ TDateTime withTimeOf(TDateTime Time, int Year, int Month, int Day) {
     const TDateTime date = EncodeDate(Year, Month, Day);
     const TDateTime fraction = std::abs(Time - std::trunc(Time));
     return date >= 0 ? date + fraction : date - fraction;
+}
+
+// The days an arrow key moves the date by; 0 for another key.
+int arrowDays(int Key) {
+    switch (Key) {
+    case VK_LEFT:
+        return -1;
+    case VK_RIGHT:
+        return 1;
+    case VK_UP:
+        return -weekDays;
+    case VK_DOWN:
+        return weekDays;
+    }
+    return 0;
 }
 
 // Splits Total pixels into Count sizes, each followed by a line of LineWidth; the first ones
@@ -122,6 +142,30 @@ void TCalendar::PrevYear() {
 
 void TCalendar::NextYear() {
     AddMonths(12);
+}
+
+void TCalendar::AddDays(int Days) {
+    const year_month_day target{DateToSysDays(FDate) + days{Days}};
+    const int year = static_cast<int>(target.year());
+    if (year < 1 || year > 9999)
+        return;
+    ChangeDate(withTimeOf(FDate, year, static_cast<unsigned>(target.month()),
+                          static_cast<unsigned>(target.day())));
+}
+
+void TCalendar::KeyDown(int& Key, TShiftState Shift) {
+    const int step = arrowDays(Key);
+    if (step == 0) {
+        TCustomGrid::KeyDown(Key, Shift);
+        return;
+    }
+    // The grid's own arrow navigation stops at the month's edges; the date goes on.
+    TWinControl::KeyDown(Key, Shift);
+    if (Key == 0)
+        return;
+    Key = 0;
+    AddDays(step);
+    Click();
 }
 
 void TCalendar::WheelTurned(int Notches) {

@@ -9,6 +9,9 @@
 // raises OnClick and then takes the current cell's day as Day. Every change of the date raises
 // Change (OnChange); an assignment of CalendarDate always does. The wheel turns the month, as
 // PrevMonth and NextMonth do (towards the user: the next month); it never raises Click.
+// The arrow keys, also with Ctrl or Shift, move the date by a day or a week, into the
+// neighbouring month where the step leads (the first and the last day of years 1..9999 stay
+// where they are), and then raise Click as every keyboard step does.
 
 #include "platform/rtl/TDateTime.h"
 #include "platform/ui/grid/TCustomGrid.h"
@@ -58,6 +61,7 @@ protected:
     void Resize() override;
     void CreateWnd() override;
     void WheelTurned(int Notches) override;
+    void KeyDown(int& Key, TShiftState Shift) override;
 
 private:
     // The date moved to Value (a valid date): the current cell follows, the grid repaints and
@@ -65,6 +69,8 @@ private:
     void ChangeDate(TDateTime Value);
     // Moves the date by whole months, the day reduced to the target month's last day.
     void AddMonths(int Months);
+    // Moves the date by Days, keeping its time of day; nothing past years 1..9999.
+    void AddDays(int Days);
     // The cell index (row-major over the day rows) of day 1 of the displayed month: [0, 6].
     int MonthOffset() const;
     void FollowDay();
