@@ -3,6 +3,7 @@
 #include "platform/rtl/TScopeGuard.h"
 #include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/graphics/DrawEdge.h"
+#include "platform/ui/graphics/TCanvasDCScope.h"
 #include "platform/ui/window/TWindowManager.h"
 
 #include <algorithm>
@@ -635,10 +636,9 @@ void TWinControl::Dispatch(TMessage& Message) {
             return;
         }
         TCanvas canvas;
-        canvas.SetHandle(static_cast<HDC>(Message.WParam));
+        const TCanvasDCScope scope(canvas, static_cast<HDC>(Message.WParam));
         canvas.Brush()->SetColor(Color());
         canvas.FillRect(ClientRect());
-        canvas.SetHandle(0);
         Message.Result = 1;
         return;
     }
@@ -782,7 +782,7 @@ void TWinControl::PaintNonClient(HDC DC) {
     if (own.Left == 0)
         return;
     TCanvas canvas;
-    canvas.SetHandle(DC);
+    const TCanvasDCScope scope(canvas, DC);
     TRect r = Rect(0, 0, FWidth, FHeight);
     if (!FParent) {
         TRect frame = systemFrame(FParams);
@@ -796,7 +796,6 @@ void TWinControl::PaintNonClient(HDC DC) {
     if (FParams.ExStyle & WS_EX_CLIENTEDGE) {
         DrawClientEdge(canvas, r);
     }
-    canvas.SetHandle(0);
 }
 
 void TWinControl::PaintTree(TBackendPainter& Painter, const TRect& Clip) {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/forms/PopupPosition.h"
 #include "platform/ui/forms/TCustomForm.h"
+#include "platform/ui/graphics/TCanvasDCScope.h"
 #include "platform/ui/window/WinApi.h"
 
 namespace {
@@ -95,14 +96,13 @@ void TGridMessageHint::Dispatch(TMessage& Message) {
 
 void TGridMessageHint::PaintWindow(HDC DC) {
     TCanvas canvas;
-    canvas.SetHandle(DC);
+    const TCanvasDCScope scope(canvas, DC);
     canvas.Brush()->SetColor(clInfoBk);
     canvas.FillRect(ClientRect());
     canvas.SetFont(Font());
     canvas.Font()->SetColor(clInfoText);
     canvas.Brush()->SetStyle(bsClear);
     canvas.TextOut(4, 3, Caption());
-    canvas.SetHandle(0);
 }
 
 // It starts hidden, so a shown one must say so in a stream.

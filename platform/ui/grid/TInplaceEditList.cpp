@@ -4,6 +4,7 @@
 #include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/graphics/DrawArrow.h"
 #include "platform/ui/graphics/DrawButtonFace.h"
+#include "platform/ui/graphics/TCanvasDCScope.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
@@ -277,7 +278,7 @@ void TInplaceEditList::PaintWindow(HDC DC) {
     if (FEditStyle == esSimple || FButtonWidth <= 0)
         return;
     TCanvas canvas;
-    canvas.SetHandle(DC);
+    const TCanvasDCScope scope(canvas, DC);
     const TRect face = DrawButtonFace(canvas, ButtonRect(), FPressed || FListVisible);
     if (FEditStyle == esPickList) {
         DrawArrow(canvas, face, adDown, clBtnText);
@@ -289,7 +290,6 @@ void TInplaceEditList::PaintWindow(HDC DC) {
         for (int i = -1; i <= 1; ++i)
             canvas.FillRect({cx + i * 3 - 1, cy, cx + i * 3 + 1, cy + 2});
     }
-    canvas.SetHandle(0);
 }
 
 void TInplaceEditList::Dispatch(TMessage& Message) {
