@@ -49,6 +49,8 @@ bool TwzMyDropStringGrid::CanEditShow() {
     const bool result = TwzDropStringGrid::CanEditShow();
     if (TwzInplaceEdit* editor = InplaceEditor()) {
         editor->SetSelStart(static_cast<int>(Utf8Length(editor->Text())));
+        // Both date columns' buttons open the calendar.
+        editor->SetButtonName("カレンダーを開く");
         editor->Brush()->SetColor(Col() == startDateCol ? startDateBackground : clWindow);
     }
     return result;

@@ -6,9 +6,10 @@ line, and exits 1 if there is any.
 
 The layers, lowest first (a file may include its own layer and the layers below):
   platform/rtl < platform/core < ui/window = ui/graphics < ui/controls < ui/forms < ui/lists
-  < ui/edit < ui/grid < platform/backend < components < app, tools
+  < ui/edit < ui/grid < ui/access < platform/backend < components < app, tools
 window and graphics share a rank: a window handle, a rectangle and a colour are the vocabulary
-of both. A few sources of platform/ui call up into a control or its form; that loop is the
+of both. ui/access describes the controls of every folder below it to assistive technology, and
+the backends turn that description into the window system's. A few sources of platform/ui call up into a control or its form; that loop is the
 framework's nature (a window table dispatches to its controls, a control asks its form for the
 focus) and those files are named in UPWARD_SOURCES; headers never do it. Only platform/backend/qt
 includes Qt, and only app/ chooses a backend (platform/backend/Platform.h).
@@ -27,11 +28,14 @@ RANKS = [
     ("platform/ui/lists/", 5),
     ("platform/ui/edit/", 6),
     ("platform/ui/grid/", 7),
-    ("platform/backend/", 8),
-    ("components/", 9),
-    ("app/", 10),
-    ("tools/", 10),
+    ("platform/ui/access/", 8),
+    ("platform/backend/", 9),
+    ("components/", 10),
+    ("app/", 11),
+    ("tools/", 11),
 ]
+
+BACKEND_RANK = 9
 
 # Sources allowed to include a higher folder of the same library, and which.
 UPWARD_SOURCES = {
@@ -74,7 +78,7 @@ def problems_in(root, path):
             continue
         if path in ONLY_RTL and target_rank > 0 and target not in ONLY_RTL:
             yield f"{where}: the holiday calculator uses nothing but platform/rtl"
-        if target.startswith("platform/backend/") and own_rank < 8:
+        if target.startswith("platform/backend/") and own_rank < BACKEND_RANK:
             yield f"{where}: the layer below the backends never sees one"
         elif target.startswith("platform/backend/") and path.startswith("components/"):
             yield f"{where}: components never see a backend"

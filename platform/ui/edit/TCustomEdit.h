@@ -36,6 +36,8 @@ public:
 
     // The text is TControl's Text; with a mask it is the mask's value (EditText shows it).
     String EditText() const { return FEngine.EditText(); }
+    // Where the caret is: the end of the selection that moves, [0, length of EditText].
+    int CaretPosition() const { return FEngine.Buffer().Caret(); }
     int SelStart() const { return FEngine.SelStart(); }
     void SetSelStart(int Value);
     int SelLength() const { return FEngine.SelLength(); }

@@ -132,6 +132,8 @@ public:
     TCanvas* Canvas() const { return FCanvas.get(); }
     // The message shown over the editor, empty when none shows.
     String EditMessage() const;
+    // The hint of a cell (GetCellHint), for those who read it without a pointer resting there.
+    String CellHint(int ACol, int ARow) { return GetCellHint(ACol, ARow); }
 
     TDrawCellEvent OnDrawCell;
     TSelectCellEvent OnSelectCell;

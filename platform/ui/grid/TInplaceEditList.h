@@ -55,6 +55,10 @@ public:
     // Less the button's width, in a cell that has one.
     TRect DefaultFormatRect() const override;
 
+    // What the button does, in words: its name for assistive technology. Empty: the symbol it
+    // shows, an ellipsis or a down arrow.
+    const String& ButtonName() const { return FButtonName; }
+    void SetButtonName(const String& Value) { FButtonName = Value; }
     // Opens the pick list (nothing when it is already open or the cell has none).
     virtual void DropDown();
     void CloseUp(bool Accept);
@@ -86,6 +90,7 @@ private:
     int FButtonWidth;
     int FDropDownRows = 0;
     TEditStyle FEditStyle = esSimple;
+    String FButtonName;
     TPopupListbox* FPickList = nullptr;
     bool FListVisible = false;
     bool FPressed = false;
