@@ -153,7 +153,7 @@ void THeadlessBackend::SetNativeMouseGrab(HWND Wnd, bool Grab) {
         FGrab = 0;
 }
 
-TRect THeadlessBackend::FrameExtents(const TNativeWindowParams& Params) {
+TRect THeadlessBackend::FrameExtents(HWND, const TNativeWindowParams& Params) {
     if (!hasSystemFrame(Params))
         return {};
     if (Params.Style & WS_THICKFRAME)

@@ -41,7 +41,7 @@ public:
     void ActivateNativeWindow(HWND Wnd) override;
     void InvalidateNative(HWND Wnd, const TRect& R) override;
     void SetNativeMouseGrab(HWND Wnd, bool Grab) override;
-    TRect FrameExtents(const TNativeWindowParams& Params) override;
+    TRect FrameExtents(HWND Wnd, const TNativeWindowParams& Params) override;
     void ImeChanged(HWND Wnd) override;
     void ImeCancel(HWND Wnd) override;
     std::vector<TBackendScreen> Screens() override;

@@ -3,6 +3,7 @@
 #include "platform/backend/qt/QtFontMap.h"
 #include "platform/backend/qt/TQtPainter.h"
 #include "platform/backend/qt/TQtWindow.h"
+#include "platform/rtl/TScopeGuard.h"
 #include "platform/ui/window/Messages.h"
 
 #include <QAbstractEventDispatcher>
@@ -29,6 +30,10 @@ TBackendScreen screenOf(const QScreen* Screen) {
 
 bool hasSystemFrame(const TNativeWindowParams& Params) {
     return (Params.Style & WS_CAPTION) == WS_CAPTION && (Params.ExStyle & WS_EX_NOACTIVATE) == 0;
+}
+
+std::pair<int, bool> frameKindOf(const TQtWindowLook& Look) {
+    return {Look.Flags.toInt(), Look.Sizeable};
 }
 
 constexpr std::size_t fontCacheSize = 64;
@@ -181,36 +186,48 @@ void TQtBackend::ImeCancel(HWND Wnd) {
         QGuiApplication::inputMethod()->reset();
 }
 
-TRect TQtBackend::FrameExtents(const TNativeWindowParams& Params) {
-    return hasSystemFrame(Params) ? FCaptionFrame : TRect{};
+TRect TQtBackend::FrameExtents(HWND Wnd, const TNativeWindowParams& Params) {
+    if (!hasSystemFrame(Params))
+        return {};
+    if (const TQtWindow* window = NativeWindow(Wnd))
+        return window->Frame();
+    const auto known = FFrameOfKind.find(frameKindOf(
+        QtWindowLookFor(Params.Style, Params.ExStyle, Params.ClassStyle, Params.Owner != 0)));
+    return known != FFrameOfKind.end() ? known->second : FCaptionFrame;
 }
 
-void TQtBackend::NoteFrame(const TQtWindow& Window) {
-    if (!Window.HasCaptionFrame())
+void TQtBackend::NoteFrame(TQtWindow& Window) {
+    // NOTE: only a shown window has its frame; without a window manager it has none at all.
+    if (Window.Retired() || !Window.HasCaptionFrame() || !Window.isExposed())
         return;
     const QMargins margins = Window.frameMargins();
-    if (margins.isNull())
-        return;
     const TRect frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
-    if (frame == FCaptionFrame)
-        return;
+    const HWND handle = Window.Handle();
+    if (frame == Window.Frame() ||
+        std::find(FFrameReports.begin(), FFrameReports.end(), handle) != FFrameReports.end())
+        return; // a window heard of once in a pass takes a newer frame at its next event
+    Window.SetFrame(frame);
     FCaptionFrame = frame;
-    // The layer placed its framed windows around the frame it was told before (a guess, until
-    // the window manager had framed a window): their surfaces stay where they are, but the
-    // layer's outer bounds, and so every client position it works out, were off by the
-    // difference. It hears of each surface again and puts its bounds around the real frame.
-    std::vector<HWND> framed;
-    for (const auto& [handle, window] : FWindows) {
-        if (window->HasCaptionFrame())
-            framed.push_back(handle);
-    }
-    std::sort(framed.begin(), framed.end()); // in the order the layer made them
-    // NOTE: the layer may destroy windows while it hears of one; each is looked up again.
-    for (HWND handle : framed) {
-        if (TQtWindow* window = NativeWindow(handle))
+    FFrameOfKind[frameKindOf(Window.Look())] = frame;
+    FFrameReports.push_back(handle);
+    if (FReportingFrames)
+        return;
+    // The layer placed the window around the frame it was told before: its surface stays where
+    // it is, but the layer's outer bounds, and so every client position it works out, were off
+    // by the difference. It hears of the surface again and puts its bounds around the real
+    // frame. Each window is heard of at most once per pass, so a pass ends.
+    FReportingFrames = true;
+    const TScopeGuard endPass([this] {
+        FReportingFrames = false;
+        FFrameReports.clear();
+    });
+    for (std::size_t i = 0; i < FFrameReports.size(); ++i) {
+        const HWND reported = FFrameReports[i];
+        // NOTE: the layer may destroy windows while it hears of one; each is looked up again.
+        if (TQtWindow* window = NativeWindow(reported))
             window->ReportBounds(true);
-        if (NativeWindow(handle) != nullptr && FSink != nullptr)
-            FSink->NativeFrameChanged(handle);
+        if (NativeWindow(reported) != nullptr && FSink != nullptr)
+            FSink->NativeFrameChanged(reported);
     }
 }
 

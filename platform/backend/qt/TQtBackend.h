@@ -34,7 +34,7 @@ public:
     void ActivateNativeWindow(HWND Wnd) override;
     void InvalidateNative(HWND Wnd, const TRect& R) override;
     void SetNativeMouseGrab(HWND Wnd, bool Grab) override;
-    TRect FrameExtents(const TNativeWindowParams& Params) override;
+    TRect FrameExtents(HWND Wnd, const TNativeWindowParams& Params) override;
     void ImeChanged(HWND Wnd) override;
     void ImeCancel(HWND Wnd) override;
 
@@ -63,8 +63,9 @@ public:
     // For the windows and painters of this backend.
     TBackendSink* Sink() const { return FSink; }
     const QFont& QtFontOf(const TBackendFont& Font);
-    // Learns the window manager's frame from a framed window once it has one.
-    void NoteFrame(const TQtWindow& Window);
+    // Learns the window manager's frame around Window once it is shown; when it is not the one
+    // the layer placed Window by, the layer hears of Window's bounds around the real one.
+    void NoteFrame(TQtWindow& Window);
     // True when Qt's input method is its compose-key table, which has no open or closed state.
     bool ComposeKeysOnly();
     // The live native window of a handle; nullptr for none or a destroyed one.
@@ -82,8 +83,15 @@ private:
     HWND FFocused = 0;
     bool FAppActive = false;
     std::optional<bool> FComposeKeysOnly; // found out when first asked
-    // The frame of a window with a caption bar, as the window manager last drew one.
+    // The frame a new window with a caption bar is placed by, until the window manager has drawn
+    // its own: the one last drawn around a window of its kind (a window manager frames a dialog
+    // other than a sizeable main window), else the last one drawn around any.
     TRect FCaptionFrame{4, 24, 4, 4};
+    std::map<std::pair<int, bool>, TRect> FFrameOfKind; // by Qt flags and sizeable
+    // The windows whose new frame the layer is hearing of: a change noticed meanwhile waits for
+    // its turn instead of being reported inside another window's report.
+    std::vector<HWND> FFrameReports;
+    bool FReportingFrames = false;
     // The fonts made for the layer's fonts, each with the extents of the texts measured in it:
     // a repaint measures the same day numbers, captions and cells again and again.
     struct TFontEntry {

@@ -74,7 +74,8 @@ Qt::InputMethodHints hintsOf(TImeMode Mode) {
 TQtWindow::TQtWindow(TQtBackend& Backend, HWND Wnd, const TNativeWindowParams& Params,
                      QWindow* Owner)
     : FBackend(Backend), FHandle(Wnd),
-      FLook(QtWindowLookFor(Params.Style, Params.ExStyle, Params.ClassStyle, Owner != nullptr)) {
+      FLook(QtWindowLookFor(Params.Style, Params.ExStyle, Params.ClassStyle, Owner != nullptr)),
+      FFrame(Backend.FrameExtents(0, Params)) {
     setFlags(FLook.Flags);
     if (Owner != nullptr)
         setTransientParent(Owner);

@@ -25,6 +25,10 @@ public:
     void SetMouseGrab(bool Grab);
     // True for a window the window manager puts its caption frame around.
     bool HasCaptionFrame() const;
+    // The frame the layer places this window by: the backend's guess when it was made, the
+    // window manager's own once it drew one (TQtBackend::NoteFrame).
+    const TRect& Frame() const { return FFrame; }
+    void SetFrame(const TRect& Frame) { FFrame = Frame; }
     // Tells the layer where the surface is, also when it has not moved: after the frame it was
     // placed by turned out other than the window manager's.
     void ReportBounds(bool Always = false);
@@ -64,6 +68,7 @@ private:
     bool FMouseGrab = false;
     bool FImeEnabled = false; // as Qt's input method last heard it
     TRect FKnownBounds;       // the surface as the layer last set or heard it
+    TRect FFrame;
     // The previous press, for telling a double click the way the layer expects it: the second
     // press itself is the double click.
     ulong FLastPressTime = 0;

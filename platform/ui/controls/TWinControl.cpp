@@ -41,9 +41,10 @@ TNativeWindowParams nativeParams(const TCreateParams& p) {
     return n;
 }
 
-TRect systemFrame(const TCreateParams& p) {
+// The system's frame around the top-level window Wnd, made with p.
+TRect systemFrame(HWND Wnd, const TCreateParams& p) {
     TBackend* backend = GetBackend();
-    return backend ? backend->FrameExtents(nativeParams(p)) : TRect{};
+    return backend ? backend->FrameExtents(Wnd, nativeParams(p)) : TRect{};
 }
 
 TRect addExtents(const TRect& a, const TRect& b) {
@@ -169,7 +170,7 @@ void TWinControl::CreateWnd() {
     if (FParent || !GetBackend())
         return;
     TNativeWindowParams native = nativeParams(params);
-    TRect frame = systemFrame(params);
+    TRect frame = systemFrame(FHandle, params);
     native.Bounds = {FLeft + frame.Left, FTop + frame.Top, FLeft + FWidth - frame.Right,
                      FTop + FHeight - frame.Bottom};
     GetBackend()->CreateNativeWindow(FHandle, native);
@@ -394,7 +395,7 @@ TRect TWinControl::NonClientExtents() const {
     TRect own = ownBorder(FParams);
     if (FParent)
         return own;
-    return addExtents(own, systemFrame(FParams));
+    return addExtents(own, systemFrame(FHandle, FParams));
 }
 
 TRect TWinControl::ClientRect() const {
@@ -413,7 +414,7 @@ TPoint TWinControl::ClientOrigin() const {
 
 TRect TWinControl::SurfaceWindowRect() {
     if (!FParent) {
-        TRect frame = FHandle ? systemFrame(FParams) : TRect{};
+        TRect frame = FHandle ? systemFrame(FHandle, FParams) : TRect{};
         return Bounds(-frame.Left, -frame.Top, FWidth, FHeight);
     }
     TPoint o = FParent->SurfaceClientOrigin();
@@ -435,7 +436,7 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (before.Width() != after.Width() || before.Height() != after.Height())
         Realign();
     if (!FParent && FHandle && GetBackend() && !WindowManager().InNativeBounds(FHandle)) {
-        TRect frame = systemFrame(FParams);
+        TRect frame = systemFrame(FHandle, FParams);
         GetBackend()->SetNativeBounds(FHandle, {FLeft + frame.Left, FTop + frame.Top,
                                                 FLeft + FWidth - frame.Right,
                                                 FTop + FHeight - frame.Bottom});
@@ -785,7 +786,7 @@ void TWinControl::PaintNonClient(HDC DC) {
     const TCanvasDCScope scope(canvas, DC);
     TRect r = Rect(0, 0, FWidth, FHeight);
     if (!FParent) {
-        TRect frame = systemFrame(FParams);
+        TRect frame = systemFrame(FHandle, FParams);
         r = Rect(0, 0, FWidth - frame.Left - frame.Right, FHeight - frame.Top - frame.Bottom);
     }
     if ((FParams.Style & WS_BORDER) && (FParams.Style & WS_CAPTION) != WS_CAPTION) {
@@ -810,7 +811,7 @@ void TWinControl::PaintTree(TBackendPainter& Painter, const TRect& Clip) {
     if (own.Left > 0) {
         TPoint origin = window.TopLeft();
         if (!FParent) {
-            TRect frame = systemFrame(FParams);
+            TRect frame = systemFrame(FHandle, FParams);
             origin = {window.Left + frame.Left, window.Top + frame.Top};
         }
         HDC dc = wm.CreatePaintDC(FHandle, &Painter, origin, windowClip);

@@ -195,8 +195,7 @@ TRect TCustomForm::NonClientExtents() const {
     TNativeWindowParams n;
     n.Style = p.Style;
     n.ExStyle = p.ExStyle;
-    TRect frame = GetBackend() ? GetBackend()->FrameExtents(n) : TRect{};
-    return frame;
+    return GetBackend() ? GetBackend()->FrameExtents(0, n) : TRect{};
 }
 
 void TCustomForm::PaintWindow(HDC) {}

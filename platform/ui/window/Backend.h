@@ -105,6 +105,7 @@ public:
     virtual void NativeBoundsChanged(HWND Wnd, const TRect& Bounds) = 0;
     // The system's frame around Wnd turned out other than FrameExtents told before (it tells
     // the real one now); Wnd's bounds were reported again around the real frame just before.
+    // Only Wnd's frame changed: other windows keep theirs.
     virtual void NativeFrameChanged(HWND Wnd) { (void)Wnd; }
     // A timer the layer set with SetNativeTimer is due.
     virtual void NativeTimer(HWND Wnd, std::uintptr_t Id) {
@@ -141,9 +142,11 @@ public:
     // While on, every press and release of the application goes to Wnd, also outside it
     // (a drop-down list closes on a click elsewhere).
     virtual void SetNativeMouseGrab(HWND Wnd, bool Grab) = 0;
-    // What the system's frame adds around the surface of a window with these parameters:
+    // What the system's frame adds around the surface of Wnd, a window with these parameters:
     // Left, Top, Right, Bottom widths (caption bar included in Top). Zero for WS_POPUP windows.
-    virtual TRect FrameExtents(const TNativeWindowParams& Params) = 0;
+    // Each window has a frame of its own (a dialog's may differ from a main window's); for a
+    // window without a native one yet (Wnd 0 or not created), the frame it would get.
+    virtual TRect FrameExtents(HWND Wnd, const TNativeWindowParams& Params) = 0;
     // The input method's view of Wnd changed (the focus moved inside it, the focused control's
     // caret, text or mode, the open state): the backend asks again by NativeImeQuery.
     virtual void ImeChanged(HWND) {}

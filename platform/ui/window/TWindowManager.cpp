@@ -335,7 +335,7 @@ void TWindowManager::NativeBoundsChanged(HWND Wnd, const TRect& Bounds) {
         const TCreateParams& p = c->WindowParams();
         n.Style = p.Style;
         n.ExStyle = p.ExStyle;
-        TRect frame = GetBackend() ? GetBackend()->FrameExtents(n) : TRect{};
+        TRect frame = GetBackend() ? GetBackend()->FrameExtents(Wnd, n) : TRect{};
         const TScopeGuard restore([this, saved = FNativeBoundsOf] { FNativeBoundsOf = saved; });
         FNativeBoundsOf = Wnd;
         c->SetBounds(Bounds.Left - frame.Left, Bounds.Top - frame.Top,

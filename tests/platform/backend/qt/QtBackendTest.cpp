@@ -37,6 +37,7 @@ public:
     std::vector<std::string> Log;
     std::vector<std::string> BoundsLog;
     std::function<void(HWND, TBackendPainter&)> PaintScript;
+    std::function<void(HWND)> OnBounds;
     std::function<void(HWND)> OnClose;
     std::vector<TRect> Dirty;
 
@@ -85,6 +86,11 @@ public:
         BoundsLog.push_back("bounds " + std::to_string(Wnd) + " " + std::to_string(B.Left) + "," +
                             std::to_string(B.Top) + " " + std::to_string(B.Width()) + "x" +
                             std::to_string(B.Height()));
+        if (OnBounds)
+            OnBounds(Wnd);
+    }
+    void NativeFrameChanged(HWND Wnd) override {
+        BoundsLog.push_back("frame " + std::to_string(Wnd));
     }
 };
 
@@ -241,10 +247,10 @@ TEST_F(QtBackendTest, BoundsFollowTheLayerAndAFixedFrameCannotBeResized) {
     EXPECT_TRUE(Sink.BoundsLog.empty()) << Sink.BoundsLog.front();
 }
 
-TEST_F(QtBackendTest, AFrameLearntFromTheWindowSystemIsReportedForEveryFramedWindowInPlace) {
+TEST_F(QtBackendTest, EachFramedWindowLearnsItsOwnFrameAndIsReportedAroundItInPlace) {
     // Until a window has a frame, the layer places its forms by a frame the backend guesses.
     const TNativeWindowParams form = formParams(Bounds(100, 80, 284, 182));
-    const TRect guessed = Backend.FrameExtents(form);
+    const TRect guessed = Backend.FrameExtents(0, form);
     Backend.CreateNativeWindow(1, form);
     Backend.CreateNativeWindow(2, formParams(Bounds(300, 200, 120, 60), "Hidden"));
     TNativeWindowParams popup;
@@ -259,19 +265,60 @@ TEST_F(QtBackendTest, AFrameLearntFromTheWindowSystemIsReportedForEveryFramedWin
     const QMargins margins = window->frameMargins();
     const TRect frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
     ASSERT_NE(frame, guessed) << "the test needs a frame other than the guess";
-    EXPECT_EQ(Backend.FrameExtents(form), frame);
+    EXPECT_EQ(Backend.FrameExtents(1, form), frame);
 
-    // The surfaces stay where the layer put them; the layer hears of each framed one again, to
-    // put its outer bounds around the real frame. The frameless popup has nothing to learn.
+    // The surface stays where the layer put it; the layer hears of it again, to put its outer
+    // bounds around the real frame. The hidden window keeps the frame it was placed by until
+    // it has one of its own; the frameless popup has nothing to learn.
     EXPECT_EQ(window->geometry(), QRect(100, 80, 284, 182));
-    EXPECT_EQ(Sink.BoundsLog,
-              (std::vector<std::string>{"bounds 1 100,80 284x182", "bounds 2 300,200 120x60"}));
-    // A frame learnt again as it was is no news.
+    EXPECT_EQ(Sink.BoundsLog, (std::vector<std::string>{"bounds 1 100,80 284x182", "frame 1"}));
+    EXPECT_EQ(Backend.FrameExtents(2, form), guessed);
+    EXPECT_EQ(Backend.FrameExtents(3, popup), TRect{});
+    // A window made now is placed by the frame learnt from one of its kind.
+    EXPECT_EQ(Backend.FrameExtents(0, form), frame);
+
     Sink.BoundsLog.clear();
     Backend.ShowNativeWindow(2, true, false);
     ASSERT_TRUE(PumpUntil([&] { return Backend.NativeWindow(2)->isExposed(); }));
     Pump();
+    EXPECT_EQ(Sink.BoundsLog, (std::vector<std::string>{"bounds 2 300,200 120x60", "frame 2"}));
+    EXPECT_EQ(Backend.FrameExtents(2, form), frame);
+    // A frame learnt again as it was is no news.
+    Sink.BoundsLog.clear();
+    Backend.ShowNativeWindow(1, false, false);
+    Backend.ShowNativeWindow(1, true, false);
+    ASSERT_TRUE(PumpUntil([&] { return window->isExposed(); }));
+    Pump();
     EXPECT_TRUE(Sink.BoundsLog.empty()) << Sink.BoundsLog.front();
+}
+
+TEST_F(QtBackendTest, AFrameNoticedWhileTheLayerHearsOfAnotherWaitsForItsTurn) {
+    Backend.CreateNativeWindow(1, formParams(Bounds(100, 80, 284, 182)));
+    Backend.CreateNativeWindow(2, formParams(Bounds(300, 200, 120, 60), "Two"));
+    TQtWindow* one = Backend.NativeWindow(1);
+    TQtWindow* two = Backend.NativeWindow(2);
+    Backend.ShowNativeWindow(1, true, false);
+    Backend.ShowNativeWindow(2, true, false);
+    ASSERT_TRUE(PumpUntil([&] { return one->isExposed() && two->isExposed(); }));
+    Pump();
+    // Both were placed by another frame than the one they have; while the layer hears of the
+    // first, its answer moves the second, whose frame is noticed then, and the first's again.
+    const TRect placedBy{9, 30, 9, 9};
+    one->SetFrame(placedBy);
+    two->SetFrame(placedBy);
+    Sink.BoundsLog.clear();
+    int nested = 0;
+    Sink.OnBounds = [&](HWND) {
+        ++nested;
+        Backend.NoteFrame(*two);
+        Backend.NoteFrame(*one);
+    };
+    Backend.NoteFrame(*one);
+    EXPECT_EQ(Sink.BoundsLog, (std::vector<std::string>{"bounds 1 100,80 284x182", "frame 1",
+                                                        "bounds 2 300,200 120x60", "frame 2"}));
+    EXPECT_EQ(nested, 2);
+    EXPECT_EQ(Backend.FrameExtents(1, formParams({})), Backend.FrameExtents(2, formParams({})));
+    EXPECT_NE(Backend.FrameExtents(1, formParams({})), placedBy);
 }
 
 TEST_F(QtBackendTest, ActivationIsReportedLossBeforeGainWithTheApplicationAroundIt) {
@@ -315,7 +362,7 @@ TEST_F(QtBackendTest, AWindowThatTakesNoActivationIsShownWithoutIt) {
     Pump();
     EXPECT_TRUE(Backend.NativeWindow(2)->isVisible());
     EXPECT_TRUE(Sink.Log.empty()) << Sink.Log.front();
-    EXPECT_EQ(Backend.FrameExtents(list), TRect{});
+    EXPECT_EQ(Backend.FrameExtents(2, list), TRect{});
 }
 
 TEST_F(QtBackendTest, OwnedWindowIsTransientForItsOwner) {
