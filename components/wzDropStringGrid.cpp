@@ -69,9 +69,11 @@ void TwzInplaceEditList::DropDown() {
     const int aRow = FGrid->Row();
     if (FGrid->GetEditStyle(aCol, aRow) != esPickList)
         return;
-    FGrid->Raise(FGrid->FOnDropDownList, FGrid, aCol, aRow, FGrid->CellRect(aCol, aRow),
-                 defaultAction);
-    if (!defaultAction || Freed())
+    const bool survived = Survives([&] {
+        FGrid->Raise(FGrid->FOnDropDownList, FGrid, aCol, aRow, FGrid->CellRect(aCol, aRow),
+                     defaultAction);
+    });
+    if (!survived || !defaultAction)
         return;
     TCustomListBox* list = PickList();
     list->SetBevelKind(bkFlat);

@@ -708,10 +708,9 @@ void TWinControl::WMKeyDown(TMessage& Message) {
     int key = static_cast<int>(Message.WParam);
     TShiftState shift = WindowManager().KeyShiftState();
     const int pressed = key;
-    KeyDown(key, shift);
     // A key the handler zeroed is consumed, and so is one whose handler freed the control; a
     // press without a key code (text from an input method) still brings its characters.
-    if (Freed()) {
+    if (!Survives([&] { KeyDown(key, shift); })) {
         Message.Result = 1;
         return;
     }

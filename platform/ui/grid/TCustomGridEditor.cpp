@@ -62,12 +62,12 @@ void TCustomGrid::UpdateEdit() {
     auto updateEditor = [&] {
         FInplaceCol = FCurrent.X;
         FInplaceRow = FCurrent.Y;
-        {
-            FLoadingEditor = true;
+        FLoadingEditor = true;
+        const bool survived = Survives([&] {
             const TScopeGuard loaded([&] { FLoadingEditor = false; });
             FInplaceEdit->UpdateContents();
-        }
-        if (Freed())
+        });
+        if (!survived)
             return;
         FCanEditModify = FInplaceEdit->MaxLength() != -1;
         FInplaceEdit->SelectAll();
@@ -80,8 +80,7 @@ void TCustomGrid::UpdateEdit() {
         FInplaceEdit->SetParent(this);
         updateEditor();
     } else if (FCurrent.X != FInplaceCol || FCurrent.Y != FInplaceRow) {
-        HideEdit();
-        if (!Freed())
+        if (Survives([&] { HideEdit(); }))
             updateEditor();
     }
     if (CanEditShow() && !Freed())
@@ -143,10 +142,8 @@ void TCustomGrid::AnswerIme(TImeQuery& Query) const {
 void TCustomGrid::Compose(const TImeComposition& Composition) {
     if (Composition.Commit.empty() && Composition.Preedit.empty())
         return;
-    if (OffersComposition())
-        ShowEditor();
-    // Loading the editor raises events; a handler may have freed the grid.
-    if (Freed())
+    // Loading the editor raises events; a handler may free the grid.
+    if (OffersComposition() && !Survives([&] { ShowEditor(); }))
         return;
     TImeQuery editorQuery;
     const bool editorTakes =
