@@ -48,7 +48,10 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {}
 bool TwzMyDropStringGrid::CanEditShow() {
     const bool result = TwzDropStringGrid::CanEditShow();
     if (TwzInplaceEdit* editor = InplaceEditor()) {
-        editor->SetSelStart(static_cast<int>(Utf8Length(editor->Text())));
+        // A digit typed on a cell that is not being edited starts a new date over the old one,
+        // as in a spreadsheet: the whole text stays selected for it. Escape brings it back.
+        if (!ShowingEditorForChar())
+            editor->SetSelStart(static_cast<int>(Utf8Length(editor->Text())));
         // Both date columns' buttons open the calendar.
         editor->SetButtonName("カレンダーを開く");
         editor->Brush()->SetColor(Col() == startDateCol ? startDateBackground : clWindow);

@@ -21,8 +21,9 @@ public:
     explicit TwzMyDropStringGrid(TComponent* AOwner) : TwzDropStringGrid(AOwner) {}
 
 protected:
-    // Whenever the editor is shown or moved: the caret after the text with nothing selected,
-    // and the start-date column's pale green background.
+    // Whenever the editor is shown or moved: the caret after the text with nothing selected
+    // (the whole text selected when a typed character opens it), and the start-date column's
+    // pale green background.
     bool CanEditShow() override;
     // A whole date that does not exist (13月, 2月30日, year 0) is refused as a partly typed one is.
     String EditorRefusal() override;

@@ -273,3 +273,38 @@ TEST_F(Unit1DateColumnsTest, AnImpossibleDateKeepsTheSelectionAgainstEveryWayOut
         Backend->PressKey(VK_ESCAPE);
     }
 }
+
+TEST_F(Unit1DateColumnsTest, DigitsTypedOnAFilledCellStartANewDateAndEscapeBringsTheOldOneBack) {
+    for (int col : {1, 2}) {
+        SCOPED_TRACE(col);
+        Grid->SetCells(col, 2, "2019年03月13日");
+        Backend->Click(CellPoint(col, 2));
+        Backend->PressKey(VK_ESCAPE); // selected, not being edited
+        ASSERT_FALSE(Grid->EditorMode());
+        Backend->TypeText("2");
+        TwzInplaceEdit* editor = Grid->InplaceEditor();
+        ASSERT_TRUE(editor && editor->Visible() && editor->Focused());
+        EXPECT_EQ(editor->Text(), "2   年  月  日");
+        Backend->TypeText("0200202");
+        EXPECT_EQ(Grid->Cells(col, 2), "2020年02月02日");
+        Backend->PressKey(VK_ESCAPE);
+        EXPECT_EQ(Grid->Cells(col, 2), "2019年03月13日");
+        Backend->PressKey(VK_ESCAPE);
+    }
+    // F2, Enter and a click still open it with the caret after 日.
+    const std::function<void()> opens[] = {
+        [&] { Backend->PressKey(VK_F2); },
+        [&] { Backend->PressKey(VK_RETURN); },
+        [&] { Backend->Click(CellPoint(1, 2)); },
+    };
+    for (const auto& open : opens) {
+        Backend->Click(CellPoint(1, 2));
+        Backend->PressKey(VK_ESCAPE);
+        ASSERT_FALSE(Grid->EditorMode());
+        open();
+        TwzInplaceEdit* editor = Grid->InplaceEditor();
+        ASSERT_TRUE(editor && editor->Visible());
+        EXPECT_EQ(editor->SelStart(), 11);
+        EXPECT_EQ(editor->SelLength(), 0);
+    }
+}

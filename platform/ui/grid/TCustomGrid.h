@@ -169,6 +169,9 @@ protected:
     void HideEditor();
     // Shows the editor and types Ch into it.
     void ShowEditorChar(Char Ch);
+    // True while the editor is shown for a typed character (CanEditShow may keep the
+    // whole-text selection then, so that the character replaces the cell's text).
+    bool ShowingEditorForChar() const { return FShowingEditorForChar; }
     // Reloads the editor from its cell at the next update.
     void InvalidateEditor();
     void UpdateEdit();
@@ -270,6 +273,7 @@ private:
     int FInplaceRow = -1;
     bool FCanEditModify = true;
     bool FLoadingEditor = false;
+    bool FShowingEditorForChar = false;
     TGridState FGridState = gsNormal;
     int FWheelDelta = 0; // what the wheel turned short of a whole notch
     TScrollBarPart FVertBar;

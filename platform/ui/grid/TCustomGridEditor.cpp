@@ -121,7 +121,14 @@ void TCustomGrid::HideEditor() {
 }
 
 void TCustomGrid::ShowEditorChar(Char Ch) {
-    ShowEditor();
+    {
+        struct TForChar {
+            bool& Flag;
+            ~TForChar() { Flag = false; }
+        } forChar{FShowingEditorForChar};
+        FShowingEditorForChar = true;
+        ShowEditor();
+    }
     if (FInplaceEdit && FInplaceEdit->Visible() && FInplaceEdit->HandleAllocated())
         FInplaceEdit->Perform(WM_CHAR, static_cast<WPARAM>(Ch), 0);
 }
