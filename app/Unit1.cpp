@@ -102,6 +102,9 @@ void TForm1::FormCreate(TObject*) {
     wzDropGrid1->SetOnEditButtonClick(
         TOnGridEditButtonClickEvent(this, &TForm1::GridEditButtonClick));
     wzDropGrid1->SetOnDropDownList(TOnGridDropDownEvent(this, &TForm1::GridDropDownList));
+
+    // Every change of a cell's text, typed or picked, may leave other dates to keep.
+    wzDropGrid1->OnSetEditText = TSetEditEvent(this, &TForm1::GridSetEditText);
 }
 
 void TForm1::GridGetEditStyle(TObject*, int ACol, int, TEditStyle& EditStyle) {

@@ -7,11 +7,17 @@
 // ellipsis, also Ctrl+Enter) opens the popup calendar below the cell on the editor's date, or
 // closes it when it is open. A picked day is written into the editor; anything else that closes
 // the popup leaves the editor's text as it was.
+//
+// The grid's dates are kept in a file between runs (KeepDatesIn, Unit1Dates.cpp): every change
+// that leaves the cells with other dates is saved at once.
 
+#include "app/DateStore.h"
 #include "components/wzCalendarFormUnit.h"
 #include "components/wzDropStringGrid.h"
 #include "platform/ui/controls/TPanel.h"
 #include "platform/ui/forms/TForm.h"
+
+#include <memory>
 
 // The main form's working grid.
 class TwzMyDropStringGrid : public TwzDropStringGrid {
@@ -43,6 +49,19 @@ public:
     // The layout's OnCreate: runs once, after the whole layout has been read.
     void FormCreate(TObject* Sender);
 
+    // Shows Store's dates in the grid, tells the user what Store has to say about its file (on
+    // stderr and in a message box), and saves to it from now on. Read-only, the grid takes no
+    // edits, since nothing entered could be kept.
+    void KeepDatesIn(std::unique_ptr<TDateStore> Store);
+    TDateStore* DateStore() const { return FDateStore.get(); }
+    // The dates the cells hold, a row per grid row below the header.
+    TDateRows GridDates() const;
+    void ShowDates(const TDateRows& Rows);
+    // Writes the cells' dates to the store when they differ from what it holds. A cell that is
+    // no date (a partly typed one) keeps what the file held for it. A failure is reported once,
+    // until a save succeeds.
+    void SaveDates();
+
     TwzMyDropStringGrid* DropGrid() const { return wzDropGrid1; }
     TwzCalendarForm* CalendarForm() const { return CalForm; }
 
@@ -53,11 +72,15 @@ private:
                           bool& DefaultAction);
     void GridEditButtonClick(TObject* Sender, int ACol, int ARow, const TRect& ARect);
     void CalFormClose(TObject* Sender, TCloseAction& Action);
+    void GridSetEditText(TObject* Sender, int ACol, int ARow, const String& Value);
     // Opens the popup below the cell on the editor's date, or closes it when it is open.
     void ToggleCalendar(TWinControl* Grid, const TRect& ARect);
 
     TwzMyDropStringGrid* wzDropGrid1 = nullptr;
     TwzCalendarForm* CalForm = nullptr;
+    std::unique_ptr<TDateStore> FDateStore;
+    TDateRows FSavedDates;
+    String FSaveError;
 };
 
 extern TForm1* Form1;

@@ -139,6 +139,7 @@ e2e_start_display() {
   export DISPLAY=":$display"
   unset WAYLAND_DISPLAY
   export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache HOME=$E2E_TMP
+  export XDG_DATA_HOME=$E2E_TMP/data
   export XDG_RUNTIME_DIR=$E2E_TMP/runtime
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
   mkdir -m 700 "$XDG_RUNTIME_DIR"

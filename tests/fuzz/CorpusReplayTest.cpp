@@ -1,3 +1,4 @@
+#include "tests/fuzz/DateTableFuzzTarget.h"
 #include "tests/fuzz/EditFuzzTarget.h"
 #include "tests/fuzz/ReaderFuzzTarget.h"
 #include "tests/fuzz/RoundTripFuzzTarget.h"
@@ -51,6 +52,10 @@ TEST(FuzzCorpus, ReaderInputsReadOrFailCleanly) {
 
 TEST(FuzzCorpus, EditProgramsKeepTheEditWhole) {
     replayCorpus(WZ_CORPUS_DIR "/edit", RunEditOnce);
+}
+
+TEST(FuzzCorpus, KeptFilesReadAsDatesOrFailNamingTheLine) {
+    replayCorpus(WZ_CORPUS_DIR "/datetable", RunDateTableOnce);
 }
 
 TEST(FuzzCorpus, EveryClassWritesAndReadsBackWhatItHolds) {

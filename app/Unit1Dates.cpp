@@ -1,0 +1,89 @@
+// The main form's part in keeping the dates: the grid's cells to and from the kept file.
+
+#include "app/Unit1.h"
+
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TMessageForm.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int startDateCol = 1;
+constexpr int endDateCol = 2;
+constexpr int firstDateRow = 1;
+// The rows the layout starts with, the header included.
+constexpr int layoutRows = 4;
+
+// A cell as the file keeps it: its date, or what the file held when the cell holds no date.
+String keptCell(const String& cell, const String& saved) {
+    String date;
+    return TryDateCell(cell, date) ? date : saved;
+}
+
+// One line on stderr, and a message box in front of the main window (Application.Run shows
+// the boxes made before it).
+void tellUser(TForm* mainForm, const String& text) {
+    std::fprintf(stderr, "%s: %s\n", Application->Title().c_str(), text.c_str());
+    std::fflush(stderr);
+    auto* box = new TMessageForm(Application, Application->Title(), text);
+    if (mainForm->Visible())
+        box->Show();
+}
+
+} // namespace
+
+void TForm1::KeepDatesIn(std::unique_ptr<TDateStore> Store) {
+    FDateStore = std::move(Store);
+    FSavedDates = FDateStore->Rows();
+    ShowDates(FSavedDates);
+    if (FDateStore->ReadOnly())
+        wzDropGrid1->SetOptions(wzDropGrid1->Options() - TGridOptions{goEditing});
+    if (!FDateStore->Notice().empty())
+        tellUser(this, FDateStore->Notice());
+}
+
+TDateRows TForm1::GridDates() const {
+    TDateRows rows;
+    for (int row = firstDateRow; row < wzDropGrid1->RowCount(); ++row)
+        rows.push_back(
+            {wzDropGrid1->Cells(startDateCol, row), wzDropGrid1->Cells(endDateCol, row)});
+    return rows;
+}
+
+void TForm1::ShowDates(const TDateRows& Rows) {
+    wzDropGrid1->SetRowCount(std::max<int>(layoutRows, firstDateRow + Rows.size()));
+    for (int row = firstDateRow; row < wzDropGrid1->RowCount(); ++row) {
+        const std::size_t i = row - firstDateRow;
+        wzDropGrid1->SetCells(startDateCol, row, i < Rows.size() ? Rows[i].Start : String());
+        wzDropGrid1->SetCells(endDateCol, row, i < Rows.size() ? Rows[i].End : String());
+    }
+}
+
+void TForm1::SaveDates() {
+    if (!FDateStore || FDateStore->ReadOnly())
+        return;
+    TDateRows kept = GridDates();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const TDateRow saved = i < FSavedDates.size() ? FSavedDates[i] : TDateRow();
+        kept[i] = {keptCell(kept[i].Start, saved.Start), keptCell(kept[i].End, saved.End)};
+    }
+    while (!kept.empty() && kept.back().Empty())
+        kept.pop_back();
+    if (kept == FSavedDates)
+        return;
+    try {
+        FDateStore->Save(kept);
+        FSavedDates = kept;
+        FSaveError.clear();
+    } catch (const EFileError& e) {
+        if (e.Message() != FSaveError)
+            tellUser(this, e.Message() + "; the dates are not saved");
+        FSaveError = e.Message();
+    }
+}
+
+void TForm1::GridSetEditText(TObject*, int, int, const String&) {
+    SaveDates();
+}
