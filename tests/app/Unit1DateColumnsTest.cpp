@@ -132,6 +132,25 @@ TEST_F(Unit1DateColumnsTest, APickWritesTheDateAndNothingElseDoes) {
              Backend->Click(Form1->Panel1->ClientToScreen({270, 5}));
          },
          "2019年01月04日"},
+        {"the window system closes it on a press outside the application", 2, button,
+         [&] {
+             Backend->SetCursorPos(Form1->ClientToScreen({Form1->ClientWidth() + 40, -40}));
+             Backend->DismissPopup(Cal->Handle());
+         },
+         "2019年01月04日"},
+        {"the window system closes it with the pointer on the editor's button", 1, button,
+         [&] {
+             TwzInplaceEdit* editor = Grid->InplaceEditor();
+             const TRect r = editor->ButtonRect();
+             Backend->SetCursorPos(
+                 editor->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+             Backend->DismissPopup(Cal->Handle());
+             Application->ProcessMessages();
+             EXPECT_TRUE(Cal->Visible()) << "kept open for the button's own press";
+             EXPECT_EQ(Cal->KindOfClose(), 27);
+             PressButton(); // closes it, and does not open it again
+         },
+         "2019年01月04日"},
         {"another program takes the activation", 1, button,
          [&] {
              Backend->SetNativeFocus(0);

@@ -427,6 +427,11 @@ void THeadlessBackend::RequestClose(HWND Wnd) {
         FSink->NativeCloseRequest(Wnd);
 }
 
+void THeadlessBackend::DismissPopup(HWND Wnd) {
+    if (FSink && HasWindow(Wnd))
+        FSink->NativePopupDismissed(Wnd);
+}
+
 void THeadlessBackend::UserSetBounds(HWND Wnd, const TRect& Bounds) {
     TWindowState* w = Find(Wnd);
     if (!w)

@@ -102,6 +102,8 @@ public:
     int ImeChangeCount() const { return FImeChanges; }
     int ImeCancelCount() const { return FImeCancels; }
     void RequestClose(HWND Wnd);
+    // The window system closes the popup Wnd by itself, as on a press outside the application.
+    void DismissPopup(HWND Wnd);
     void UserSetBounds(HWND Wnd, const TRect& Bounds);
 
     // Paints the window now (whole surface) and returns what was drawn.

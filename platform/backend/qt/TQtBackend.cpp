@@ -117,6 +117,7 @@ void TQtBackend::DestroyNativeWindow(HWND Wnd) {
     if (FFocused == Wnd)
         FFocused = 0;
     window->Retire();
+    PopupHidden(*window);
     FRetired.push_back(std::move(window));
 }
 
@@ -127,12 +128,19 @@ void TQtBackend::ShowNativeWindow(HWND Wnd, bool Visible, bool Activate) {
     if (!Visible) {
         window->SetMouseGrab(false);
         window->hide();
+        PopupHidden(*window);
         return;
     }
-    const bool activate = Activate && window->Look().TakesFocus;
+    const bool takesActivation = Activate && window->Look().TakesFocus;
+    const bool activate = takesActivation && !window->IsPopup();
     // Read by Qt's xcb platform when the window is mapped.
     window->setProperty("_q_showWithoutActivating", !activate);
     window->show();
+    if (window->IsPopup()) {
+        FPopupGrab.PopupShown(*window);
+        if (takesActivation)
+            HoldActivationFor(Wnd);
+    }
     if (activate) {
         window->raise();
         window->requestActivate();
@@ -154,7 +162,10 @@ void TQtBackend::ActivateNativeWindow(HWND Wnd) {
     if (window == nullptr || !window->isVisible() || !window->Look().TakesFocus)
         return;
     window->raise();
-    window->requestActivate();
+    if (window->IsPopup())
+        HoldActivationFor(Wnd);
+    else
+        window->requestActivate();
 }
 
 void TQtBackend::InvalidateNative(HWND Wnd, const TRect& R) {
@@ -370,9 +381,50 @@ int TQtBackend::CaretBlinkTime() {
 }
 
 void TQtBackend::FocusWindowChanged(QWindow* Focus) {
-    HWND now = 0;
-    if (auto* window = dynamic_cast<TQtWindow*>(Focus); window != nullptr && !window->Retired())
-        now = window->Handle();
+    ReportActivation(ActiveHandleFor(Focus));
+}
+
+HWND TQtBackend::ActiveHandleFor(QWindow* Focus) const {
+    const auto* focused = dynamic_cast<TQtWindow*>(Focus);
+    if (focused == nullptr || focused->Retired())
+        return 0;
+    // A popup that never takes the activation may still get the keyboard of the window system
+    // (Wayland's popup grab): for the layer its owner keeps it.
+    if (const auto* owner = dynamic_cast<const TQtWindow*>(focused->transientParent());
+        owner != nullptr && focused->IsPopup() && !focused->Look().TakesFocus)
+        focused = owner;
+    const TQtWindow* popup = NativeWindow(FPopupActive);
+    if (popup != nullptr && popup->isVisible() &&
+        (focused == popup || focused == popup->transientParent()))
+        return FPopupActive;
+    return focused->Handle();
+}
+
+void TQtBackend::HoldActivationFor(HWND Popup) {
+    FPopupActive = Popup;
+    ReportActivationLater();
+}
+
+void TQtBackend::PopupHidden(TQtWindow& Window) {
+    FPopupGrab.WindowHidden(Window);
+    if (FPopupActive != Window.Handle())
+        return;
+    FPopupActive = 0;
+    ReportActivationLater();
+}
+
+void TQtBackend::ReportActivationLater() {
+    QTimer::singleShot(0, &FContext, [this] {
+        if (!FShutDown)
+            ReportActivation(ActiveHandleFor(QGuiApplication::focusWindow()));
+    });
+}
+
+void TQtBackend::ReportActivation(HWND Now) {
+    const HWND now = Now;
+    // Once the activation went elsewhere, the popup no longer holds it.
+    if (now != FPopupActive)
+        FPopupActive = 0;
     if (now == FFocused)
         return;
     const HWND old = FFocused;

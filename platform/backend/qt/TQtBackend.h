@@ -2,6 +2,7 @@
 // The layer's backend on Qt 6 (QtGui only): one QRasterWindow per top-level window, QPainter,
 // QScreen, QCursor and QClipboard. Needs a QGuiApplication that outlives it.
 
+#include "platform/backend/qt/TQtPopupGrab.h"
 #include "platform/ui/window/Backend.h"
 
 #include <QFont>
@@ -70,9 +71,20 @@ public:
     bool ComposeKeysOnly();
     // The live native window of a handle; nullptr for none or a destroyed one.
     TQtWindow* NativeWindow(HWND Wnd) const;
+    TQtPopupGrab& PopupGrab() { return FPopupGrab; }
 
 private:
     void FocusWindowChanged(QWindow* Focus);
+    // The window the layer hears holds the native activation while Qt's focus is in Focus.
+    HWND ActiveHandleFor(QWindow* Focus) const;
+    // Reports a change of the native activation, loss before gain.
+    void ReportActivation(HWND Now);
+    // A popup that takes the activation holds it for the layer while it is open; the window
+    // system's focus stays with its owner, whose title bar stays active. Reported from the loop,
+    // as the window system would.
+    void HoldActivationFor(HWND Popup);
+    void PopupHidden(TQtWindow& Window);
+    void ReportActivationLater();
 
     TBackendSink* FSink = nullptr;
     bool FShutDown = false;
@@ -81,6 +93,9 @@ private:
     // from inside one of that window's own events.
     std::vector<std::unique_ptr<TQtWindow>> FRetired;
     HWND FFocused = 0;
+    HWND FPopupActive = 0; // the popup that holds the activation for the layer; 0 for none
+    TQtPopupGrab FPopupGrab;
+    QObject FContext; // receives the backend's posted calls: none runs after the backend went
     bool FAppActive = false;
     std::optional<bool> FComposeKeysOnly; // found out when first asked
     // The frame a new window with a caption bar is placed by, until the window manager has drawn

@@ -22,7 +22,14 @@ public:
     bool Retired() const { return FRetired; }
     // Sets the surface in screen coordinates, as the layer asks for it.
     void SetSurfaceBounds(const TRect& Bounds);
+    // The layer's capture: every press and release of the application comes to this window.
     void SetMouseGrab(bool Grab);
+    // A popup grab on this window ends: true when the layer's capture keeps it (it is the
+    // layer's grab from now on).
+    bool KeepGrabForLayer();
+    // A real popup of the window system: it holds the pointer while open and is closed by the
+    // window system on a press elsewhere.
+    bool IsPopup() const { return type() == Qt::Popup; }
     // True for a window the window manager puts its caption frame around.
     bool HasCaptionFrame() const;
     // The frame the layer places this window by: the backend's guess when it was made, the
@@ -56,6 +63,9 @@ private:
     TBackendSink* Sink() const;
     void ReportKey(QKeyEvent* Event, bool Down);
     void ReportMouse(QMouseEvent* Event, TNativeMouseKind Kind);
+    // Where a pointer event belongs while this window holds the popup grab: another window of
+    // the application under it (Pos made its own), this one, or none (false: it goes nowhere).
+    bool RouteGrabbed(QMouseEvent* Event, TNativeMouseKind Kind, HWND& Target, QPoint& Pos);
     // What Qt's input method asks of the focused control, and what it composed.
     bool InputMethodEnabled(const TImeQuery& Query) const;
     void AnswerInputMethod(QInputMethodQueryEvent* Event);
@@ -65,7 +75,8 @@ private:
     HWND FHandle;
     TQtWindowLook FLook;
     bool FRetired = false;
-    bool FMouseGrab = false;
+    bool FMouseGrab = false;  // the layer's capture
+    bool FNativeGrab = false; // Qt was asked for a grab for the layer's capture
     bool FImeEnabled = false; // as Qt's input method last heard it
     TRect FKnownBounds;       // the surface as the layer last set or heard it
     TRect FFrame;

@@ -22,7 +22,8 @@ TGridMessageHint::TGridMessageHint(TComponent* AOwner) : TWinControl(AOwner) {
 void TGridMessageHint::CreateParams(TCreateParams& Params) {
     TWinControl::CreateParams(Params);
     Params.Style = WS_POPUP | WS_BORDER;
-    Params.ExStyle |= WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+    // It takes no input either: a press on it is the window's under it.
+    Params.ExStyle |= WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT;
     Params.WndParent = FOwnerWnd;
 }
 

@@ -100,6 +100,9 @@ public:
     virtual void NativeAppActivation(bool Active) = 0;
     // The close box, Alt+F4 or the system menu asked the window to close.
     virtual void NativeCloseRequest(HWND Wnd) = 0;
+    // The window system closed the popup Wnd by itself (a press outside the application's
+    // windows, the compositor's dismissal): for the layer the popup lost the activation.
+    virtual void NativePopupDismissed(HWND Wnd) { (void)Wnd; }
     // The user (or the window manager) moved or resized the window; Bounds as in
     // TNativeWindowParams.
     virtual void NativeBoundsChanged(HWND Wnd, const TRect& Bounds) = 0;

@@ -178,6 +178,7 @@ constexpr std::uint32_t WS_OVERLAPPEDWINDOW =
 
 constexpr std::uint32_t WS_EX_DLGMODALFRAME = 0x00000001;
 constexpr std::uint32_t WS_EX_TOPMOST = 0x00000008;
+constexpr std::uint32_t WS_EX_TRANSPARENT = 0x00000020;
 constexpr std::uint32_t WS_EX_TOOLWINDOW = 0x00000080;
 constexpr std::uint32_t WS_EX_CLIENTEDGE = 0x00000200;
 constexpr std::uint32_t WS_EX_APPWINDOW = 0x00040000;

@@ -137,13 +137,21 @@ void TFocusActivation::ActivateShown(HWND Wnd) {
     SetActiveWindow(Wnd);
 }
 
-void TFocusActivation::TopLevelHidden(HWND Wnd) {
-    if (Active() != Wnd)
-        return;
+void TFocusActivation::PassActivationOn(HWND Wnd) {
     HWND next = NextActivatable(Wnd);
     if (next)
         RequestNativeActivation(next);
     SetActiveWindow(next);
+}
+
+void TFocusActivation::TopLevelHidden(HWND Wnd) {
+    if (Active() == Wnd)
+        PassActivationOn(Wnd);
+}
+
+void TFocusActivation::PopupDismissed(HWND Wnd) {
+    if (Active() == Wnd && FWindows.IsTopLevelVisible(Wnd))
+        PassActivationOn(Wnd);
 }
 
 bool TFocusActivation::ActivateForPress(HWND Wnd) {

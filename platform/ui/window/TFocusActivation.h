@@ -48,6 +48,10 @@ public:
     void ActivateShown(HWND Wnd);
     // A top-level window was hidden: when it was active, another one takes the activation.
     void TopLevelHidden(HWND Wnd);
+    // The window system closed the popup Wnd: when it was active, the activation moves on as
+    // when it is hidden, and the popup hears of the loss (its Deactivate decides whether it
+    // closes).
+    void PopupDismissed(HWND Wnd);
     // A press on a top-level window activates it when it is not active; false when the window
     // did not survive its activation.
     bool ActivateForPress(HWND Wnd);
@@ -61,6 +65,8 @@ public:
 
 private:
     HWND NextActivatable(HWND Except) const;
+    // The active window Wnd gives up the activation to the next one (its owner first).
+    void PassActivationOn(HWND Wnd);
     void DeactivateApplication();
     // Tells the application's previous active window and the new one that the activation moved;
     // false when a handler moved it on or freed the new window.

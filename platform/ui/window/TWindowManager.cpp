@@ -326,6 +326,10 @@ void TWindowManager::NativeCloseRequest(HWND Wnd) {
     Guarded([&] { Send(Wnd, WM_CLOSE, 0, 0); });
 }
 
+void TWindowManager::NativePopupDismissed(HWND Wnd) {
+    Guarded([&] { FFocusActivation.PopupDismissed(Wnd); });
+}
+
 void TWindowManager::NativeBoundsChanged(HWND Wnd, const TRect& Bounds) {
     Guarded([&] {
         TWinControl* c = FindControl(Wnd);

@@ -77,6 +77,7 @@ public:
     void NativeActivation(HWND Wnd, bool Active) override;
     void NativeAppActivation(bool Active) override;
     void NativeCloseRequest(HWND Wnd) override;
+    void NativePopupDismissed(HWND Wnd) override;
     void NativeBoundsChanged(HWND Wnd, const TRect& Bounds) override;
     void NativeFrameChanged(HWND Wnd) override;
     void NativeTimer(HWND Wnd, std::uintptr_t Id) override;

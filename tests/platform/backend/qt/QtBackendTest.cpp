@@ -76,6 +76,9 @@ public:
         if (OnClose)
             OnClose(Wnd);
     }
+    void NativePopupDismissed(HWND Wnd) override {
+        Log.push_back("dismissed " + std::to_string(Wnd));
+    }
     void NativeTimer(HWND Wnd, std::uintptr_t Id) override {
         Log.push_back("timer " + std::to_string(Wnd) + " " + std::to_string(Id));
         if (OnTimer)
@@ -378,6 +381,115 @@ TEST_F(QtBackendTest, OwnedWindowIsTransientForItsOwner) {
     // The owner goes first: the owned window no longer refers to it.
     Backend.DestroyNativeWindow(1);
     EXPECT_EQ(Backend.NativeWindow(2)->transientParent(), nullptr);
+}
+
+TNativeWindowParams calendarParams(HWND Owner) {
+    TNativeWindowParams popup;
+    popup.Bounds = Bounds(40, 150, 100, 80);
+    popup.Style = WS_POPUP | WS_BORDER;
+    popup.ExStyle = WS_EX_TOPMOST;
+    popup.ClassStyle = CS_DROPSHADOW;
+    popup.Owner = Owner;
+    return popup;
+}
+
+void sendMouse(QWindow* Window, QEvent::Type Type, QPoint Global, ulong Time,
+               Qt::MouseButton Button = Qt::LeftButton) {
+    const QPointF local = Global - Window->geometry().topLeft();
+    const Qt::MouseButtons buttons = Type == QEvent::MouseButtonPress ? Button : Qt::NoButton;
+    QMouseEvent event(Type, local, Global, Button, buttons, {});
+    event.setTimestamp(Time);
+    QCoreApplication::sendEvent(Window, &event);
+}
+
+TEST_F(QtBackendTest, APopupHoldsTheActivationWhileOpenAndGivesItBackToItsOwner) {
+    Backend.CreateNativeWindow(1, formParams(Bounds(10, 10, 300, 200)));
+    Backend.CreateNativeWindow(2, calendarParams(1));
+    Backend.ShowNativeWindow(1, true, true);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("activation 1 on"); }));
+    Sink.Log.clear();
+    Backend.ShowNativeWindow(2, true, true);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("activation 2 on"); }));
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{"activation 1 off", "activation 2 on"}));
+    // Hidden, the layer gives the activation back to the owner.
+    Sink.Log.clear();
+    Backend.ShowNativeWindow(2, false, false);
+    Backend.ActivateNativeWindow(1);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("activation 1 on"); }));
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{"activation 2 off", "activation 1 on"}));
+}
+
+TEST_F(QtBackendTest, AnOpenPopupTakesEveryPressAndClosesOnOneOutsideTheApplication) {
+    Backend.CreateNativeWindow(1, formParams(Bounds(10, 10, 300, 200)));
+    Backend.CreateNativeWindow(2, calendarParams(1));
+    Backend.ShowNativeWindow(1, true, true);
+    Backend.ShowNativeWindow(2, true, true);
+    Pump();
+    TQtWindow* popup = Backend.NativeWindow(2);
+    Sink.Log.clear();
+    // The grab brings the popup every press: its own, one on the owner (the owner's, in the
+    // owner's terms) and one on the desktop, which closes it for the layer and goes no further.
+    sendMouse(popup, QEvent::MouseButtonPress, {50, 160}, 1000);
+    sendMouse(popup, QEvent::MouseButtonRelease, {50, 160}, 1010);
+    sendMouse(popup, QEvent::MouseButtonPress, {20, 30}, 2000);
+    sendMouse(popup, QEvent::MouseButtonRelease, {20, 30}, 2010);
+    sendMouse(popup, QEvent::MouseButtonPress, {600, 500}, 3000);
+    sendMouse(popup, QEvent::MouseButtonRelease, {600, 500}, 3010);
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{
+                            "mouse 2 press 0 10,10 left",
+                            "mouse 2 release 0 10,10",
+                            "mouse 1 press 0 10,20 left",
+                            "mouse 1 release 0 10,20",
+                            "dismissed 2",
+                        }));
+    // While the layer captures the mouse in the popup, a press outside is the popup's.
+    Sink.Log.clear();
+    Backend.SetNativeMouseGrab(2, true);
+    sendMouse(popup, QEvent::MouseButtonPress, {600, 500}, 4000);
+    Backend.SetNativeMouseGrab(2, false);
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{"mouse 2 press 0 560,350 left"}));
+    // The window system's close of the popup (Wayland's dismissal) is no close request.
+    Sink.Log.clear();
+    EXPECT_FALSE(popup->close());
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{"dismissed 2"}));
+}
+
+TEST_F(QtBackendTest, TheSecondPressOfADoubleClickThatClosedAPopupGoesNowhere) {
+    Backend.CreateNativeWindow(1, formParams(Bounds(10, 10, 300, 200)));
+    Backend.CreateNativeWindow(2, calendarParams(1));
+    Backend.ShowNativeWindow(1, true, true);
+    Pump();
+    TQtWindow* owner = Backend.NativeWindow(1);
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    struct Case {
+        const char* What;
+        QPoint Second;
+        int Delay;
+        Qt::MouseButton Button;
+        bool Reaches;
+    };
+    const Case cases[] = {
+        {"the second press of the pair", {51, 161}, 100, Qt::LeftButton, false},
+        {"too late for a double click", {51, 161}, interval + 1, Qt::LeftButton, true},
+        {"too far away", {60, 161}, 100, Qt::LeftButton, true},
+        {"another button", {51, 161}, 100, Qt::RightButton, true},
+    };
+    for (const Case& c : cases) {
+        Backend.ShowNativeWindow(2, true, true);
+        Pump();
+        TQtWindow* popup = Backend.NativeWindow(2);
+        sendMouse(popup, QEvent::MouseButtonPress, {50, 160}, 1000);
+        sendMouse(popup, QEvent::MouseButtonRelease, {50, 160}, 1010);
+        Backend.ShowNativeWindow(2, false, false); // the pick closed it
+        Sink.Log.clear();
+        sendMouse(owner, QEvent::MouseButtonPress, c.Second, 1000 + c.Delay, c.Button);
+        sendMouse(owner, QEvent::MouseButtonRelease, c.Second, 1010 + c.Delay, c.Button);
+        const bool reached = std::any_of(Sink.Log.begin(), Sink.Log.end(), [](const auto& line) {
+            return line.rfind("mouse 1 ", 0) == 0;
+        });
+        EXPECT_EQ(reached, c.Reaches) << c.What;
+        Pump();
+    }
 }
 
 TEST_F(QtBackendTest, CloseRequestGoesToTheLayerWhichMayDestroyTheWindowInside) {
