@@ -59,6 +59,19 @@ bool TwzMyDropStringGrid::CanEditShow() {
     return result;
 }
 
+void TwzMyDropStringGrid::KeyDown(int& Key, TShiftState Shift) {
+    const bool tab = Key == VK_TAB && !Shift.Contains(ssAlt) && !Shift.Contains(ssCtrl);
+    const int fromCol = Col();
+    const int fromRow = Row();
+    TwzDropStringGrid::KeyDown(Key, Shift);
+    if (!tab || Freed() || (Col() == fromCol && Row() == fromRow))
+        return;
+    ShowEditor();
+    TwzInplaceEdit* editor = InplaceEditor();
+    if (!Freed() && editor && editor->Visible())
+        editor->SelectAll();
+}
+
 String TwzMyDropStringGrid::EditorRefusal() {
     String reason = TwzDropStringGrid::EditorRefusal();
     if (!reason.empty() || !isDateCol(Col()))
@@ -80,7 +93,8 @@ void TForm1::FormCreate(TObject*) {
 
     // The program's grid in place of the layout's, keeping its place, font and tab order.
     wzDropGrid1 = ChangeComponent<TwzMyDropStringGrid>(StringGrid1);
-    wzDropGrid1->SetOptions(wzDropGrid1->Options() + TGridOptions{goEditing});
+    // Tab goes from date cell to date cell; the grid is the form's only control.
+    wzDropGrid1->SetOptions(wzDropGrid1->Options() + TGridOptions{goEditing, goTabs});
     wzDropGrid1->SetDefaultDrawing(true);
     wzDropGrid1->SetDefaultColWidth(130);
     wzDropGrid1->SetDefaultRowHeight(24); // also row 1, 25 high in the layout

@@ -31,6 +31,9 @@ protected:
     // (the whole text selected when a typed character opens it), and the start-date column's
     // pale green background.
     bool CanEditShow() override;
+    // Tab and Shift+Tab go on to the next or the previous date cell (left to right, then the
+    // next row) and open its editor, the whole text selected so that typing replaces it.
+    void KeyDown(int& Key, TShiftState Shift) override;
     // A whole date that does not exist (13月, 2月30日, year 0) is refused as a partly typed one is.
     String EditorRefusal() override;
 };
