@@ -27,7 +27,7 @@
 // the reason in a short message; Escape brings back the cell's text of when editing began.
 
 #include "platform/ui/controls/TBorderStyle.h"
-#include "platform/ui/controls/TScrollBarPart.h"
+#include "platform/ui/controls/TScrollHost.h"
 #include "platform/ui/controls/TWinControl.h"
 #include "platform/ui/graphics/TCanvas.h"
 #include "platform/ui/grid/TGridAxis.h"
@@ -59,7 +59,7 @@ public:
     using Exception::Exception;
 };
 
-class TCustomGrid : public TWinControl {
+class TCustomGrid : public TWinControl, public TScrollHost {
     WZ_CLASS(TCustomGrid, TWinControl)
 
 public:
@@ -207,16 +207,15 @@ protected:
     virtual void SizeChanged(int OldColCount, int OldRowCount);
 
 private:
-    enum TGridState { gsNormal, gsSelecting, gsThumbTracking };
+    enum TGridState { gsNormal, gsSelecting };
     // The vertical or horizontal bar, placed beside the cells, its range the scrollable rows or
     // columns (empty bounds while it does not show).
     TScrollBarPart& ScrollBar(bool Vertical);
+    TScrollBarPart* ScrollBarAt(bool Vertical) override { return &ScrollBar(Vertical); }
     // Makes the scrollable row or column Position (from the first after the fixed ones) the
     // first in view, as far as the cells allow.
-    void ScrollTo(bool Vertical, int Position);
-    // A press beside the cells: on a bar it scrolls or grabs the thumb, the corner between the
-    // bars takes none.
-    void ScrollBarPress(const TPoint& Pos);
+    void ScrollTo(bool Vertical, int Position) override;
+    void ScrollBarChanged() override { Invalidate(); }
 
     void WMCommand(TMessage& Message);
     // The cell's hint follows the pointer: it waits for the hint delay on a cell that has one,

@@ -223,25 +223,18 @@ TScrollBarPart& TCustomListBox::ScrollBar() {
 }
 
 void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    if (Button == mbLeft) {
-        const TScrollBarZone zone = ScrollBarVisible() ? ScrollBar().HitTest({X, Y}) : szNone;
-        if (zone != szNone) {
-            if (FScrollBar.Press(zone, {X, Y}))
-                Invalidate();
-            SetTopIndex(FScrollBar.ScrollTarget(zone));
-        } else {
-            if (TabStop() && CanFocus() && !Focused())
-                SetFocus();
-            FTracking = true;
-            SelectByUser(ItemAtPos({X, Y}, true));
-        }
+    if (Button == mbLeft && !(ScrollBarVisible() && ScrollBarPress({X, Y}))) {
+        if (TabStop() && CanFocus() && !Focused())
+            SetFocus();
+        FTracking = true;
+        SelectByUser(ItemAtPos({X, Y}, true));
     }
     TWinControl::MouseDown(Button, Shift, X, Y);
 }
 
 void TCustomListBox::MouseMove(TShiftState Shift, int X, int Y) {
-    if (FScrollBar.Dragging() && Shift.Contains(ssLeft))
-        SetTopIndex(ScrollBar().DragTarget({X, Y}));
+    if (Shift.Contains(ssLeft))
+        ScrollBarDrag({X, Y});
     if (FTracking && Shift.Contains(ssLeft)) {
         const int index = ItemAtPos({X, Y}, false);
         if (index >= 0 && index != FItemIndex)
@@ -253,8 +246,7 @@ void TCustomListBox::MouseMove(TShiftState Shift, int X, int Y) {
 void TCustomListBox::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (Button == mbLeft) {
         FTracking = false;
-        if (FScrollBar.Release())
-            Invalidate();
+        ScrollBarRelease();
     }
     TWinControl::MouseUp(Button, Shift, X, Y);
 }

@@ -11,7 +11,7 @@
 
 #include "platform/core/TStringList.h"
 #include "platform/ui/controls/TControlBevel.h"
-#include "platform/ui/controls/TScrollBarPart.h"
+#include "platform/ui/controls/TScrollHost.h"
 #include "platform/ui/controls/TWinControl.h"
 #include "platform/ui/lists/TOwnerDrawState.h"
 
@@ -24,7 +24,7 @@ WZ_ENUM(TListBoxStyle, lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable)
 using TDrawItemEvent =
     TMethodPointer<void(TWinControl* Control, int Index, const TRect& Rect, TOwnerDrawState State)>;
 
-class TCustomListBox : public TWinControl, public TControlBevel {
+class TCustomListBox : public TWinControl, public TControlBevel, public TScrollHost {
     WZ_CLASS(TCustomListBox, TWinControl)
 
 public:
@@ -89,6 +89,12 @@ private:
     TRect InsideBevel() const;
     // The scroll bar placed along the right of the items, with the items' range.
     TScrollBarPart& ScrollBar();
+    // Vertical only.
+    TScrollBarPart* ScrollBarAt(bool Vertical) override {
+        return Vertical ? &ScrollBar() : nullptr;
+    }
+    void ScrollTo(bool, int Position) override { SetTopIndex(Position); }
+    void ScrollBarChanged() override { Invalidate(); }
 
     std::unique_ptr<TStringList> FItems;
     std::unique_ptr<TCanvas> FCanvas;
