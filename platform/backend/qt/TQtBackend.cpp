@@ -1,12 +1,14 @@
 #include "platform/backend/qt/TQtBackend.h"
 
 #include "platform/backend/qt/QtFontMap.h"
+#include "platform/backend/qt/TQtAccessibility.h"
 #include "platform/backend/qt/TQtPainter.h"
 #include "platform/backend/qt/TQtWindow.h"
 #include "platform/rtl/TScopeGuard.h"
 #include "platform/ui/window/Messages.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QClipboard>
 #include <QCursor>
 #include <QFontMetrics>
@@ -50,7 +52,7 @@ bool composeKeysOnly() {
 
 } // namespace
 
-TQtBackend::TQtBackend() {
+TQtBackend::TQtBackend() : FAccessibility(std::make_unique<TQtAccessibility>(*this)) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     FFocusConnection = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
                                         [this](QWindow* focus) { FocusWindowChanged(focus); });
@@ -64,6 +66,7 @@ void TQtBackend::Shutdown() {
     if (FShutDown)
         return;
     FShutDown = true;
+    FAccessibility.reset();
     QObject::disconnect(FFocusConnection);
     FSink = nullptr;
     FTimers.clear();
@@ -449,6 +452,9 @@ void TQtBackend::ProcessNativeEvents(bool Wait) {
     // Outside every window's events: the windows the layer destroyed can go now.
     FRetired.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What the layer changed since the loop last asked, before it waits for more.
+    if (QAccessible::isActive())
+        FAccessibility->Update();
     QCoreApplication::processEvents(Wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
 }
 

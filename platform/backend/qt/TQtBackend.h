@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class TQtAccessibility;
 class TQtWindow;
 
 class TQtBackend final : public TBackend {
@@ -88,6 +89,8 @@ private:
 
     TBackendSink* FSink = nullptr;
     bool FShutDown = false;
+    // The windows' accessibility tree; it reports changes only while a reader listens.
+    std::unique_ptr<TQtAccessibility> FAccessibility;
     std::unordered_map<HWND, std::unique_ptr<TQtWindow>> FWindows;
     // Destroyed windows wait here until the loop runs again: the layer may destroy a window
     // from inside one of that window's own events.

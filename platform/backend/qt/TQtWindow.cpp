@@ -6,6 +6,7 @@
 #include "platform/backend/qt/TQtPopupGrab.h"
 #include "platform/ui/window/Messages.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
@@ -366,4 +367,8 @@ void TQtWindow::InputMethodChanged() {
         emit focusObjectChanged(this);
     }
     QGuiApplication::inputMethod()->update(Qt::ImQueryInput | Qt::ImEnabled | Qt::ImHints);
+}
+
+QAccessibleInterface* TQtWindow::accessibleRoot() const {
+    return FRetired ? nullptr : QAccessible::queryAccessibleInterface(const_cast<TQtWindow*>(this));
 }

@@ -44,6 +44,8 @@ public:
     void InputMethodChanged();
 
     bool event(QEvent* Event) override;
+    // The node of the layer's window (platform/backend/qt/TQtAccessibility.h).
+    QAccessibleInterface* accessibleRoot() const override;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;

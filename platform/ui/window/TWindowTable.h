@@ -36,7 +36,6 @@ public:
     void SetExceptionSink(TLoopExceptionSink* Sink) { FExceptionSink = Sink; }
     TLoopExceptionSink* ExceptionSink() const { return FExceptionSink; }
 
-protected:
     // Runs a handler on behalf of the loop, handing an exception that escapes it to the sink.
     template <class F> void Guarded(F&& Body) {
         try {
