@@ -11,11 +11,11 @@ using namespace std::chrono;
 namespace {
 
 constexpr TEraInfo eras[] = {
-    {TEra::Meiji, "明治", 'M', year{1868} / January / 25},
-    {TEra::Taisho, "大正", 'T', year{1912} / July / 30},
-    {TEra::Showa, "昭和", 'S', year{1926} / December / 25},
-    {TEra::Heisei, "平成", 'H', year{1989} / January / 8},
-    {TEra::Reiwa, "令和", 'R', year{2019} / May / 1},
+    {TEra::Meiji, "明治", 'M', U'㍾', year{1868} / January / 25},
+    {TEra::Taisho, "大正", 'T', U'㍽', year{1912} / July / 30},
+    {TEra::Showa, "昭和", 'S', U'㍼', year{1926} / December / 25},
+    {TEra::Heisei, "平成", 'H', U'㍻', year{1989} / January / 8},
+    {TEra::Reiwa, "令和", 'R', U'㋿', year{2019} / May / 1},
 };
 
 constexpr sys_days gregorianAdoption{year{1873} / January / 1};

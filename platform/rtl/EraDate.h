@@ -20,6 +20,7 @@ struct TEraInfo {
     TEra Era;
     std::string_view Name; // 明治
     char Letter;           // 'M', as forms abbreviate it (M45.7.29)
+    char32_t Square;       // ㍾, the name as one character of the Japanese character sets
     std::chrono::year_month_day FirstDay;
 };
 

@@ -1,3 +1,4 @@
+#include "tests/fuzz/DateParserFuzzTarget.h"
 #include "tests/fuzz/DateTableFuzzTarget.h"
 #include "tests/fuzz/EditFuzzTarget.h"
 #include "tests/fuzz/ReaderFuzzTarget.h"
@@ -56,6 +57,10 @@ TEST(FuzzCorpus, EditProgramsKeepTheEditWhole) {
 
 TEST(FuzzCorpus, KeptFilesReadAsDatesOrFailNamingTheLine) {
     replayCorpus(WZ_CORPUS_DIR "/datetable", RunDateTableOnce);
+}
+
+TEST(FuzzCorpus, DateTextsReadConsistently) {
+    replayCorpus(WZ_CORPUS_DIR "/date", RunDateParserOnce);
 }
 
 TEST(FuzzCorpus, EveryClassWritesAndReadsBackWhatItHolds) {
