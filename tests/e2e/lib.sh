@@ -5,6 +5,7 @@
 #   . "$(dirname "$0")/lib.sh"
 #   e2e_start_display [WM]       # Xvfb on a free display, a window manager, a session bus
 #   e2e_start_ibus anthy         # optional: an input method of its own, for Qt (QT_IM_MODULE)
+#   e2e_start_accessibility_bus  # optional: the accessibility bus, switched on as a reader does
 #   e2e_start_program BIN        # sets E2E_PROGRAM_PID
 #   wid=$(e2e_wait_window Form1)
 #   e2e_wait_exit "$E2E_PROGRAM_PID" 10; echo "exit code $E2E_EXIT_CODE"
@@ -321,6 +322,31 @@ e2e_start_session_bus() {
     --address="unix:path=$E2E_TMP/session-bus" >"$out" || e2e_fail "no D-Bus session"
   e2e_track "$(sed -n 2p "$out")"
   export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$out")
+}
+
+# e2e_start_accessibility_bus: the accessibility bus of the test's own session (at-spi's bus
+# launcher, which starts the bus and its registry), switched on as a screen reader switches it
+# on: org.a11y.Status IsEnabled and ScreenReaderEnabled set to true. Programs started afterwards
+# put their accessibility tree on it.
+e2e_start_accessibility_bus() {
+  e2e_start_session_bus
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/at-spi.log" 2>&1 &
+  local launcher=$!
+  e2e_track "$launcher"
+  e2e_a11y_bus_up() {
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+      --method org.a11y.Bus.GetAddress >/dev/null 2>&1
+  }
+  e2e_poll 20 e2e_a11y_bus_up || e2e_fail "no accessibility bus (see $E2E_TMP/at-spi.log)"
+  # The bus and the registry the launcher started, ended by their ids before it.
+  local child
+  for child in $(pgrep -P "$launcher"); do e2e_track "$child"; done
+  local property
+  for property in IsEnabled ScreenReaderEnabled; do
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+      --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" '<true>' \
+      >/dev/null || e2e_fail "the accessibility bus does not take $property"
+  done
 }
 
 # e2e_start_ibus ENGINE: a D-Bus session and an ibus daemon of the test's own, with ENGINE the
