@@ -87,9 +87,8 @@ public:
     // The five buttons' OnClick.
     void btnMoveYearMonthClick(TObject* Sender);
 
-    void Dispatch(TMessage& Message) override;
-
 protected:
+    void Dispatch(TMessage& Message) override;
     void CreateParams(TCreateParams& Params) override;
     void DoCreate() override;
     void DoShow() override;

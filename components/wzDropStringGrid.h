@@ -144,9 +144,8 @@ public:
     int EditDefaultRightIndent() const { return FEditDefaultRightIndent; }
     TwzgVertAlignment EditDefaultVertAlignment() const { return FEditDefaultVertAlignment; }
 
-    void Dispatch(TMessage& Message) override;
-
 protected:
+    void Dispatch(TMessage& Message) override;
     TInplaceEdit* CreateEditor() override;
     TEditStyle GetEditStyle(int ACol, int ARow) override;
     // Raises OnInplaceCanEditShow while the editor shows; the event cannot veto.

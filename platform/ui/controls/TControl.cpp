@@ -4,6 +4,8 @@
 #include "platform/ui/controls/TWindowProcHook.h"
 #include "platform/ui/window/TWindowManager.h"
 
+#include <utility>
+
 WZ_REGISTER(TControl) {
     Published.Property("Left", &TControl::Left, &TControl::SetLeft);
     Published.Property("Top", &TControl::Top, &TControl::SetTop);
@@ -331,81 +333,66 @@ void TControl::WndProc(TMessage& Message) {
 }
 
 void TControl::Dispatch(TMessage& Message) {
-    auto pos = [&] { return TPoint{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}; };
-    TShiftState keys = KeysToShiftState(Message.WParam);
-    switch (Message.Msg) {
-    case WM_LBUTTONDOWN:
-        DoMouseDown(Message, mbLeft, keys);
+    if (const TMouseMessage mouse = MouseMessageOf(Message.Msg); mouse.Action != maNone) {
+        MouseMessage(Message, mouse);
         return;
-    case WM_RBUTTONDOWN:
-        DoMouseDown(Message, mbRight, keys);
+    }
+    // The notices a control hears from itself, its parent and the window manager.
+    using TNotice = void (TControl::*)();
+    static constexpr std::pair<UINT, TNotice> notices[] = {
+        {CM_MOUSEENTER, &TControl::MouseEnter},
+        {CM_MOUSELEAVE, &TControl::MouseLeave},
+        {CM_FONTCHANGED, &TControl::FontChanged},
+        {CM_COLORCHANGED, &TControl::ColorChanged},
+        {CM_TEXTCHANGED, &TControl::TextChanged},
+        {CM_ENABLEDCHANGED, &TControl::EnabledChanged},
+        {CM_VISIBLECHANGED, &TControl::VisibleChanged},
+        {CM_PARENTFONTCHANGED, &TControl::ParentFontChanged},
+        {CM_PARENTCOLORCHANGED, &TControl::ParentColorChanged},
+        {WM_CANCELMODE, &TControl::CancelMouseMode},
+        {CM_CANCELMODE, &TControl::CancelMouseMode},
+    };
+    for (const auto& [msg, notice] : notices) {
+        if (msg == Message.Msg) {
+            (this->*notice)();
+            return;
+        }
+    }
+    DefaultHandler(Message);
+}
+
+void TControl::MouseMessage(TMessage& Message, TMouseMessage Mouse) {
+    const TShiftState keys = KeysToShiftState(Message.WParam);
+    switch (Mouse.Action) {
+    case maPress:
+        DoMouseDown(Message, Mouse.Button, keys);
         return;
-    case WM_MBUTTONDOWN:
-        DoMouseDown(Message, mbMiddle, keys);
-        return;
-    case WM_LBUTTONDBLCLK: {
-        if (FControlStyle.Contains(csDoubleClicks)) {
-            DblClick();
-            DoMouseDown(Message, mbLeft, keys + TShiftState{ssDouble});
+    case maDoubleClick:
+        // A left double click is a click of its own only where the class takes double clicks.
+        if (Mouse.Button != mbLeft || FControlStyle.Contains(csDoubleClicks)) {
+            if (Mouse.Button == mbLeft)
+                DblClick();
+            DoMouseDown(Message, Mouse.Button, keys + TShiftState{ssDouble});
         } else {
             DoMouseDown(Message, mbLeft, keys);
         }
         return;
-    }
-    case WM_RBUTTONDBLCLK:
-        DoMouseDown(Message, mbRight, keys + TShiftState{ssDouble});
+    case maRelease:
+        DoMouseUp(Message, Mouse.Button);
         return;
-    case WM_LBUTTONUP:
-        DoMouseUp(Message, mbLeft);
+    case maMove:
+        MouseMove(keys, GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
         return;
-    case WM_RBUTTONUP:
-        DoMouseUp(Message, mbRight);
-        return;
-    case WM_MBUTTONUP:
-        DoMouseUp(Message, mbMiddle);
-        return;
-    case WM_MOUSEMOVE: {
-        TPoint p = pos();
-        MouseMove(keys, p.X, p.Y);
+    case maNone:
         return;
     }
-    case CM_MOUSEENTER:
-        MouseEnter();
-        return;
-    case CM_MOUSELEAVE:
-        MouseLeave();
-        return;
-    case CM_FONTCHANGED:
-        FontChanged();
-        return;
-    case CM_COLORCHANGED:
-        ColorChanged();
-        return;
-    case CM_TEXTCHANGED:
-        TextChanged();
-        return;
-    case CM_ENABLEDCHANGED:
-        EnabledChanged();
-        return;
-    case CM_VISIBLECHANGED:
-        VisibleChanged();
-        return;
-    case CM_PARENTFONTCHANGED:
-        ParentFontChanged();
-        return;
-    case CM_PARENTCOLORCHANGED:
-        ParentColorChanged();
-        return;
-    case WM_CANCELMODE:
-    case CM_CANCELMODE:
-        if (MouseCapture())
-            SetMouseCapture(false);
-        FControlState.Exclude(csLButtonDown);
-        FControlState.Exclude(csClicked);
-        return;
-    default:
-        DefaultHandler(Message);
-    }
+}
+
+void TControl::CancelMouseMode() {
+    if (MouseCapture())
+        SetMouseCapture(false);
+    FControlState.Exclude(csLButtonDown);
+    FControlState.Exclude(csClicked);
 }
 
 void TControl::DefaultHandler(TMessage&) {}

@@ -23,6 +23,7 @@
 #include "platform/ui/graphics/TFont.h"
 #include "platform/ui/window/Handles.h"
 #include "platform/ui/window/Messages.h"
+#include "platform/ui/window/MouseMessages.h"
 #include "platform/ui/window/ShiftState.h"
 
 #include <memory>
@@ -146,10 +147,12 @@ public:
 
     // Part of the message path; public so that a replaced WindowProc can pass messages on.
     virtual void WndProc(TMessage& Message);
-    virtual void Dispatch(TMessage& Message);
     virtual void DefaultHandler(TMessage& Message);
 
 protected:
+    // Routes a message to its hook; only WndProc calls it, and an override passes on what it
+    // does not handle to its parent class's.
+    virtual void Dispatch(TMessage& Message);
     virtual void Click();
     virtual void DblClick();
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -188,6 +191,10 @@ protected:
 
 private:
     void FontChange(TObject* Sender);
+    // A mouse message, read through the one table of them.
+    void MouseMessage(TMessage& Message, TMouseMessage Mouse);
+    // The mouse is taken away (a popup, a modal loop): no capture, no click under way.
+    void CancelMouseMode();
     void DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Shift);
     void DoMouseUp(TMessage& Message, TMouseButton Button);
     void ParentFontChanged();

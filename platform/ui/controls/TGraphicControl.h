@@ -12,9 +12,9 @@ public:
     ~TGraphicControl() override;
 
     TCanvas* Canvas() const { return FCanvas.get(); }
-    void Dispatch(TMessage& Message) override;
 
 protected:
+    void Dispatch(TMessage& Message) override;
     virtual void Paint() {}
 
 private:

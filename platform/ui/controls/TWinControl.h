@@ -92,7 +92,6 @@ public:
     TKeyEvent OnKeyUp;
     TKeyPressEvent OnKeyPress;
 
-    void Dispatch(TMessage& Message) override;
     void DefaultHandler(TMessage& Message) override;
 
     // Paints the control, its graphic children and its windowed children onto Painter; Clip
@@ -103,6 +102,7 @@ public:
     TPoint SurfaceClientOrigin();
 
 protected:
+    void Dispatch(TMessage& Message) override;
     virtual void CreateParams(TCreateParams& Params);
     virtual void CreateWnd();
     virtual void DestroyWnd();

@@ -87,10 +87,10 @@ public:
 
     TNotifyEvent OnChange;
 
-    void Dispatch(TMessage& Message) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
 protected:
+    void Dispatch(TMessage& Message) override;
     void CreateParams(TCreateParams& Params) override;
     void KeyDown(int& Key, TShiftState Shift) override;
     void KeyPress(Char& Key) override;

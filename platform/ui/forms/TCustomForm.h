@@ -100,9 +100,8 @@ public:
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
-    void Dispatch(TMessage& Message) override;
-
 protected:
+    void Dispatch(TMessage& Message) override;
     void CreateParams(TCreateParams& Params) override;
     TRect NonClientExtents() const override;
     void Loaded() override;

@@ -141,9 +141,8 @@ public:
     TGetEditEvent OnGetEditText;
     TSetEditEvent OnSetEditText;
 
-    void Dispatch(TMessage& Message) override;
-
 protected:
+    void Dispatch(TMessage& Message) override;
     // The in-place editor's hooks.
     virtual TInplaceEdit* CreateEditor();
     virtual bool CanEditShow();

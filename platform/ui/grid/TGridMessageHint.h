@@ -25,9 +25,8 @@ public:
     void Cancel();
     bool Pending() const { return FPending; }
 
-    void Dispatch(TMessage& Message) override;
-
 protected:
+    void Dispatch(TMessage& Message) override;
     void CreateParams(TCreateParams& Params) override;
     bool ActivatesOnShow() const override { return false; }
     void PaintWindow(HDC DC) override;

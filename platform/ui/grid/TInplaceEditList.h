@@ -67,9 +67,8 @@ public:
     // Raised with the grid as sender.
     TNotifyEvent OnEditButtonClick;
 
-    void Dispatch(TMessage& Message) override;
-
 protected:
+    void Dispatch(TMessage& Message) override;
     void CreateWnd() override;
     void UpdateContents() override;
     void KeyDown(int& Key, TShiftState Shift) override;

@@ -59,9 +59,8 @@ public:
 
     TDrawItemEvent OnDrawItem;
 
-    void Dispatch(TMessage& Message) override;
-
 protected:
+    void Dispatch(TMessage& Message) override;
     void KeyDown(int& Key, TShiftState Shift) override;
     void KeyPress(Char& Key) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;

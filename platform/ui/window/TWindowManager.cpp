@@ -3,6 +3,7 @@
 #include "platform/rtl/TScopeGuard.h"
 #include "platform/ui/controls/TWinControl.h"
 #include "platform/ui/forms/TCustomForm.h"
+#include "platform/ui/window/MouseMessages.h"
 #include "platform/ui/window/TInputContext.h"
 
 #include <algorithm>
@@ -223,23 +224,15 @@ void TWindowManager::NativeMouse(HWND Wnd, TNativeMouseKind Kind, TMouseButton B
             if (!target->Enabled())
                 return;
         }
-        UINT msg = WM_MOUSEMOVE;
-        bool dbl = Kind == nmDoubleClick && target->ControlStyle().Contains(csDoubleClicks);
-        switch (Kind) {
-        case nmPress:
-        case nmDoubleClick:
-            msg = Button == mbLeft    ? (dbl ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN)
-                  : Button == mbRight ? (dbl ? WM_RBUTTONDBLCLK : WM_RBUTTONDOWN)
-                                      : (dbl ? WM_MBUTTONDBLCLK : WM_MBUTTONDOWN);
-            break;
-        case nmRelease:
-            msg = Button == mbLeft ? WM_LBUTTONUP : Button == mbRight ? WM_RBUTTONUP : WM_MBUTTONUP;
-            break;
-        case nmMove:
+        // A double click reaches only a control that takes double clicks; others get a press.
+        const bool dbl = Kind == nmDoubleClick && target->ControlStyle().Contains(csDoubleClicks);
+        const TMouseAction action = Kind == nmMove      ? maMove
+                                    : Kind == nmRelease ? maRelease
+                                    : dbl               ? maDoubleClick
+                                                        : maPress;
+        if (action == maMove)
             TrackMouseControl(target);
-            break;
-        }
-        DeliverMouse(target, msg, Shift, screen);
+        DeliverMouse(target, MouseMessageFor(action, Button), Shift, screen);
     });
 }
 
