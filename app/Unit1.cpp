@@ -84,6 +84,11 @@ String TwzMyDropStringGrid::EditorRefusal() {
     return String();
 }
 
+String TwzMyDropStringGrid::OpenEditorRefusal() {
+    TwzInplaceEdit* editor = InplaceEditor();
+    return EditorMode() && editor && editor->Visible() ? EditorRefusal() : String();
+}
+
 void TForm1::FormCreate(TObject*) {
     // The popup calendar, made once and hidden; it lives as long as the form.
     if (!CalForm) {
@@ -119,6 +124,7 @@ void TForm1::FormCreate(TObject*) {
 
     // Every change of a cell's text, typed or picked, may leave other dates to keep.
     wzDropGrid1->OnSetEditText = TSetEditEvent(this, &TForm1::GridSetEditText);
+    OnCloseQuery = TCloseQueryEvent(this, &TForm1::FormCloseQuery);
 }
 
 void TForm1::GridGetEditStyle(TObject*, int ACol, int, TEditStyle& EditStyle) {

@@ -36,6 +36,10 @@ protected:
     void KeyDown(int& Key, TShiftState Shift) override;
     // A whole date that does not exist (13月, 2月30日, year 0) is refused as a partly typed one is.
     String EditorRefusal() override;
+
+public:
+    // Why the open editor's value cannot be kept, empty when it can or when no editor shows.
+    String OpenEditorRefusal();
 };
 
 class TForm1 : public TForm {
@@ -76,6 +80,8 @@ private:
     void GridEditButtonClick(TObject* Sender, int ACol, int ARow, const TRect& ARect);
     void CalFormClose(TObject* Sender, TCloseAction& Action);
     void GridSetEditText(TObject* Sender, int ACol, int ARow, const String& Value);
+    // A close keeps the open editor's date, and asks before it drops one that cannot be kept.
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
     // Opens the popup below the cell on the editor's date, or closes it when it is open.
     void ToggleCalendar(TWinControl* Grid, const TRect& ARect);
 
@@ -84,6 +90,7 @@ private:
     std::unique_ptr<TDateStore> FDateStore;
     TDateRows FSavedDates;
     String FSaveError;
+    bool FCloseAgreed = false;
 };
 
 extern TForm1* Form1;

@@ -84,6 +84,35 @@ void TForm1::SaveDates() {
     }
 }
 
+namespace {
+
+bool userAgrees(const String& question) {
+    return MessageDlg(Application->Title(), question, {{"はい", mrYes}, {"いいえ", mrNo}}, 1) ==
+           mrYes;
+}
+
+} // namespace
+
+// The grid's parent-form hook has closed and reopened the editor before this runs, so a date
+// typed into the open editor is in its cell, and saved, by now. The hook asks before the
+// platform's close does, so one close asks twice: the user is asked once.
+void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
+    if (FCloseAgreed)
+        return;
+    if (!wzDropGrid1->OpenEditorRefusal().empty() &&
+        !userAgrees("入力中の日付は不完全です。破棄して閉じますか？")) {
+        CanClose = false;
+        return;
+    }
+    SaveDates();
+    if (!FSaveError.empty() &&
+        !userAgrees("日付を保存できません（" + FSaveError + "）。保存せずに閉じますか？")) {
+        CanClose = false;
+        return;
+    }
+    FCloseAgreed = true;
+}
+
 void TForm1::GridSetEditText(TObject*, int, int, const String&) {
     SaveDates();
 }

@@ -104,6 +104,9 @@ public:
     void RequestClose(HWND Wnd);
     // The window system closes the popup Wnd by itself, as on a press outside the application.
     void DismissPopup(HWND Wnd);
+    // Input that arrives while a modal loop waits (a dialog's answer): Action runs at the next
+    // ProcessNativeEvents.
+    void Later(std::function<void()> Action) { FPending.push_back(std::move(Action)); }
     void UserSetBounds(HWND Wnd, const TRect& Bounds);
 
     // Paints the window now (whole surface) and returns what was drawn.

@@ -22,6 +22,8 @@ using TModalResult = int;
 constexpr TModalResult mrNone = 0;
 constexpr TModalResult mrOk = 1;
 constexpr TModalResult mrCancel = 2;
+constexpr TModalResult mrYes = 6;
+constexpr TModalResult mrNo = 7;
 
 class TCustomForm : public TWinControl {
     WZ_CLASS(TCustomForm, TWinControl)
