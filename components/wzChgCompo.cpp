@@ -1,8 +1,7 @@
 #include "components/wzChgCompo.h"
 
 #include "platform/core/TMemoryStream.h"
-#include "platform/rtl/TScopeGuard.h"
-#include "platform/ui/controls/TControl.h"
+#include "platform/ui/TControl.h"
 
 #include <vector>
 
@@ -36,10 +35,12 @@ TComponent* ChangeComponent(TComponent* OldComponent, TComponentClass NewClass) 
         // to its parent sees what its constructor and the parent gave it.
         if (auto* control = dynamic_cast<TControl*>(newComponent)) {
             auto* oldControl = dynamic_cast<TControl*>(OldComponent);
-            // The old one is still whole: a failure leaves things as they were.
-            TScopeGuard undo([&] { newComponent->Free(); });
-            control->SetParent(oldControl ? oldControl->Parent() : nullptr);
-            undo.Dismiss();
+            try {
+                control->SetParent(oldControl ? oldControl->Parent() : nullptr);
+            } catch (...) {
+                newComponent->Free(); // the old one is still whole: leave things as they were
+                throw;
+            }
         }
 
         // The name becomes free, and the owner's field nil.

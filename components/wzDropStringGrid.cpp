@@ -1,11 +1,9 @@
 #include "components/wzDropStringGrid.h"
 
-#include "platform/rtl/TScopeGuard.h"
-#include "platform/ui/controls/TControlCanvas.h"
-#include "platform/ui/controls/TWindowProcHook.h"
-#include "platform/ui/forms/TCustomForm.h"
-#include "platform/ui/graphics/TCanvasDCScope.h"
-#include "platform/ui/window/WinApi.h"
+#include "platform/ui/TControlCanvas.h"
+#include "platform/ui/TCustomForm.h"
+#include "platform/ui/TWindowProcHook.h"
+#include "platform/ui/WinApi.h"
 
 WZ_REGISTER(TwzInplaceEdit) {}
 
@@ -69,11 +67,9 @@ void TwzInplaceEditList::DropDown() {
     const int aRow = FGrid->Row();
     if (FGrid->GetEditStyle(aCol, aRow) != esPickList)
         return;
-    const bool survived = Survives([&] {
-        FGrid->Raise(FGrid->FOnDropDownList, FGrid, aCol, aRow, FGrid->CellRect(aCol, aRow),
-                     defaultAction);
-    });
-    if (!survived || !defaultAction)
+    FGrid->Raise(FGrid->FOnDropDownList, FGrid, aCol, aRow, FGrid->CellRect(aCol, aRow),
+                 defaultAction);
+    if (!defaultAction || Freed())
         return;
     TCustomListBox* list = PickList();
     list->SetBevelKind(bkFlat);
@@ -342,11 +338,19 @@ void TwzDropStringGrid::UpdateEditTopIndent() {
         return;
     const TRect r = CurrentCellRect();
     const HWND wnd = FInpEdit->Handle();
-    const HDC dc = GetDC(wnd);
-    const TScopeGuard release([&] { ReleaseDC(wnd, dc); });
+    struct TDeviceContext {
+        HWND Wnd;
+        HDC DC;
+        ~TDeviceContext() { ReleaseDC(Wnd, DC); }
+    } dc{wnd, GetDC(wnd)};
     {
         TControlCanvas canvas;
-        const TCanvasDCScope scope(canvas, dc);
+        canvas.SetHandle(dc.DC);
+        canvas.Lock();
+        struct TUnlock {
+            TCanvas& Canvas;
+            ~TUnlock() { Canvas.Unlock(); }
+        } unlock{canvas};
         canvas.SetFont(FInpEdit->Font());
         FEditTextHeight = canvas.TextHeight("Hg");
     }

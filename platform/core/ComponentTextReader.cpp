@@ -5,7 +5,6 @@
 
 #include "platform/core/ComponentTextParser.h"
 #include "platform/core/TFiler.h"
-#include "platform/rtl/TScopeGuard.h"
 
 #include <exception>
 #include <limits>
@@ -239,11 +238,14 @@ private:
         FPending = &prop;
         FPendingName = prop.Path.back();
         FPendingHandled = false;
-        {
-            const TScopeGuard clearPending([&] { FPending = nullptr; });
+        try {
             if (persistent)
                 wrap(prop.Value.Pos, [&] { CallDefineProperties(persistent, this); });
+        } catch (...) {
+            FPending = nullptr;
+            throw;
         }
+        FPending = nullptr;
         if (!FPendingHandled)
             failAt(prop.Pos, "Property " + name + " does not exist in " + object->ClassName());
     }
@@ -404,17 +406,7 @@ TComponent* ReadComponentText(std::string_view Text, TComponent* Instance, TComp
 
     TTextReader reader(Instance);
     reader.BeginLoading(Instance);
-    {
-        TScopeGuard undo([&] {
-            for (auto it = reader.Created.rbegin(); it != reader.Created.rend(); ++it)
-                (*it)->Free();
-            if (createdRoot) {
-                Instance->Free();
-            } else {
-                Instance->SetComponentStateItem(csReading, false);
-                Instance->SetComponentStateItem(csLoading, false);
-            }
-        });
+    try {
         try {
             if (!node.Name.empty())
                 Instance->SetName(node.Name);
@@ -422,14 +414,24 @@ TComponent* ReadComponentText(std::string_view Text, TComponent* Instance, TComp
             failAt(node.Pos, e.Message());
         }
         reader.ApplyObject(node, Instance);
-        undo.Dismiss();
+    } catch (...) {
+        for (auto it = reader.Created.rbegin(); it != reader.Created.rend(); ++it)
+            (*it)->Free();
+        if (createdRoot) {
+            Instance->Free();
+        } else {
+            Instance->SetComponentStateItem(csReading, false);
+            Instance->SetComponentStateItem(csLoading, false);
+        }
+        throw;
     }
-    // A component made here reaches the caller only whole; the others keep what they got.
-    TScopeGuard freeCreated([&] {
+    try {
+        reader.FinishLoading();
+    } catch (...) {
+        // A component made here reaches the caller only whole; the others keep what they got.
         if (createdRoot)
             Instance->Free();
-    });
-    reader.FinishLoading();
-    freeCreated.Dismiss();
+        throw;
+    }
     return Instance;
 }

@@ -1,7 +1,6 @@
 #include "platform/core/Rtti.h"
 
 #include "platform/core/TComponent.h"
-#include "platform/rtl/TScopeGuard.h"
 
 #include <algorithm>
 #include <map>
@@ -125,9 +124,12 @@ TComponent* TClassInfo::Create(TComponent* AOwner) const {
     if (!Creator)
         throw EComponentError("Cannot create an instance of " + Name);
     TComponent* instance = Creator(AOwner);
-    TScopeGuard undo([&] { instance->Free(); });
-    instance->AfterConstruction();
-    undo.Dismiss();
+    try {
+        instance->AfterConstruction();
+    } catch (...) {
+        instance->Free();
+        throw;
+    }
     return instance;
 }
 

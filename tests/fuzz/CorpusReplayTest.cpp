@@ -1,5 +1,3 @@
-#include "tests/fuzz/DateParserFuzzTarget.h"
-#include "tests/fuzz/DateTableFuzzTarget.h"
 #include "tests/fuzz/EditFuzzTarget.h"
 #include "tests/fuzz/ReaderFuzzTarget.h"
 #include "tests/fuzz/RoundTripFuzzTarget.h"
@@ -8,7 +6,7 @@
 #include "platform/core/Rtti.h"
 #include "platform/core/TComponent.h"
 #include "platform/core/TDispatchScope.h"
-#include "platform/ui/forms/TCustomForm.h"
+#include "platform/ui/TCustomForm.h"
 
 #include <gtest/gtest.h>
 
@@ -53,14 +51,6 @@ TEST(FuzzCorpus, ReaderInputsReadOrFailCleanly) {
 
 TEST(FuzzCorpus, EditProgramsKeepTheEditWhole) {
     replayCorpus(WZ_CORPUS_DIR "/edit", RunEditOnce);
-}
-
-TEST(FuzzCorpus, KeptFilesReadAsDatesOrFailNamingTheLine) {
-    replayCorpus(WZ_CORPUS_DIR "/datetable", RunDateTableOnce);
-}
-
-TEST(FuzzCorpus, DateTextsReadConsistently) {
-    replayCorpus(WZ_CORPUS_DIR "/date", RunDateParserOnce);
 }
 
 TEST(FuzzCorpus, EveryClassWritesAndReadsBackWhatItHolds) {

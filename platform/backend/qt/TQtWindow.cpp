@@ -3,10 +3,8 @@
 #include "platform/backend/qt/QtKeys.h"
 #include "platform/backend/qt/TQtBackend.h"
 #include "platform/backend/qt/TQtPainter.h"
-#include "platform/backend/qt/TQtPopupGrab.h"
-#include "platform/ui/window/Messages.h"
+#include "platform/ui/Messages.h"
 
-#include <QAccessible>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
@@ -76,8 +74,7 @@ Qt::InputMethodHints hintsOf(TImeMode Mode) {
 TQtWindow::TQtWindow(TQtBackend& Backend, HWND Wnd, const TNativeWindowParams& Params,
                      QWindow* Owner)
     : FBackend(Backend), FHandle(Wnd),
-      FLook(QtWindowLookFor(Params.Style, Params.ExStyle, Params.ClassStyle, Owner != nullptr)),
-      FFrame(Backend.FrameExtents(0, Params)) {
+      FLook(QtWindowLookFor(Params.Style, Params.ExStyle, Params.ClassStyle, Owner != nullptr)) {
     setFlags(FLook.Flags);
     if (Owner != nullptr)
         setTransientParent(Owner);
@@ -95,23 +92,7 @@ void TQtWindow::SetMouseGrab(bool Grab) {
     if (Grab == FMouseGrab)
         return;
     FMouseGrab = Grab;
-    TQtPopupGrab& popupGrab = FBackend.PopupGrab();
-    if (Grab) {
-        // A popup's grab brings this window's events already.
-        if (popupGrab.MayGrabFor(*this))
-            FNativeGrab = setMouseGrabEnabled(true);
-        return;
-    }
-    if (!FNativeGrab)
-        return;
-    FNativeGrab = false;
-    if (!popupGrab.Holds(*this))
-        setMouseGrabEnabled(false);
-}
-
-bool TQtWindow::KeepGrabForLayer() {
-    FNativeGrab = FMouseGrab && !FRetired;
-    return FNativeGrab;
+    setMouseGrabEnabled(Grab);
 }
 
 void TQtWindow::SetSurfaceBounds(const TRect& Bounds) {
@@ -149,40 +130,14 @@ void TQtWindow::ReportMouse(QMouseEvent* Event, TNativeMouseKind Kind) {
     TMouseButton button = mbLeft;
     if (Kind != nmMove && !mouseButtonOf(Event->button(), button))
         return;
-    HWND target = FHandle;
-    QPoint pos = Event->position().toPoint();
-    if (!RouteGrabbed(Event, Kind, target, pos))
-        return;
+    const QPoint pos = Event->position().toPoint();
     TShiftState shift = QtShiftState(Event->modifiers(), Event->buttons());
     if (Kind == nmDoubleClick)
         shift.Include(ssDouble);
-    sink->NativeMouse(target, Kind, button, shift, {pos.x(), pos.y()});
-}
-
-bool TQtWindow::RouteGrabbed(QMouseEvent* Event, TNativeMouseKind Kind, HWND& Target, QPoint& Pos) {
-    TQtPopupGrab& popupGrab = FBackend.PopupGrab();
-    if (!popupGrab.Holds(*this) || QRect(QPoint(), size()).contains(Pos))
-        return true;
-    const QPoint global = Event->globalPosition().toPoint();
-    if (TQtWindow* under = TQtPopupGrab::WindowAt(global, this)) {
-        Target = under->Handle();
-        Pos = global - under->geometry().topLeft();
-        return true;
-    }
-    // Outside every window of the application: the layer's capture takes it as it comes.
-    if (FMouseGrab)
-        return true;
-    if (IsPopup() && (Kind == nmPress || Kind == nmDoubleClick)) {
-        // The press that closes a menu on any desktop; the window system leaves it to us.
-        if (TBackendSink* sink = Sink())
-            sink->NativePopupDismissed(FHandle);
-    }
-    return false;
+    sink->NativeMouse(FHandle, Kind, button, shift, {pos.x(), pos.y()});
 }
 
 void TQtWindow::mousePressEvent(QMouseEvent* Event) {
-    if (FBackend.PopupGrab().SwallowsPress(*this, *Event))
-        return;
     const QPoint pos = Event->position().toPoint();
     const ulong interval =
         static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
@@ -200,8 +155,6 @@ void TQtWindow::mousePressEvent(QMouseEvent* Event) {
 }
 
 void TQtWindow::mouseReleaseEvent(QMouseEvent* Event) {
-    if (FBackend.PopupGrab().SwallowsRelease(*Event))
-        return;
     ReportMouse(Event, nmRelease);
 }
 
@@ -251,14 +204,7 @@ void TQtWindow::keyReleaseEvent(QKeyEvent* Event) {
 void TQtWindow::closeEvent(QCloseEvent* Event) {
     // The layer decides: the form's close query may refuse, and a closed form hides itself.
     Event->ignore();
-    TBackendSink* sink = Sink();
-    if (sink == nullptr)
-        return;
-    // A popup closed by the window system (Wayland's popup_done): for the layer it lost the
-    // activation, and its own handler decides.
-    if (IsPopup())
-        sink->NativePopupDismissed(FHandle);
-    else
+    if (TBackendSink* sink = Sink())
         sink->NativeCloseRequest(FHandle);
 }
 
@@ -367,8 +313,4 @@ void TQtWindow::InputMethodChanged() {
         emit focusObjectChanged(this);
     }
     QGuiApplication::inputMethod()->update(Qt::ImQueryInput | Qt::ImEnabled | Qt::ImHints);
-}
-
-QAccessibleInterface* TQtWindow::accessibleRoot() const {
-    return FRetired ? nullptr : QAccessible::queryAccessibleInterface(const_cast<TQtWindow*>(this));
 }

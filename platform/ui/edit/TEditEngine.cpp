@@ -1,4 +1,7 @@
 #include "platform/ui/edit/TEditEngine.h"
+
+#include "platform/ui/Messages.h"
+
 namespace {
 
 // A pasted line break would hide the rest of a one-line value: it becomes a space.
@@ -138,62 +141,62 @@ TEditResult TEditEngine::SetSelText(const String& Value) {
 }
 
 TEditResult TEditEngine::KeyDown(int Key, TShiftState Shift, TEditClipboard& Clipboard) {
-    const TEditKeyAction action = EditKeyAction(Key, Shift, FBuffer.SelLength() > 0);
-    switch (action.Command) {
-    case ekNone:
-        return {};
-    case ekCollapseStart:
-        FBuffer.SetSelStart(FBuffer.SelStart());
+    const bool shift = Shift.Contains(ssShift);
+    const bool ctrl = Shift.Contains(ssCtrl);
+    const int caret = FBuffer.Caret();
+    switch (Key) {
+    case VK_LEFT:
+        if (!shift && !ctrl && FBuffer.SelLength() > 0)
+            FBuffer.SetSelStart(FBuffer.SelStart());
+        else
+            FBuffer.MoveCaret(ctrl ? FBuffer.PreviousWordStart(caret) : caret - 1, shift);
         return Moved();
-    case ekCollapseEnd:
-        FBuffer.SetSelStart(FBuffer.SelStart() + FBuffer.SelLength());
+    case VK_RIGHT:
+        if (!shift && !ctrl && FBuffer.SelLength() > 0)
+            FBuffer.SetSelStart(FBuffer.SelStart() + FBuffer.SelLength());
+        else
+            FBuffer.MoveCaret(ctrl ? FBuffer.NextWordStart(caret) : caret + 1, shift);
         return Moved();
-    case ekCharLeft:
-    case ekCharRight:
-    case ekWordLeft:
-    case ekWordRight:
-    case ekLineStart:
-    case ekLineEnd:
-        FBuffer.MoveCaret(CaretTarget(action.Command), action.Extend);
+    case VK_HOME:
+        FBuffer.MoveCaret(0, shift);
         return Moved();
-    case ekDeleteBack:
+    case VK_END:
+        FBuffer.MoveCaret(FBuffer.Length(), shift);
+        return Moved();
+    case VK_BACK:
+        if (Shift.Contains(ssAlt))
+            return Undo();
         return DeleteBack();
-    case ekDeleteForward:
+    case VK_DELETE:
+        if (shift)
+            return Cut(Clipboard);
         return DeleteForward();
-    case ekUndo:
-        return Undo();
-    case ekCut:
-        return Cut(Clipboard);
-    case ekCopy:
-        Copy(Clipboard);
-        return Moved();
-    case ekPaste:
-        return Paste(Clipboard);
-    case ekSelectAll:
+    case VK_INSERT:
+        if (ctrl) {
+            Copy(Clipboard);
+            return Moved();
+        }
+        if (shift)
+            return Paste(Clipboard);
+        return {};
+    }
+    if (!ctrl || Shift.Contains(ssAlt))
+        return {};
+    switch (Key) {
+    case 'A':
         FBuffer.SelectAll();
         return Moved();
+    case 'C':
+        Copy(Clipboard);
+        return Moved();
+    case 'X':
+        return Cut(Clipboard);
+    case 'V':
+        return Paste(Clipboard);
+    case 'Z':
+        return Undo();
     }
     return {};
-}
-
-int TEditEngine::CaretTarget(TEditKeyCommand Move) const {
-    const int caret = FBuffer.Caret();
-    switch (Move) {
-    case ekCharLeft:
-        return caret - 1;
-    case ekCharRight:
-        return caret + 1;
-    case ekWordLeft:
-        return FBuffer.PreviousWordStart(caret);
-    case ekWordRight:
-        return FBuffer.NextWordStart(caret);
-    case ekLineStart:
-        return 0;
-    case ekLineEnd:
-        return FBuffer.Length();
-    default:
-        return caret;
-    }
 }
 
 TEditResult TEditEngine::KeyChar(const String& Text) {

@@ -3,11 +3,10 @@
 // steps is described in TCustomGrid.h.
 #include "platform/ui/grid/TCustomGrid.h"
 
-#include "platform/rtl/TScopeGuard.h"
-#include "platform/ui/forms/TCustomForm.h"
+#include "platform/ui/TCustomForm.h"
+#include "platform/ui/WinApi.h"
 #include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/grid/TInplaceEdit.h"
-#include "platform/ui/window/WinApi.h"
 
 const char* const SIncompleteValue = "入力が不完全です。Esc キーで元に戻せます。";
 
@@ -63,11 +62,14 @@ void TCustomGrid::UpdateEdit() {
         FInplaceCol = FCurrent.X;
         FInplaceRow = FCurrent.Y;
         FLoadingEditor = true;
-        const bool survived = Survives([&] {
-            const TScopeGuard loaded([&] { FLoadingEditor = false; });
+        try {
             FInplaceEdit->UpdateContents();
-        });
-        if (!survived)
+        } catch (...) {
+            FLoadingEditor = false;
+            throw;
+        }
+        FLoadingEditor = false;
+        if (Freed())
             return;
         FCanEditModify = FInplaceEdit->MaxLength() != -1;
         FInplaceEdit->SelectAll();
@@ -80,7 +82,8 @@ void TCustomGrid::UpdateEdit() {
         FInplaceEdit->SetParent(this);
         updateEditor();
     } else if (FCurrent.X != FInplaceCol || FCurrent.Y != FInplaceRow) {
-        if (Survives([&] { HideEdit(); }))
+        HideEdit();
+        if (!Freed())
             updateEditor();
     }
     if (CanEditShow() && !Freed())
@@ -96,12 +99,15 @@ void TCustomGrid::HideEdit() {
     if (!FInplaceEdit)
         return;
     HideEditMessage();
-    // The editor goes even when the grid refuses its text.
-    const TScopeGuard hide([&] {
+    try {
+        UpdateText();
+    } catch (...) {
         FInplaceCol = FInplaceRow = -1;
         FInplaceEdit->Hide();
-    });
-    UpdateText();
+        throw;
+    }
+    FInplaceCol = FInplaceRow = -1;
+    FInplaceEdit->Hide();
 }
 
 void TCustomGrid::InvalidateEditor() {
@@ -121,14 +127,7 @@ void TCustomGrid::HideEditor() {
 }
 
 void TCustomGrid::ShowEditorChar(Char Ch) {
-    {
-        struct TForChar {
-            bool& Flag;
-            ~TForChar() { Flag = false; }
-        } forChar{FShowingEditorForChar};
-        FShowingEditorForChar = true;
-        ShowEditor();
-    }
+    ShowEditor();
     if (FInplaceEdit && FInplaceEdit->Visible() && FInplaceEdit->HandleAllocated())
         FInplaceEdit->Perform(WM_CHAR, static_cast<WPARAM>(Ch), 0);
 }
@@ -149,8 +148,10 @@ void TCustomGrid::AnswerIme(TImeQuery& Query) const {
 void TCustomGrid::Compose(const TImeComposition& Composition) {
     if (Composition.Commit.empty() && Composition.Preedit.empty())
         return;
-    // Loading the editor raises events; a handler may free the grid.
-    if (OffersComposition() && !Survives([&] { ShowEditor(); }))
+    if (OffersComposition())
+        ShowEditor();
+    // Loading the editor raises events; a handler may have freed the grid.
+    if (Freed())
         return;
     TImeQuery editorQuery;
     const bool editorTakes =
@@ -178,20 +179,13 @@ void TCustomGrid::SetEditorMode(bool Value) {
 bool TCustomGrid::EditorAllowsLeave() {
     if (!FEditorMode || !FInplaceEdit || !FInplaceEdit->Visible())
         return true;
-    const String reason = EditorRefusal();
-    if (reason.empty())
+    if (!FInplaceEdit->IsMasked() || FInplaceEdit->IsBlank() || FInplaceEdit->IsComplete())
         return true;
-    EditValueRefused(reason);
+    EditValueIncomplete();
     return false;
 }
 
-String TCustomGrid::EditorRefusal() {
-    if (!FInplaceEdit->IsMasked() || FInplaceEdit->IsBlank() || FInplaceEdit->IsComplete())
-        return String();
-    return SIncompleteValue;
-}
-
-void TCustomGrid::EditValueRefused(const String& Reason) {
+void TCustomGrid::EditValueIncomplete() {
     MessageBeep(0);
     if (!FInplaceEdit)
         return;
@@ -200,7 +194,8 @@ void TCustomGrid::EditValueRefused(const String& Reason) {
     if (!FMessageHint)
         FMessageHint = new TGridMessageHint(this);
     const TRect r = FInplaceEdit->BoundsRect();
-    FMessageHint->ShowMessage(Reason, ClientToScreen({r.Left, r.Bottom + 2}), GetParentForm(this));
+    FMessageHint->ShowMessage(SIncompleteValue, ClientToScreen({r.Left, r.Bottom + 2}),
+                              GetParentForm(this));
 }
 
 String TCustomGrid::EditMessage() const {

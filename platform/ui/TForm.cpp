@@ -1,0 +1,3 @@
+#include "platform/ui/TForm.h"
+
+WZ_REGISTER(TForm) {}

@@ -1,3 +1,0 @@
-#include "platform/ui/forms/TForm.h"
-
-WZ_REGISTER(TForm) {}
