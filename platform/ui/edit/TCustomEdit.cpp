@@ -4,6 +4,7 @@
 #include "platform/ui/WinApi.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -511,87 +512,121 @@ void TCustomEdit::PaintWindow(HDC DC) {
 void TCustomEdit::Dispatch(TMessage& Message) {
     if (ContextMenuKey(Message))
         return;
-    switch (Message.Msg) {
-    case WM_SETFOCUS: {
-        TWinControl::Dispatch(Message);
-        if (FImeMode != imDontCare)
-            ::SetImeMode(FHandle, FImeMode);
-        // Multi-line edits (a grid's editor) keep the selection they were given.
-        if (FAutoSelect && !ControlState().Contains(csLButtonDown) &&
-            !(WindowParams().Style & ES_MULTILINE))
-            SelectAll();
-        StartCaretBlink();
-        Invalidate();
-        Notify(EN_SETFOCUS);
-        return;
-    }
-    case WM_KILLFOCUS: {
-        // Committed before anyone hears of the loss, so that they read the whole text.
-        EndComposition(true);
-        TWinControl::Dispatch(Message);
-        if (FContextMenu)
-            FContextMenu->CloseUp();
-        StopCaretBlink();
-        Invalidate();
-        Notify(EN_KILLFOCUS);
-        return;
-    }
-    case EM_GETRECT:
-        if (Message.LParam)
-            *reinterpret_cast<TRect*>(Message.LParam) = FormatRect();
-        return;
-    case EM_SETRECT:
-    case EM_SETRECTNP:
-        if (Message.LParam) {
-            FFormatRect = *reinterpret_cast<const TRect*>(Message.LParam);
-            FFormatRectSet = true;
-            ScrollCaretInView();
-        } else {
-            FFormatRectSet = false;
-        }
-        if (Message.Msg == EM_SETRECT)
-            Invalidate();
-        return;
-    case EM_CANUNDO:
-        Message.Result = CanUndo() ? 1 : 0;
-        return;
-    case EM_UNDO:
-    case WM_UNDO:
-        Message.Result = CanUndo() && !ReadOnly() ? 1 : 0;
-        Undo();
-        return;
-    case EM_EMPTYUNDOBUFFER:
-        ClearUndo();
-        return;
-    case EM_GETSEL:
-        Message.Result = MAKELPARAM(SelStart(), SelStart() + SelLength());
-        return;
-    case EM_SETSEL:
-        FEngine.Select(static_cast<int>(Message.WParam), static_cast<int>(Message.LParam));
-        ScrollCaretInView();
-        Invalidate();
-        return;
-    case WM_IME_REQUEST:
-        AnswerIme(*reinterpret_cast<TImeQuery*>(Message.LParam));
-        Message.Result = 1;
-        return;
-    case WM_IME_COMPOSITION:
-        Compose(*reinterpret_cast<const TImeComposition*>(Message.LParam));
-        return;
-    case WM_IME_ENDCOMPOSITION:
-        EndComposition(Message.WParam != 0);
-        return;
-    case WM_GETDLGCODE:
-        Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        return;
-    case WM_TIMER:
-        if (Message.WParam == caretBlinkTimerId) {
-            CaretBlinkTimer();
+    using THandler = void (TCustomEdit::*)(TMessage&);
+    static constexpr std::pair<UINT, THandler> handlers[] = {
+        {WM_SETFOCUS, &TCustomEdit::WMSetFocus},
+        {WM_KILLFOCUS, &TCustomEdit::WMKillFocus},
+        {EM_GETRECT, &TCustomEdit::EMGetRect},
+        {EM_SETRECT, &TCustomEdit::EMSetRect},
+        {EM_SETRECTNP, &TCustomEdit::EMSetRect},
+        {EM_CANUNDO, &TCustomEdit::EMCanUndo},
+        {EM_UNDO, &TCustomEdit::EMUndo},
+        {WM_UNDO, &TCustomEdit::EMUndo},
+        {EM_EMPTYUNDOBUFFER, &TCustomEdit::EMEmptyUndoBuffer},
+        {EM_GETSEL, &TCustomEdit::EMGetSel},
+        {EM_SETSEL, &TCustomEdit::EMSetSel},
+        {WM_IME_REQUEST, &TCustomEdit::WMImeRequest},
+        {WM_IME_COMPOSITION, &TCustomEdit::WMImeComposition},
+        {WM_IME_ENDCOMPOSITION, &TCustomEdit::WMImeEndComposition},
+        {WM_GETDLGCODE, &TCustomEdit::WMGetDlgCode},
+        {WM_TIMER, &TCustomEdit::WMTimer},
+    };
+    for (const auto& [msg, handler] : handlers) {
+        if (msg == Message.Msg) {
+            (this->*handler)(Message);
             return;
         }
-        break;
     }
     TWinControl::Dispatch(Message);
+}
+
+void TCustomEdit::WMSetFocus(TMessage& Message) {
+    TWinControl::Dispatch(Message);
+    if (FImeMode != imDontCare)
+        ::SetImeMode(FHandle, FImeMode);
+    // Multi-line edits (a grid's editor) keep the selection they were given.
+    if (FAutoSelect && !ControlState().Contains(csLButtonDown) &&
+        !(WindowParams().Style & ES_MULTILINE))
+        SelectAll();
+    StartCaretBlink();
+    Invalidate();
+    Notify(EN_SETFOCUS);
+}
+
+void TCustomEdit::WMKillFocus(TMessage& Message) {
+    // Committed before anyone hears of the loss, so that they read the whole text.
+    EndComposition(true);
+    TWinControl::Dispatch(Message);
+    if (FContextMenu)
+        FContextMenu->CloseUp();
+    StopCaretBlink();
+    Invalidate();
+    Notify(EN_KILLFOCUS);
+}
+
+void TCustomEdit::EMGetRect(TMessage& Message) {
+    if (Message.LParam)
+        *reinterpret_cast<TRect*>(Message.LParam) = FormatRect();
+}
+
+// EM_SETRECT repaints, EM_SETRECTNP does not; no rectangle goes back to the default one.
+void TCustomEdit::EMSetRect(TMessage& Message) {
+    if (Message.LParam) {
+        FFormatRect = *reinterpret_cast<const TRect*>(Message.LParam);
+        FFormatRectSet = true;
+        ScrollCaretInView();
+    } else {
+        FFormatRectSet = false;
+    }
+    if (Message.Msg == EM_SETRECT)
+        Invalidate();
+}
+
+void TCustomEdit::EMCanUndo(TMessage& Message) {
+    Message.Result = CanUndo() ? 1 : 0;
+}
+
+void TCustomEdit::EMUndo(TMessage& Message) {
+    Message.Result = CanUndo() && !ReadOnly() ? 1 : 0;
+    Undo();
+}
+
+void TCustomEdit::EMEmptyUndoBuffer(TMessage&) {
+    ClearUndo();
+}
+
+void TCustomEdit::EMGetSel(TMessage& Message) {
+    Message.Result = MAKELPARAM(SelStart(), SelStart() + SelLength());
+}
+
+void TCustomEdit::EMSetSel(TMessage& Message) {
+    FEngine.Select(static_cast<int>(Message.WParam), static_cast<int>(Message.LParam));
+    ScrollCaretInView();
+    Invalidate();
+}
+
+void TCustomEdit::WMImeRequest(TMessage& Message) {
+    AnswerIme(*reinterpret_cast<TImeQuery*>(Message.LParam));
+    Message.Result = 1;
+}
+
+void TCustomEdit::WMImeComposition(TMessage& Message) {
+    Compose(*reinterpret_cast<const TImeComposition*>(Message.LParam));
+}
+
+void TCustomEdit::WMImeEndComposition(TMessage& Message) {
+    EndComposition(Message.WParam != 0);
+}
+
+void TCustomEdit::WMGetDlgCode(TMessage& Message) {
+    Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+}
+
+void TCustomEdit::WMTimer(TMessage& Message) {
+    if (Message.WParam == caretBlinkTimerId)
+        CaretBlinkTimer();
+    else
+        TWinControl::Dispatch(Message);
 }
 
 // It takes the focus unless told otherwise, so a TabStop of False is what a stream must keep.

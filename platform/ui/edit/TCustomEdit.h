@@ -132,6 +132,21 @@ private:
 
     // While the context menu is open every key is the menu's.
     bool ContextMenuKey(TMessage& Message);
+    // The messages the edit handles itself, one handler each (Dispatch's table).
+    void WMSetFocus(TMessage& Message);
+    void WMKillFocus(TMessage& Message);
+    void EMGetRect(TMessage& Message);
+    void EMSetRect(TMessage& Message);
+    void EMCanUndo(TMessage& Message);
+    void EMUndo(TMessage& Message);
+    void EMEmptyUndoBuffer(TMessage& Message);
+    void EMGetSel(TMessage& Message);
+    void EMSetSel(TMessage& Message);
+    void WMImeRequest(TMessage& Message);
+    void WMImeComposition(TMessage& Message);
+    void WMImeEndComposition(TMessage& Message);
+    void WMGetDlgCode(TMessage& Message);
+    void WMTimer(TMessage& Message);
 
     // The text as shown: with a composition, the composition in place of the selection; its
     // width and the x of its caret from the text's start.
