@@ -23,6 +23,7 @@ const char* const dateFormat = "yyyy年MM月dd日";
 constexpr TColor startDateBackground =
     static_cast<TColor>(13696474); // red 218, green 253, blue 208
 constexpr int closedByPick = 13;
+const char* const impossibleDate = "日付が正しくありません。Esc キーで元に戻せます。";
 
 bool isDateCol(int ACol) {
     return ACol == startDateCol || ACol == endDateCol;
@@ -47,10 +48,45 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {}
 bool TwzMyDropStringGrid::CanEditShow() {
     const bool result = TwzDropStringGrid::CanEditShow();
     if (TwzInplaceEdit* editor = InplaceEditor()) {
-        editor->SetSelStart(static_cast<int>(Utf8Length(editor->Text())));
+        // A digit typed on a cell that is not being edited starts a new date over the old one,
+        // as in a spreadsheet: the whole text stays selected for it. Escape brings it back.
+        if (!ShowingEditorForChar())
+            editor->SetSelStart(static_cast<int>(Utf8Length(editor->Text())));
+        // Both date columns' buttons open the calendar.
+        editor->SetButtonName("カレンダーを開く");
         editor->Brush()->SetColor(Col() == startDateCol ? startDateBackground : clWindow);
     }
     return result;
+}
+
+void TwzMyDropStringGrid::KeyDown(int& Key, TShiftState Shift) {
+    const bool tab = Key == VK_TAB && !Shift.Contains(ssAlt) && !Shift.Contains(ssCtrl);
+    const int fromCol = Col();
+    const int fromRow = Row();
+    TwzDropStringGrid::KeyDown(Key, Shift);
+    if (!tab || Freed() || (Col() == fromCol && Row() == fromRow))
+        return;
+    ShowEditor();
+    TwzInplaceEdit* editor = InplaceEditor();
+    if (!Freed() && editor && editor->Visible())
+        editor->SelectAll();
+}
+
+String TwzMyDropStringGrid::EditorRefusal() {
+    String reason = TwzDropStringGrid::EditorRefusal();
+    if (!reason.empty() || !isDateCol(Col()))
+        return reason;
+    TwzInplaceEdit* editor = InplaceEditor();
+    TDateTime date = 0;
+    // A blank mask is an empty cell, which may be left.
+    if (editor && !editor->IsBlank() && !TryStrToDate(editor->Text(), date))
+        return impossibleDate;
+    return String();
+}
+
+String TwzMyDropStringGrid::OpenEditorRefusal() {
+    TwzInplaceEdit* editor = InplaceEditor();
+    return EditorMode() && editor && editor->Visible() ? EditorRefusal() : String();
 }
 
 void TForm1::FormCreate(TObject*) {
@@ -62,7 +98,8 @@ void TForm1::FormCreate(TObject*) {
 
     // The program's grid in place of the layout's, keeping its place, font and tab order.
     wzDropGrid1 = ChangeComponent<TwzMyDropStringGrid>(StringGrid1);
-    wzDropGrid1->SetOptions(wzDropGrid1->Options() + TGridOptions{goEditing});
+    // Tab goes from date cell to date cell; the grid is the form's only control.
+    wzDropGrid1->SetOptions(wzDropGrid1->Options() + TGridOptions{goEditing, goTabs});
     wzDropGrid1->SetDefaultDrawing(true);
     wzDropGrid1->SetDefaultColWidth(130);
     wzDropGrid1->SetDefaultRowHeight(24); // also row 1, 25 high in the layout
@@ -84,6 +121,10 @@ void TForm1::FormCreate(TObject*) {
     wzDropGrid1->SetOnEditButtonClick(
         TOnGridEditButtonClickEvent(this, &TForm1::GridEditButtonClick));
     wzDropGrid1->SetOnDropDownList(TOnGridDropDownEvent(this, &TForm1::GridDropDownList));
+
+    // Every change of a cell's text, typed or picked, may leave other dates to keep.
+    wzDropGrid1->OnSetEditText = TSetEditEvent(this, &TForm1::GridSetEditText);
+    OnCloseQuery = TCloseQueryEvent(this, &TForm1::FormCloseQuery);
 }
 
 void TForm1::GridGetEditStyle(TObject*, int ACol, int, TEditStyle& EditStyle) {

@@ -7,11 +7,17 @@
 // ellipsis, also Ctrl+Enter) opens the popup calendar below the cell on the editor's date, or
 // closes it when it is open. A picked day is written into the editor; anything else that closes
 // the popup leaves the editor's text as it was.
+//
+// The grid's dates are kept in a file between runs (KeepDatesIn, Unit1Dates.cpp): every change
+// that leaves the cells with other dates is saved at once.
 
+#include "app/DateStore.h"
 #include "components/wzCalendarFormUnit.h"
 #include "components/wzDropStringGrid.h"
-#include "platform/ui/TForm.h"
-#include "platform/ui/TPanel.h"
+#include "platform/ui/controls/TPanel.h"
+#include "platform/ui/forms/TForm.h"
+
+#include <memory>
 
 // The main form's working grid.
 class TwzMyDropStringGrid : public TwzDropStringGrid {
@@ -21,9 +27,19 @@ public:
     explicit TwzMyDropStringGrid(TComponent* AOwner) : TwzDropStringGrid(AOwner) {}
 
 protected:
-    // Whenever the editor is shown or moved: the caret after the text with nothing selected,
-    // and the start-date column's pale green background.
+    // Whenever the editor is shown or moved: the caret after the text with nothing selected
+    // (the whole text selected when a typed character opens it), and the start-date column's
+    // pale green background.
     bool CanEditShow() override;
+    // Tab and Shift+Tab go on to the next or the previous date cell (left to right, then the
+    // next row) and open its editor, the whole text selected so that typing replaces it.
+    void KeyDown(int& Key, TShiftState Shift) override;
+    // A whole date that does not exist (13月, 2月30日, year 0) is refused as a partly typed one is.
+    String EditorRefusal() override;
+
+public:
+    // Why the open editor's value cannot be kept, empty when it can or when no editor shows.
+    String OpenEditorRefusal();
 };
 
 class TForm1 : public TForm {
@@ -40,6 +56,19 @@ public:
     // The layout's OnCreate: runs once, after the whole layout has been read.
     void FormCreate(TObject* Sender);
 
+    // Shows Store's dates in the grid, tells the user what Store has to say about its file (on
+    // stderr and in a message box), and saves to it from now on. Read-only, the grid takes no
+    // edits, since nothing entered could be kept.
+    void KeepDatesIn(std::unique_ptr<TDateStore> Store);
+    TDateStore* DateStore() const { return FDateStore.get(); }
+    // The dates the cells hold, a row per grid row below the header.
+    TDateRows GridDates() const;
+    void ShowDates(const TDateRows& Rows);
+    // Writes the cells' dates to the store when they differ from what it holds. A cell that is
+    // no date (a partly typed one) keeps what the file held for it. A failure is reported once,
+    // until a save succeeds.
+    void SaveDates();
+
     TwzMyDropStringGrid* DropGrid() const { return wzDropGrid1; }
     TwzCalendarForm* CalendarForm() const { return CalForm; }
 
@@ -50,11 +79,18 @@ private:
                           bool& DefaultAction);
     void GridEditButtonClick(TObject* Sender, int ACol, int ARow, const TRect& ARect);
     void CalFormClose(TObject* Sender, TCloseAction& Action);
+    void GridSetEditText(TObject* Sender, int ACol, int ARow, const String& Value);
+    // A close keeps the open editor's date, and asks before it drops one that cannot be kept.
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
     // Opens the popup below the cell on the editor's date, or closes it when it is open.
     void ToggleCalendar(TWinControl* Grid, const TRect& ARect);
 
     TwzMyDropStringGrid* wzDropGrid1 = nullptr;
     TwzCalendarForm* CalForm = nullptr;
+    std::unique_ptr<TDateStore> FDateStore;
+    TDateRows FSavedDates;
+    String FSaveError;
+    bool FCloseAgreed = false;
 };
 
 extern TForm1* Form1;

@@ -1,9 +1,9 @@
 #include "bench/BenchBackend.h"
 
 #include "platform/backend/headless/THeadlessBackend.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TWinControl.h"
-#include "platform/ui/TWindowManager.h"
+#include "platform/ui/controls/TWinControl.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/window/TWindowManager.h"
 
 void InstallBenchBackend() {
     THeadlessBackend::Install().SetScreens({{Rect(0, 0, 1920, 1080), Rect(0, 0, 1920, 1040)}});

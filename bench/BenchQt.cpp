@@ -4,10 +4,10 @@
 #include "platform/backend/qt/TQtBackend.h"
 #include "platform/backend/qt/TQtPainter.h"
 #include "platform/backend/qt/TQtWindow.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TWinControl.h"
-#include "platform/ui/TWindowManager.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/controls/TWinControl.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/window/TWindowManager.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <QImage>
 #include <QPainter>

@@ -5,11 +5,11 @@
 // (bench-edit-typing-qt).
 
 #include "bench/BenchBackend.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TForm.h"
-#include "platform/ui/TWindowManager.h"
-#include "platform/ui/WinApi.h"
 #include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TForm.h"
+#include "platform/ui/window/TWindowManager.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <benchmark/benchmark.h>
 

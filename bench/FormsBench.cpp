@@ -5,8 +5,8 @@
 
 #include "app/Unit1.h"
 #include "bench/BenchBackend.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <benchmark/benchmark.h>
 

@@ -33,9 +33,13 @@ function(wz_library name)
 endfunction()
 
 # wz_test(NAME SOURCES... DEPENDS deps... [LABELS labels...]): a GoogleTest program whose tests
-# ctest discovers one by one.
+# ctest discovers one by one. Its name is test-AREA, after the part of the tree it tests
+# (test-ui-grid, test-backend-qt, test-app), so that build/bin/test-* lists every test program.
 include(GoogleTest)
 function(wz_test name)
+  if(NOT name MATCHES "^test-[a-z0-9-]+$")
+    message(FATAL_ERROR "wz_test(${name}): a test program is named test-AREA")
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${WZ_WARNINGS})

@@ -4,9 +4,9 @@
 #include "components/wzDateEditIsHoliday.h"
 #include "platform/core/ComponentStreaming.h"
 #include "platform/rtl/FormatDateTime.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TScreen.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TScreen.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <string_view>
 
@@ -91,14 +91,23 @@ void TwzCalendarFormCalendar::KeyDown(int& Key, TShiftState Shift) {
     } else if (Key == keyEscape) {
         FCalForm->FKindOfClose = keyEscape;
         FCalForm->Close();
-    } else {
-        FCanClose = !isArrowKey(Key);
     }
+    if (!isArrowKey(Key)) {
+        FCanClose = true;
+        TCalendar::KeyDown(Key, Shift);
+        return;
+    }
+    // The Click of an arrow's step comes inside the base's KeyDown, whether the step moved
+    // within the month, into another one or nowhere: it only moves. Any later Click picks.
+    struct TPickAgain {
+        bool& CanClose;
+        ~TPickAgain() { CanClose = true; }
+    } pickAgain{FCanClose};
+    FCanClose = false;
     TCalendar::KeyDown(Key, Shift);
 }
 
 void TwzCalendarFormCalendar::Change() {
-    FCanClose = true;
     TCalendar::Change();
     if (!FCalForm)
         return;

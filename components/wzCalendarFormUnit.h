@@ -14,9 +14,9 @@
 // hidden popup loses the focus to its owner's form and closes once more, so OnClose comes
 // twice: first with 13, then with 27.
 
-#include "platform/ui/TForm.h"
-#include "platform/ui/TPanel.h"
-#include "platform/ui/TSpeedButton.h"
+#include "platform/ui/controls/TPanel.h"
+#include "platform/ui/controls/TSpeedButton.h"
+#include "platform/ui/forms/TForm.h"
 #include "platform/ui/grid/TCalendar.h"
 
 class TwzCalendarForm;
@@ -43,8 +43,8 @@ private:
     bool HolidayOf(int ACol, int ARow, String& Name);
 
     TwzCalendarForm* FCalForm = nullptr;
-    // Whether the next Click picks the current day and closes the popup: false after an arrow
-    // key, so that the Click of keyboard navigation only moves the selection.
+    // Whether a Click picks the current day and closes the popup: false only while an arrow key
+    // is handled, so that the Click of its keyboard step only moves the selection.
     bool FCanClose = false;
 
     friend class TwzCalendarForm;
@@ -87,9 +87,8 @@ public:
     // The five buttons' OnClick.
     void btnMoveYearMonthClick(TObject* Sender);
 
-    void Dispatch(TMessage& Message) override;
-
 protected:
+    void Dispatch(TMessage& Message) override;
     void CreateParams(TCreateParams& Params) override;
     void DoCreate() override;
     void DoShow() override;

@@ -1,7 +1,8 @@
 #include "components/wzChgCompo.h"
 
 #include "platform/core/TMemoryStream.h"
-#include "platform/ui/TControl.h"
+#include "platform/rtl/TScopeGuard.h"
+#include "platform/ui/controls/TControl.h"
 
 #include <vector>
 
@@ -35,12 +36,10 @@ TComponent* ChangeComponent(TComponent* OldComponent, TComponentClass NewClass) 
         // to its parent sees what its constructor and the parent gave it.
         if (auto* control = dynamic_cast<TControl*>(newComponent)) {
             auto* oldControl = dynamic_cast<TControl*>(OldComponent);
-            try {
-                control->SetParent(oldControl ? oldControl->Parent() : nullptr);
-            } catch (...) {
-                newComponent->Free(); // the old one is still whole: leave things as they were
-                throw;
-            }
+            // The old one is still whole: a failure leaves things as they were.
+            TScopeGuard undo([&] { newComponent->Free(); });
+            control->SetParent(oldControl ? oldControl->Parent() : nullptr);
+            undo.Dismiss();
         }
 
         // The name becomes free, and the owner's field nil.

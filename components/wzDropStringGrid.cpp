@@ -1,9 +1,11 @@
 #include "components/wzDropStringGrid.h"
 
-#include "platform/ui/TControlCanvas.h"
-#include "platform/ui/TCustomForm.h"
-#include "platform/ui/TWindowProcHook.h"
-#include "platform/ui/WinApi.h"
+#include "platform/rtl/TScopeGuard.h"
+#include "platform/ui/controls/TControlCanvas.h"
+#include "platform/ui/controls/TWindowProcHook.h"
+#include "platform/ui/forms/TCustomForm.h"
+#include "platform/ui/graphics/TCanvasDCScope.h"
+#include "platform/ui/window/WinApi.h"
 
 WZ_REGISTER(TwzInplaceEdit) {}
 
@@ -67,9 +69,11 @@ void TwzInplaceEditList::DropDown() {
     const int aRow = FGrid->Row();
     if (FGrid->GetEditStyle(aCol, aRow) != esPickList)
         return;
-    FGrid->Raise(FGrid->FOnDropDownList, FGrid, aCol, aRow, FGrid->CellRect(aCol, aRow),
-                 defaultAction);
-    if (!defaultAction || Freed())
+    const bool survived = Survives([&] {
+        FGrid->Raise(FGrid->FOnDropDownList, FGrid, aCol, aRow, FGrid->CellRect(aCol, aRow),
+                     defaultAction);
+    });
+    if (!survived || !defaultAction)
         return;
     TCustomListBox* list = PickList();
     list->SetBevelKind(bkFlat);
@@ -338,19 +342,11 @@ void TwzDropStringGrid::UpdateEditTopIndent() {
         return;
     const TRect r = CurrentCellRect();
     const HWND wnd = FInpEdit->Handle();
-    struct TDeviceContext {
-        HWND Wnd;
-        HDC DC;
-        ~TDeviceContext() { ReleaseDC(Wnd, DC); }
-    } dc{wnd, GetDC(wnd)};
+    const HDC dc = GetDC(wnd);
+    const TScopeGuard release([&] { ReleaseDC(wnd, dc); });
     {
         TControlCanvas canvas;
-        canvas.SetHandle(dc.DC);
-        canvas.Lock();
-        struct TUnlock {
-            TCanvas& Canvas;
-            ~TUnlock() { Canvas.Unlock(); }
-        } unlock{canvas};
+        const TCanvasDCScope scope(canvas, dc);
         canvas.SetFont(FInpEdit->Font());
         FEditTextHeight = canvas.TextHeight("Hg");
     }

@@ -22,7 +22,7 @@
 // of the form's chain when either of them goes, also when other grids hooked the same form
 // after it, so that the form never calls into a destroyed grid.
 
-#include "platform/ui/TImage.h"
+#include "platform/ui/controls/TImage.h"
 #include "platform/ui/grid/TInplaceEditList.h"
 #include "platform/ui/grid/TStringGrid.h"
 
@@ -144,9 +144,8 @@ public:
     int EditDefaultRightIndent() const { return FEditDefaultRightIndent; }
     TwzgVertAlignment EditDefaultVertAlignment() const { return FEditDefaultVertAlignment; }
 
-    void Dispatch(TMessage& Message) override;
-
 protected:
+    void Dispatch(TMessage& Message) override;
     TInplaceEdit* CreateEditor() override;
     TEditStyle GetEditStyle(int ACol, int ARow) override;
     // Raises OnInplaceCanEditShow while the editor shows; the event cannot veto.

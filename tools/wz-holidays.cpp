@@ -1,68 +1,41 @@
-// wz-holidays YEAR | wz-holidays FIRST LAST: lists the Japanese national holidays of those
-// years, one a line, "YYYY-MM-DD<TAB>name", in date order.
+// wz-holidays: lists the Japanese national holidays of a year or of years, or checks a published
+// list of holidays against the rules (HolidayCommandLine.h has the arguments).
 
-#include "components/wzDateEditIsHoliday.h"
+#include "tools/HolidayCommandLine.h"
+#include "tools/HolidayListCheck.h"
+#include "tools/HolidayListing.h"
+#include "tools/QuotedText.h"
 
-#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr const char* usageLine = "usage: wz-holidays YEAR | wz-holidays FIRST LAST";
-
 constexpr const char* helpText =
-    "usage: wz-holidays YEAR\n"
-    "       wz-holidays FIRST LAST\n"
+    "usage: wz-holidays [--era] [--format tsv|csv] [--encoding utf-8|shift_jis] YEAR\n"
+    "       wz-holidays [--era] [--format tsv|csv] [--encoding utf-8|shift_jis] FIRST LAST\n"
+    "       wz-holidays --check FILE\n"
     "\n"
     "Prints the Japanese national holidays of YEAR, or of the years FIRST to LAST, in date\n"
-    "order, one a line: the date as YYYY-MM-DD, a tab, the holiday's name (UTF-8). Years lie\n"
-    "in 1 to 9999; substitute and citizens' holidays are included.\n";
+    "order, one a line: the date as YYYY-MM-DD, a tab, the holiday's name. Years lie in 1 to\n"
+    "9999; substitute and citizens' holidays are included.\n"
+    "\n"
+    "  --era              add the era date (令和元年5月1日) as a third column\n"
+    "  --format csv       the layout of the government's list (syukujitsu.csv): the header\n"
+    "                     国民の祝日・休日月日,国民の祝日・休日名称, then 2019/5/1,name a line,\n"
+    "                     CRLF line ends (with --era a third column, 和暦); tsv is the default\n"
+    "  --encoding shift_jis\n"
+    "                     write Shift_JIS (code page 932) in place of UTF-8, the default\n"
+    "  --check FILE       compare a list in that layout (Shift_JIS or UTF-8, CRLF or LF; FILE\n"
+    "                     - reads standard input) with the rules over every year it covers:\n"
+    "                     each day that is a holiday on one side only is printed on a line;\n"
+    "                     names are not compared. Exit status 0: no difference, 1: differences,\n"
+    "                     2: the list cannot be read\n";
 
 int usageError(const String& problem) {
-    std::fprintf(stderr, "wz-holidays: %s; %s\n", problem.c_str(), usageLine);
+    std::fprintf(stderr, "wz-holidays: %s; %s\n", problem.c_str(), HolidayUsageLine);
     return 2;
-}
-
-// The argument in single quotes, with control characters (line breaks, escapes, C1 controls)
-// and backslashes written as escapes, so that the error stays one readable line.
-String quoted(const char* argument) {
-    static constexpr char hex[] = "0123456789abcdef";
-    String text = "'";
-    for (const char* p = argument; *p != '\0'; ++p) {
-        const auto byte = static_cast<unsigned char>(*p);
-        const auto next = static_cast<unsigned char>(p[1]);
-        if (byte == '\\') {
-            text += "\\\\";
-        } else if (byte == '\n') {
-            text += "\\n";
-        } else if (byte == '\t') {
-            text += "\\t";
-        } else if (byte == '\r') {
-            text += "\\r";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            text += "\\x";
-            text += hex[byte >> 4];
-            text += hex[byte & 15];
-        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) { // U+0080 to U+009F
-            text += "\\u00";
-            text += hex[next >> 4];
-            text += hex[next & 15];
-            ++p;
-        } else {
-            text += static_cast<char>(byte);
-        }
-    }
-    return text + "'";
-}
-
-bool parseYear(const char* text, int& year) {
-    return TryStrToInt(text, year) && year >= 1 && year <= 9999;
-}
-
-bool writeAll(const String& text) {
-    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
 }
 
 // stdout's buffer may still hold what was written: a failed write shows only here.
@@ -70,80 +43,80 @@ bool flushed() {
     return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
-int writeError(const char* what) {
+int writeError(const char* what, int status) {
     std::fprintf(stderr, "wz-holidays: cannot write the %s: %s\n", what, std::strerror(errno));
-    return 1;
+    return status;
 }
 
-// Writes `digits` decimal digits of value (leading zeros included) at `to`; returns their end.
-char* putDigits(char* to, int value, int digits) {
-    for (int i = digits - 1; i >= 0; --i, value /= 10)
-        to[i] = static_cast<char>('0' + value % 10);
-    return to + digits;
+int writeText(const char* text, const char* what) {
+    std::fputs(text, stdout);
+    return flushed() ? 0 : writeError(what, 1);
 }
 
-// "YYYY-MM-DD<TAB>name" for each holiday of the month, asking only about the days that can be
-// holidays at all.
-void appendMonth(String& out, int year, int month, String& name) {
-    std::uint32_t days = HolidayCandidateDays(year, month);
-    if (days == 0)
-        return;
-    char date[11];
-    putDigits(date, year, 4);
-    date[4] = '-';
-    putDigits(date + 5, month, 2);
-    date[7] = '-';
-    date[10] = '\t';
-    const TDateTime first = EncodeDate(year, month, 1);
-    for (; days != 0; days &= days - 1) {
-        const int day = std::countr_zero(days); // [1, 31]
-        if (!IsHoliday(first + day - 1, name))
-            continue;
-        putDigits(date + 8, day, 2);
-        out.append(date, sizeof date);
-        out += name;
-        out += '\n';
+int list(const TListing& listing) {
+    try {
+        return WriteHolidayListing(listing, stdout) ? 0 : writeError("list", 1);
+    } catch (const ETextEncodingError& e) {
+        std::fprintf(stderr, "wz-holidays: cannot write the list: %s\n", e.Message().c_str());
+        return 1;
     }
 }
 
-// Writes in blocks as the list grows, so that a long range needs little memory.
-bool writeList(int first, int last) {
-    constexpr std::size_t block = 1 << 16;
-    String out;
-    out.reserve(block + 4096);
-    String name;
-    for (int year = first; year <= last; ++year) {
-        for (int month = 1; month <= 12; ++month)
-            appendMonth(out, year, month, name);
-        if (out.size() >= block) {
-            if (!writeAll(out))
-                return false;
-            out.clear();
-        }
+// The file's bytes ("-": standard input); false with errno set when it cannot be read.
+bool readBytes(const String& path, String& bytes) {
+    std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
+    if (!in)
+        return false;
+    char block[1 << 16];
+    for (std::size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;)
+        bytes.append(block, n);
+    const bool read = !std::ferror(in);
+    if (in != stdin)
+        std::fclose(in);
+    return read;
+}
+
+int check(const String& path) {
+    const String shownPath = QuotedText(path);
+    String bytes;
+    errno = 0;
+    if (!readBytes(path, bytes)) {
+        std::fprintf(stderr, "wz-holidays: cannot read %s: %s\n", shownPath.c_str(),
+                     std::strerror(errno ? errno : EIO));
+        return 2;
     }
-    return writeAll(out) && flushed();
+    std::vector<THolidayDifference> differences;
+    try {
+        differences = CompareWithRules(ReadHolidayList(bytes));
+    } catch (const EHolidayListError& e) {
+        std::fprintf(stderr, "wz-holidays: %s: %s\n", shownPath.c_str(), e.Message().c_str());
+        return 2;
+    }
+    for (const THolidayDifference& difference : differences)
+        std::printf("%s\n", DifferenceText(difference).c_str());
+    if (!flushed())
+        return writeError("differences", 2);
+    return differences.empty() ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(helpText, stdout);
-        return flushed() ? 0 : writeError("help");
+    THolidayCommand command;
+    try {
+        command = ParseHolidayCommandLine(argc, argv);
+    } catch (const EUsageError& e) {
+        return usageError(e.Message());
     }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::puts("wz-holidays " WZ_VERSION);
-        return flushed() ? 0 : writeError("version");
+    switch (command.Kind) {
+    case THolidayCommand::TKind::Help:
+        return writeText(helpText, "help");
+    case THolidayCommand::TKind::Version:
+        return writeText("wz-holidays " WZ_VERSION "\n", "version");
+    case THolidayCommand::TKind::Check:
+        return check(command.CheckFile);
+    case THolidayCommand::TKind::List:
+        break;
     }
-    if (argc < 2 || argc > 3)
-        return usageError(argc < 2 ? "no year given" : "too many arguments");
-    int first = 0, last = 0;
-    if (!parseYear(argv[1], first))
-        return usageError(quoted(argv[1]) + " is not a year from 1 to 9999");
-    last = first;
-    if (argc == 3 && !parseYear(argv[2], last))
-        return usageError(quoted(argv[2]) + " is not a year from 1 to 9999");
-    if (first > last)
-        return usageError("FIRST (" + IntToStr(first) + ") is after LAST (" + IntToStr(last) + ")");
-    return writeList(first, last) ? 0 : writeError("list");
+    return list(command.Listing);
 }

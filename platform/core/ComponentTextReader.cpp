@@ -5,6 +5,7 @@
 
 #include "platform/core/ComponentTextParser.h"
 #include "platform/core/TFiler.h"
+#include "platform/rtl/TScopeGuard.h"
 
 #include <exception>
 #include <limits>
@@ -238,14 +239,11 @@ private:
         FPending = &prop;
         FPendingName = prop.Path.back();
         FPendingHandled = false;
-        try {
+        {
+            const TScopeGuard clearPending([&] { FPending = nullptr; });
             if (persistent)
                 wrap(prop.Value.Pos, [&] { CallDefineProperties(persistent, this); });
-        } catch (...) {
-            FPending = nullptr;
-            throw;
         }
-        FPending = nullptr;
         if (!FPendingHandled)
             failAt(prop.Pos, "Property " + name + " does not exist in " + object->ClassName());
     }
@@ -406,7 +404,17 @@ TComponent* ReadComponentText(std::string_view Text, TComponent* Instance, TComp
 
     TTextReader reader(Instance);
     reader.BeginLoading(Instance);
-    try {
+    {
+        TScopeGuard undo([&] {
+            for (auto it = reader.Created.rbegin(); it != reader.Created.rend(); ++it)
+                (*it)->Free();
+            if (createdRoot) {
+                Instance->Free();
+            } else {
+                Instance->SetComponentStateItem(csReading, false);
+                Instance->SetComponentStateItem(csLoading, false);
+            }
+        });
         try {
             if (!node.Name.empty())
                 Instance->SetName(node.Name);
@@ -414,24 +422,14 @@ TComponent* ReadComponentText(std::string_view Text, TComponent* Instance, TComp
             failAt(node.Pos, e.Message());
         }
         reader.ApplyObject(node, Instance);
-    } catch (...) {
-        for (auto it = reader.Created.rbegin(); it != reader.Created.rend(); ++it)
-            (*it)->Free();
-        if (createdRoot) {
-            Instance->Free();
-        } else {
-            Instance->SetComponentStateItem(csReading, false);
-            Instance->SetComponentStateItem(csLoading, false);
-        }
-        throw;
+        undo.Dismiss();
     }
-    try {
-        reader.FinishLoading();
-    } catch (...) {
-        // A component made here reaches the caller only whole; the others keep what they got.
+    // A component made here reaches the caller only whole; the others keep what they got.
+    TScopeGuard freeCreated([&] {
         if (createdRoot)
             Instance->Free();
-        throw;
-    }
+    });
+    reader.FinishLoading();
+    freeCreated.Dismiss();
     return Instance;
 }

@@ -3,6 +3,7 @@
 #include "platform/core/ComponentStreaming.h"
 
 #include "platform/core/TFiler.h"
+#include "platform/rtl/TScopeGuard.h"
 
 #include <charconv>
 #include <cmath>
@@ -276,13 +277,8 @@ String WriteComponentText(TComponent* Instance) {
         throw EWriteError("No component to write");
     TTextWriter writer(Instance);
     const bool wasWriting = Instance->ComponentState().Contains(csWriting);
-    struct TWritingGuard {
-        TComponent* Component;
-        bool Restore;
-        ~TWritingGuard() { Component->SetComponentStateItem(csWriting, Restore); }
-    };
     Instance->SetComponentStateItem(csWriting, true);
-    TWritingGuard guard{Instance, wasWriting};
+    const TScopeGuard restore([&] { Instance->SetComponentStateItem(csWriting, wasWriting); });
     writer.WriteObject(Instance, 0);
     return writer.Take();
 }

@@ -1,6 +1,7 @@
 #include "platform/core/Rtti.h"
 
 #include "platform/core/TComponent.h"
+#include "platform/rtl/TScopeGuard.h"
 
 #include <algorithm>
 #include <map>
@@ -124,12 +125,9 @@ TComponent* TClassInfo::Create(TComponent* AOwner) const {
     if (!Creator)
         throw EComponentError("Cannot create an instance of " + Name);
     TComponent* instance = Creator(AOwner);
-    try {
-        instance->AfterConstruction();
-    } catch (...) {
-        instance->Free();
-        throw;
-    }
+    TScopeGuard undo([&] { instance->Free(); });
+    instance->AfterConstruction();
+    undo.Dismiss();
     return instance;
 }
 

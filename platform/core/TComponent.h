@@ -58,6 +58,12 @@ public:
     // Freed while a dispatch ran: torn down, out of the program, kept only for the code that
     // still returns through it.
     bool Freed() const { return FFreed; }
+    // Runs Call (an event, or a hook that raises events) and tells whether this component came
+    // through it whole: a handler may free it, and then nothing of it may be touched.
+    template <class TCall> [[nodiscard]] bool Survives(TCall&& Call) const {
+        Call();
+        return !Freed();
+    }
     // Raises one of this component's events: calls Event with Args when it is assigned and the
     // component is not being destroyed. The handler runs as a dispatch, so it may free this
     // component, its owner, or anything else.

@@ -1,6 +1,7 @@
 #include "platform/core/TStream.h"
 
 #include "platform/core/ComponentStreaming.h"
+#include "platform/rtl/TScopeGuard.h"
 
 #include <vector>
 
@@ -34,13 +35,10 @@ TComponent* TStream::ReadComponent(TComponent* Instance) {
     std::vector<char> text(static_cast<std::size_t>(available > 0 ? available : 0));
     ReadBuffer(text.data(), static_cast<std::int64_t>(text.size()));
     std::size_t consumed = 0;
-    try {
-        TComponent* result =
-            ReadComponentText({text.data(), text.size()}, Instance, nullptr, &consumed);
-        SetPosition(start + static_cast<std::int64_t>(consumed));
-        return result;
-    } catch (...) {
-        SetPosition(start);
-        throw;
-    }
+    TScopeGuard rewind([&] { SetPosition(start); });
+    TComponent* result =
+        ReadComponentText({text.data(), text.size()}, Instance, nullptr, &consumed);
+    SetPosition(start + static_cast<std::int64_t>(consumed));
+    rewind.Dismiss();
+    return result;
 }

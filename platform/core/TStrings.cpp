@@ -1,43 +1,23 @@
 #include "platform/core/TStrings.h"
 
-#include <exception>
+#include "platform/rtl/TScopeGuard.h"
 
 WZ_REGISTER(TStrings) {}
 
 namespace {
 
-// Holds the list's change notices for a scope, also when the scope ends by an exception.
-class TUpdateScope {
-public:
-    explicit TUpdateScope(TStrings& strings)
-        : FStrings(strings), FUncaught(std::uncaught_exceptions()) {
-        FStrings.BeginUpdate();
-    }
-    // The change notice at the end may raise (an OnChange handler's exception), unless the
-    // scope already ends by one.
-    ~TUpdateScope() noexcept(false) {
-        if (std::uncaught_exceptions() == FUncaught) {
-            FStrings.EndUpdate();
-            return;
-        }
-        try {
-            FStrings.EndUpdate();
-        } catch (...) {
-        }
-    }
-    TUpdateScope(const TUpdateScope&) = delete;
-    TUpdateScope& operator=(const TUpdateScope&) = delete;
-
-private:
-    TStrings& FStrings;
-    int FUncaught;
-};
+// Holds the list's change notices for a scope, also when the scope ends by an exception; the
+// notice at the end may raise (an OnChange handler's exception), unless the scope ends by one.
+auto updateScope(TStrings& Strings) {
+    Strings.BeginUpdate();
+    return TScopeGuard([&Strings] { Strings.EndUpdate(); });
+}
 
 } // namespace
 
 void TStrings::Put(int Index, const String& S) {
     TObject* object = GetObject(Index);
-    TUpdateScope scope(*this);
+    const auto scope = updateScope(*this);
     Delete(Index);
     InsertObject(Index, S, object);
 }
@@ -68,7 +48,7 @@ void TStrings::InsertObject(int Index, const String& S, TObject* AObject) {
 void TStrings::AddStrings(const TStrings* Strings) {
     if (!Strings || Strings == this)
         return;
-    TUpdateScope scope(*this);
+    const auto scope = updateScope(*this);
     for (int i = 0; i < Strings->Count(); ++i)
         AddObject(Strings->Get(i), Strings->GetObject(i));
 }
@@ -78,7 +58,7 @@ void TStrings::Exchange(int Index1, int Index2) {
     const String s2 = Get(Index2);
     TObject* o1 = GetObject(Index1);
     TObject* o2 = GetObject(Index2);
-    TUpdateScope scope(*this);
+    const auto scope = updateScope(*this);
     Put(Index1, s2);
     PutObject(Index1, o2);
     Put(Index2, s1);
@@ -90,7 +70,7 @@ void TStrings::Move(int CurIndex, int NewIndex) {
         return;
     const String s = Get(CurIndex);
     TObject* object = GetObject(CurIndex);
-    TUpdateScope scope(*this);
+    const auto scope = updateScope(*this);
     Delete(CurIndex);
     InsertObject(NewIndex, s, object);
 }
@@ -169,7 +149,7 @@ String TStrings::Text() const {
 }
 
 void TStrings::SetText(std::string_view Value) {
-    TUpdateScope scope(*this);
+    const auto scope = updateScope(*this);
     Clear();
     std::size_t pos = 0;
     while (pos < Value.size()) {
@@ -209,7 +189,7 @@ String TStrings::CommaText() const {
 }
 
 void TStrings::SetCommaText(std::string_view Value) {
-    TUpdateScope scope(*this);
+    const auto scope = updateScope(*this);
     Clear();
     std::size_t pos = 0;
     auto skipSpaces = [&] {
@@ -270,7 +250,7 @@ void TStrings::Assign(const TPersistent* Source) {
     if (const auto* source = dynamic_cast<const TStrings*>(Source)) {
         if (source == this)
             return;
-        TUpdateScope scope(*this);
+        const auto scope = updateScope(*this);
         Clear();
         AddStrings(source);
         return;

@@ -1,9 +1,8 @@
 #pragma once
-// Dates read from text: the program's own form "2019年01月04日" and the short forms a Japanese
-// user types, "2019/01/04" and "2019-01-04"; month and day may drop their leading zero, the year
-// has four digits, and spaces may surround the text but not stand inside it (a space inside is
-// an unfilled position of the masked editor). Any other text is refused, and so is a day that
-// does not exist.
+// The text of a masked date editor read as a date: any form the date parser reads (DateParser.h),
+// "2019年01月04日" the program's own, with blanks around the text but none inside it. A blank
+// inside is a position of the mask not yet filled: "2019年01月1 日" is a date still being typed,
+// not the first of the month. Any other text is refused, and so is a day that does not exist.
 
 #include "platform/rtl/String.h"
 #include "platform/rtl/TDateTime.h"

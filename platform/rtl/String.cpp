@@ -8,9 +8,9 @@ namespace {
 
 constexpr char32_t replacementCharacter = 0xFFFD;
 
-// Decodes one code point at `pos` and advances it; a malformed sequence yields U+FFFD and
-// consumes one byte, so decoding always moves forward.
-char32_t decodeOne(std::string_view text, std::size_t& pos) {
+} // namespace
+
+char32_t Utf8Next(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos]);
     int length = 0;
     char32_t cp = 0;
@@ -53,13 +53,11 @@ char32_t decodeOne(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
-} // namespace
-
 std::u32string Utf8ToCodePoints(std::string_view text) {
     std::u32string result;
     result.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();)
-        result.push_back(decodeOne(text, pos));
+        result.push_back(Utf8Next(text, pos));
     return result;
 }
 
@@ -116,7 +114,7 @@ String CodePointsToUtf8(std::u32string_view codePoints) {
 std::size_t Utf8Length(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t pos = 0; pos < text.size();) {
-        decodeOne(text, pos);
+        Utf8Next(text, pos);
         ++count;
     }
     return count;
@@ -125,7 +123,7 @@ std::size_t Utf8Length(std::string_view text) {
 std::size_t Utf8Offset(std::string_view text, std::size_t index) {
     std::size_t pos = 0;
     for (std::size_t i = 0; i < index && pos < text.size(); ++i)
-        decodeOne(text, pos);
+        Utf8Next(text, pos);
     return pos;
 }
 

@@ -13,6 +13,9 @@ std::u32string Utf8ToCodePoints(std::string_view text);
 String CodePointsToUtf8(std::u32string_view codePoints);
 String CodePointToUtf8(char32_t codePoint);
 std::size_t Utf8Length(std::string_view text);
+// The code point at byte offset `pos` (< the text's size), moving `pos` past it; a malformed
+// sequence gives U+FFFD and moves one byte, so decoding always moves forward.
+char32_t Utf8Next(std::string_view text, std::size_t& pos);
 
 // Byte offset of code point `index` (clamped to the text's length).
 std::size_t Utf8Offset(std::string_view text, std::size_t index);

@@ -1,7 +1,9 @@
 #include "platform/rtl/TDateTime.h"
 
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/Exception.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -15,6 +17,8 @@ constexpr double msecsPerDay = 86400000.0;
 // Whole days of 0001-01-01 and 9999-12-31 as date values.
 constexpr int firstDay = -693593;
 constexpr int lastDay = 2958465;
+// 9999-12-31 23:59:59.999, the last millisecond the values express.
+constexpr TDateTime lastMoment = lastDay + (msecsPerDay - 1) / msecsPerDay;
 
 static_assert(SysDaysToDate(sys_days{year{1} / January / 1}) == firstDay);
 static_assert(SysDaysToDate(sys_days{year{9999} / December / 31}) == lastDay);
@@ -117,16 +121,33 @@ int DaysInAMonth(int Year, int Month) {
     return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
-TDateTime Now() {
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
+namespace {
+
+// The local date and time of a clock reading, held inside years 1 to 9999 as Now holds it.
+TDateTime localDateTime(const TClockTime& Time) {
+    static_assert(sizeof(std::time_t) >= sizeof(Time.Seconds), "a 64-bit time_t");
+    const std::time_t seconds = Time.Seconds;
     std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto msecs = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    const TDateTime date = EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    // localtime_r fails only where the year no longer fits its int, far outside 1..9999.
+    const bool converted = localtime_r(&seconds, &local) != nullptr;
+    const long long year = converted ? local.tm_year + 1900LL : (seconds < 0 ? 0 : 10000);
+    if (year > 9999)
+        return lastMoment;
+    if (year < 1)
+        return MinDateTime;
+    const TDateTime date = EncodeDate(static_cast<int>(year), local.tm_mon + 1, local.tm_mday);
     // tm_sec may be 60 during a leap second; the time of day stays below one day.
     const int sec = local.tm_sec > 59 ? 59 : local.tm_sec;
-    return date + EncodeTime(local.tm_hour, local.tm_min, sec, static_cast<int>(msecs));
+    const int msec = std::clamp(Time.Nanoseconds, 0, 999999999) / 1000000; // [0, 999]
+    const TDateTime time = EncodeTime(local.tm_hour, local.tm_min, sec, msec);
+    // Before 1899-12-30 the time is the magnitude of the fraction (see TDateTime.h).
+    return date < 0 ? date - time : date + time;
+}
+
+} // namespace
+
+TDateTime Now() {
+    return localDateTime(ReadClock());
 }
 
 TDateTime Date() {

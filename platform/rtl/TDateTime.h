@@ -42,7 +42,10 @@ bool IsLeapYear(int Year);
 // Days of a month of years 1..9999; raises EConvertError for another year or month.
 int DaysInAMonth(int Year, int Month);
 
-// The local date and time, and the local date at midnight.
+// The local date and time as the rtl's clock reads it (Clock.h), to the millisecond, and the
+// local date at midnight. NOTE: a clock past the last moment the values express, 9999-12-31
+// 23:59:59.999 local time, reads as that moment (and one before 0001-01-01 as its first): the
+// date stays one that every routine here takes.
 TDateTime Now();
 TDateTime Date();
 

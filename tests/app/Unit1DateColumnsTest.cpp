@@ -5,8 +5,8 @@
 #include "Unit1Fixture.h"
 
 #include "platform/rtl/FormatDateTime.h"
-#include "platform/ui/TScreen.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/forms/TScreen.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <cmath>
 
@@ -132,6 +132,25 @@ TEST_F(Unit1DateColumnsTest, APickWritesTheDateAndNothingElseDoes) {
              Backend->Click(Form1->Panel1->ClientToScreen({270, 5}));
          },
          "2019年01月04日"},
+        {"the window system closes it on a press outside the application", 2, button,
+         [&] {
+             Backend->SetCursorPos(Form1->ClientToScreen({Form1->ClientWidth() + 40, -40}));
+             Backend->DismissPopup(Cal->Handle());
+         },
+         "2019年01月04日"},
+        {"the window system closes it with the pointer on the editor's button", 1, button,
+         [&] {
+             TwzInplaceEdit* editor = Grid->InplaceEditor();
+             const TRect r = editor->ButtonRect();
+             Backend->SetCursorPos(
+                 editor->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+             Backend->DismissPopup(Cal->Handle());
+             Application->ProcessMessages();
+             EXPECT_TRUE(Cal->Visible()) << "kept open for the button's own press";
+             EXPECT_EQ(Cal->KindOfClose(), 27);
+             PressButton(); // closes it, and does not open it again
+         },
+         "2019年01月04日"},
         {"another program takes the activation", 1, button,
          [&] {
              Backend->SetNativeFocus(0);
@@ -219,3 +238,92 @@ TEST_F(Unit1DateColumnsTest, TheFixedColumnAndRowGetNoEditorNorPopup) {
 }
 
 } // namespace
+
+TEST_F(Unit1DateColumnsTest, ADateThatDoesNotExistIsRefusedAsAPartlyTypedOneIs) {
+    struct Case {
+        const char* Digits;
+        bool Exists;
+    };
+    const Case cases[] = {
+        {"20191301", false}, {"20190001", false}, {"20190132", false}, {"20190230", false},
+        {"20190229", false}, {"20200229", true},  {"00000101", false}, {"99991231", true},
+        {"00010101", true},  {"20191345", false}, {"55555555", false},
+    };
+    for (const Case& c : cases) {
+        TwzInplaceEdit* editor = Edit(1, 1, "");
+        Backend->TypeText(c.Digits);
+        Backend->PressKey(VK_RETURN);
+        Application->ProcessMessages();
+        EXPECT_EQ(editor->Visible(), !c.Exists) << c.Digits;
+        EXPECT_EQ(Grid->EditMessage(),
+                  c.Exists ? "" : "日付が正しくありません。Esc キーで元に戻せます。")
+            << c.Digits;
+        if (!c.Exists) {
+            Backend->PressKey(VK_ESCAPE);
+            EXPECT_EQ(editor->Text(), "    年  月  日") << c.Digits << ": Escape brings it back";
+            Backend->PressKey(VK_ESCAPE);
+        }
+        EXPECT_FALSE(editor->Visible()) << c.Digits;
+    }
+}
+
+TEST_F(Unit1DateColumnsTest, AnImpossibleDateKeepsTheSelectionAgainstEveryWayOut) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Enter", [&] { Backend->PressKey(VK_RETURN); }},
+        {"Down", [&] { Backend->PressKey(VK_DOWN); }},
+        {"Page Down", [&] { Backend->PressKey(VK_NEXT); }},
+        {"a click on another cell", [&] { Backend->Click(CellPoint(2, 3)); }},
+    };
+    for (const auto& [what, leave] : ways) {
+        SCOPED_TRACE(what);
+        TwzInplaceEdit* editor = Edit(2, 1, "2019年03月13日");
+        for (int i = 0; i < 11; ++i)
+            Backend->PressKey(VK_BACK);
+        Backend->TypeText("20191345");
+        leave();
+        Application->ProcessMessages();
+        EXPECT_TRUE(editor->Visible() && editor->Focused());
+        EXPECT_EQ(Grid->Col(), 2);
+        EXPECT_EQ(Grid->Row(), 1);
+        EXPECT_EQ(editor->Text(), "2019年13月45日");
+        EXPECT_EQ(Grid->EditMessage(), "日付が正しくありません。Esc キーで元に戻せます。");
+        Backend->PressKey(VK_ESCAPE);
+        EXPECT_EQ(Grid->Cells(2, 1), "2019年03月13日") << "Escape brings back the old date";
+        Backend->PressKey(VK_ESCAPE);
+    }
+}
+
+TEST_F(Unit1DateColumnsTest, DigitsTypedOnAFilledCellStartANewDateAndEscapeBringsTheOldOneBack) {
+    for (int col : {1, 2}) {
+        SCOPED_TRACE(col);
+        Grid->SetCells(col, 2, "2019年03月13日");
+        Backend->Click(CellPoint(col, 2));
+        Backend->PressKey(VK_ESCAPE); // selected, not being edited
+        ASSERT_FALSE(Grid->EditorMode());
+        Backend->TypeText("2");
+        TwzInplaceEdit* editor = Grid->InplaceEditor();
+        ASSERT_TRUE(editor && editor->Visible() && editor->Focused());
+        EXPECT_EQ(editor->Text(), "2   年  月  日");
+        Backend->TypeText("0200202");
+        EXPECT_EQ(Grid->Cells(col, 2), "2020年02月02日");
+        Backend->PressKey(VK_ESCAPE);
+        EXPECT_EQ(Grid->Cells(col, 2), "2019年03月13日");
+        Backend->PressKey(VK_ESCAPE);
+    }
+    // F2, Enter and a click still open it with the caret after 日.
+    const std::function<void()> opens[] = {
+        [&] { Backend->PressKey(VK_F2); },
+        [&] { Backend->PressKey(VK_RETURN); },
+        [&] { Backend->Click(CellPoint(1, 2)); },
+    };
+    for (const auto& open : opens) {
+        Backend->Click(CellPoint(1, 2));
+        Backend->PressKey(VK_ESCAPE);
+        ASSERT_FALSE(Grid->EditorMode());
+        open();
+        TwzInplaceEdit* editor = Grid->InplaceEditor();
+        ASSERT_TRUE(editor && editor->Visible());
+        EXPECT_EQ(editor->SelStart(), 11);
+        EXPECT_EQ(editor->SelLength(), 0);
+    }
+}

@@ -4,8 +4,8 @@
 
 #include "app/Unit1.h"
 #include "platform/backend/headless/THeadlessBackend.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TWindowManager.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/window/TWindowManager.h"
 
 #include <gtest/gtest.h>
 

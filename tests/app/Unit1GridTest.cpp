@@ -15,6 +15,11 @@ protected:
         const TRect r = Grid->CellRect(ACol, ARow);
         return Grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
     }
+    // The current cell, or the one given, as "col,row".
+    std::string At() const { return At(Grid->Col(), Grid->Row()); }
+    static std::string At(int ACol, int ARow) {
+        return std::to_string(ACol) + "," + std::to_string(ARow);
+    }
     TwzMyDropStringGrid* Grid = nullptr;
 };
 
@@ -43,7 +48,7 @@ TEST_F(Unit1GridTest, TheLayoutsGridIsReplacedAndConfigured) {
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(Grid->RowHeights(row), 24) << "row " << row << ", 25 in the layout for row 1";
     EXPECT_EQ(Grid->Options(), (TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine,
-                                             goHorzLine, goRangeSelect, goEditing}));
+                                             goHorzLine, goRangeSelect, goEditing, goTabs}));
     EXPECT_TRUE(Grid->DefaultDrawing());
     EXPECT_EQ(Grid->Cells(0, 0), "");
     EXPECT_EQ(Grid->Cells(1, 0), "開始年月日");
@@ -82,23 +87,46 @@ TEST_F(Unit1GridTest, TypedTextStaysInItsCellAndTheFormStillCloses) {
     EXPECT_TRUE(Application->Terminated());
 }
 
-TEST_F(Unit1GridTest, TabKeepsTheFocusOnTheOnlyTabStop) {
+TEST_F(Unit1GridTest, TabAndShiftTabGoThroughTheSixDateCellsAndTypingFollows) {
     ShowForm();
-    Backend->Click(CellPoint(2, 1));
+    Grid->SetCells(2, 1, "2019年03月20日");
+    Backend->Click(CellPoint(1, 1));
+    const TGridCoord forward[] = {{2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {1, 1}};
+    for (const TGridCoord& cell : forward) {
+        Backend->PressKey(VK_TAB);
+        EXPECT_EQ(At(), At(cell.X, cell.Y));
+        TwzInplaceEdit* editor = Grid->InplaceEditor();
+        ASSERT_TRUE(editor && editor->Visible() && editor->Focused()) << At();
+        EXPECT_EQ(editor->SelLength(), 11) << "the whole text selected";
+    }
+    const TGridCoord back[] = {{2, 3}, {1, 3}, {2, 2}, {1, 2}, {2, 1}, {1, 1}};
+    for (const TGridCoord& cell : back) {
+        Backend->PressKey(VK_TAB, {ssShift});
+        EXPECT_EQ(At(), At(cell.X, cell.Y));
+    }
+    // From a cell that is only selected, too; what is typed next lands in the end-date cell,
+    // over the date it held.
+    Backend->PressKey(VK_ESCAPE);
+    ASSERT_FALSE(Grid->EditorMode());
+    Backend->PressKey(VK_TAB);
+    Backend->TypeText("20190322");
+    EXPECT_EQ(Grid->Cells(2, 1), "2019年03月22日");
+
+    // A partly typed date is not left by Tab: typing goes on in it.
+    Backend->Click(CellPoint(1, 2));
     Backend->TypeText("2019");
     Backend->PressKey(VK_TAB);
-    ASSERT_NE(Grid->InplaceEditor(), nullptr);
-    EXPECT_TRUE(Grid->InplaceEditor()->Focused())
-        << "the grid is the form's only tab stop and already holds the focus in its editor";
+    EXPECT_EQ(At(), At(1, 2));
+    EXPECT_EQ(Grid->EditMessage(), SIncompleteValue);
     Backend->TypeText("01");
-    EXPECT_EQ(Grid->Cells(2, 1), "2019年01月  日") << "typing after Tab goes on in the editor";
+    EXPECT_EQ(Grid->Cells(1, 2), "2019年01月  日");
 
     // The grid itself focused while its editor shows: a typed character still reaches the editor.
     Grid->SetFocus();
     ASSERT_TRUE(Grid->InplaceEditor()->Visible());
     Backend->TypeText("3");
     EXPECT_TRUE(Grid->InplaceEditor()->Focused());
-    EXPECT_EQ(Grid->Cells(2, 1), "2019年01月3 日");
+    EXPECT_EQ(Grid->Cells(1, 2), "2019年01月3 日");
 }
 
 TEST_F(Unit1GridTest, DigitsTypedWhileTheWindowChangesSizeGoOnFromTheCaret) {

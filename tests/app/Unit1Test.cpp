@@ -1,7 +1,7 @@
 // The main form as its layout makes it, on the headless backend.
 
 #include "Unit1Fixture.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/Messages.h"
 
 TEST_F(Unit1Test, TheLayoutMakesTheMainFormWithItsStrip) {
     EXPECT_EQ(Application->MainForm(), Form1);

@@ -6,9 +6,9 @@
 
 #include "components/wzCalendarFormUnit.h"
 #include "platform/rtl/FormatDateTime.h"
-#include "platform/ui/TColor.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/graphics/TColor.h"
 #include "platform/ui/grid/TGridMessageHint.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <map>
 
@@ -180,7 +180,7 @@ TEST_F(CalendarFormTest, EveryWayOfClosingRecordsItsKind) {
              EXPECT_TRUE(Cal->Visible());
              Backend->PressKey(VK_RETURN);
          },
-         {"13 2019/01/06", "27 2019/01/06"}},
+         {"13 2019/01/11", "27 2019/01/11"}},
         {"End picks the row's last day",
          [&] { Backend->PressKey(VK_END); },
          {"13 2019/01/05", "27 2019/01/05"}},
@@ -351,6 +351,89 @@ TEST_F(CalendarFormTest, ButtonsMoveTheMonthAndTheCaptionFollows) {
     EXPECT_EQ(Cal->Panel->Caption(), FormatDateTime("yyyy年 M月", Now()));
     Cal->Calendar->SetCalendarDate(EncodeDate(2019, 12, 1));
     EXPECT_EQ(Cal->Panel->Caption(), "2019/12");
+}
+
+TEST_F(CalendarFormTest, ArrowsCrossWeeksMonthsAndYearsAndTheNextClickPicks) {
+    struct Case {
+        TDateTime From;
+        int Key;
+        TShiftState Shift;
+        TDateTime To;
+        const char* Caption;
+    };
+    const Case cases[] = {
+        {EncodeDate(2019, 1, 1), VK_LEFT, {}, EncodeDate(2018, 12, 31), "2018年 12月"},
+        {EncodeDate(2019, 1, 31), VK_RIGHT, {}, EncodeDate(2019, 2, 1), "2019年 2月"},
+        {EncodeDate(2019, 3, 3), VK_LEFT, {}, EncodeDate(2019, 3, 2), "2019年 3月"},
+        {EncodeDate(2019, 3, 2), VK_RIGHT, {}, EncodeDate(2019, 3, 3), "2019年 3月"},
+        {EncodeDate(2019, 3, 5), VK_UP, {}, EncodeDate(2019, 2, 26), "2019年 2月"},
+        {EncodeDate(2019, 3, 28), VK_DOWN, {}, EncodeDate(2019, 4, 4), "2019年 4月"},
+        {EncodeDate(2020, 2, 28), VK_RIGHT, {}, EncodeDate(2020, 2, 29), "2020年 2月"},
+        {EncodeDate(2019, 12, 31), VK_RIGHT, {ssCtrl}, EncodeDate(2020, 1, 1), "2020年 1月"},
+        {EncodeDate(2019, 12, 29), VK_DOWN, {ssShift}, EncodeDate(2020, 1, 5), "2020年 1月"},
+        {EncodeDate(1, 1, 1), VK_LEFT, {}, EncodeDate(1, 1, 1), "0001年 1月"},
+        {EncodeDate(1, 1, 6), VK_UP, {}, EncodeDate(1, 1, 6), "0001年 1月"},
+        {EncodeDate(9999, 12, 31), VK_RIGHT, {}, EncodeDate(9999, 12, 31), "9999年 12月"},
+        {EncodeDate(9999, 12, 28), VK_DOWN, {}, EncodeDate(9999, 12, 28), "9999年 12月"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        Open(c.From);
+        Backend->PressKey(c.Key, c.Shift);
+        Pump();
+        EXPECT_EQ(Cal->Calendar->CalendarDate(), c.To);
+        EXPECT_EQ(Cal->Panel->Caption(), c.Caption);
+        EXPECT_EQ(Cal->Calendar->CellText(Cal->Calendar->Col(), Cal->Calendar->Row()),
+                  IntToStr(Cal->Calendar->Day()))
+            << "the current cell follows the date";
+        EXPECT_TRUE(Cal->Visible()) << "an arrow only moves";
+        EXPECT_TRUE(Owner->Closes.empty());
+        // The first click on a day picks it, whatever the arrow did.
+        Backend->Click(DayCenter(Cal->Calendar->Col(), Cal->Calendar->Row()));
+        Pump();
+        EXPECT_FALSE(Cal->Visible());
+        ASSERT_FALSE(Owner->Closes.empty());
+        EXPECT_EQ(Owner->Closes.front(), "13 " + FormatDateTime("yyyy/mm/dd", c.To));
+    }
+    // Enter after an arrow into the next month picks the day reached.
+    Open(EncodeDate(2019, 1, 31));
+    Backend->PressKey(VK_RIGHT);
+    Backend->PressKey(VK_RETURN);
+    Pump();
+    EXPECT_EQ(Owner->Closes, (TLog{"13 2019/02/01", "27 2019/02/01"}));
+}
+
+TEST_F(CalendarFormTest, TheWheelTurnsTheMonthAndNeverPicks) {
+    struct Case {
+        TDateTime From;
+        int Delta;
+        TDateTime To;
+        const char* Caption;
+    };
+    const Case cases[] = {
+        {EncodeDate(2019, 3, 13), -120, EncodeDate(2019, 4, 13), "2019年 4月"},
+        {EncodeDate(2019, 3, 13), 120, EncodeDate(2019, 2, 13), "2019年 2月"},
+        {EncodeDate(2019, 3, 31), -120, EncodeDate(2019, 4, 30), "2019年 4月"},
+        {EncodeDate(2019, 12, 4), -240, EncodeDate(2020, 2, 4), "2020年 2月"},
+        {EncodeDate(2019, 1, 4), 60, EncodeDate(2019, 1, 4), "2019年 1月"},
+        {EncodeDate(9999, 12, 4), -120, EncodeDate(9999, 12, 4), "9999年 12月"},
+        {EncodeDate(1, 1, 4), 120, EncodeDate(1, 1, 4), "0001年 1月"},
+    };
+    for (const Case& c : cases) {
+        Open(c.From);
+        Backend->Wheel(DayCenter(3, 3), c.Delta);
+        Pump();
+        EXPECT_EQ(Cal->Calendar->CalendarDate(), c.To) << c.Caption;
+        EXPECT_EQ(Cal->Panel->Caption(), c.Caption);
+        EXPECT_TRUE(Cal->Visible()) << c.Caption;
+        EXPECT_TRUE(Owner->Closes.empty()) << c.Caption;
+        // A click on a day still picks it after the wheel.
+        Backend->Click(DayCenter(3, 3));
+        Pump();
+        EXPECT_FALSE(Cal->Visible()) << c.Caption;
+        ASSERT_FALSE(Owner->Closes.empty());
+        EXPECT_EQ(Owner->Closes.front().substr(0, 2), "13") << c.Caption;
+    }
 }
 
 // The month grid's hint window, once it made one.

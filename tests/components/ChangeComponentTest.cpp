@@ -1,7 +1,7 @@
 #include "components/wzChgCompo.h"
 #include "platform/core/ComponentStreaming.h"
 #include "platform/core/TFiler.h"
-#include "platform/ui/TWinControl.h"
+#include "platform/ui/controls/TWinControl.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "DropStringGridFixture.h"
 
-#include "platform/ui/WinApi.h"
+#include "platform/ui/window/WinApi.h"
 
 namespace {
 

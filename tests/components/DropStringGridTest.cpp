@@ -3,7 +3,7 @@
 #include "DropStringGridFixture.h"
 
 #include "platform/core/Rtti.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/window/WinApi.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // A small program on the Qt backend alone, for the end-to-end test of what the backend asks of
 // a real window system: a form-like window "ProbeMain" and a popup "ProbePopup" owned by it
 // (WS_POPUP | WS_BORDER, WS_EX_TOPMOST, CS_DROPSHADOW), as the popup calendar uses them. Every
-// native fact is written to standard output, one line each; the key B rings the bell; a close
-// request on the main window ends the program with 0.
+// native fact is written to standard output, one line each; the key B rings the bell; the
+// window system's close of the popup hides it; a close request on the main window ends the
+// program with 0.
 
 #include "platform/backend/qt/TQtBackend.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/Messages.h"
 
 #include <QGuiApplication>
 
@@ -53,6 +54,10 @@ public:
             Closed = true;
     }
     void NativeBoundsChanged(HWND, const TRect&) override {}
+    void NativePopupDismissed(HWND Wnd) override {
+        Say("dismissed " + std::to_string(Wnd));
+        FBackend.ShowNativeWindow(Wnd, false, false);
+    }
 
 private:
     static void Say(const std::string& Line) {

@@ -8,6 +8,7 @@
 #   date-entry.sh PROGRAM
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/calendar/popup-cells.sh"
+. "$(dirname "$0")/main-grid-cells.sh"
 program=${1:?usage: date-entry.sh PROGRAM}
 
 e2e_start_display
@@ -16,13 +17,6 @@ e2e_start_program "$program"
 e2e_open_window Form1 284 182
 main=$E2E_WINDOW
 shot=$E2E_TMP/shot.png
-
-# The grid's client area starts at (2, 27) in the window's: the strip is 25 high, the grid's
-# sunken edge 2. Column 0 is 10 wide, the date columns 130, rows 24, each with a line after.
-col_left=(2 13 144) row_top=(27 52 77 102)
-cell_x() { echo $((GEOM_X + col_left[$1] + 50)); }
-cell_y() { echo $((GEOM_Y + row_top[$1] + 12)); }
-button_x() { echo $((GEOM_X + col_left[$1] + 130 - 9)); } # the editor's 18-pixel button
 
 click_cell() { xdotool mousemove "$(cell_x "$1")" "$(cell_y "$2")" click 1; sleep 0.3; }
 press_button() { xdotool mousemove "$(button_x "$1")" "$(cell_y "$2")" click 1; sleep 0.5; }
@@ -37,17 +31,6 @@ open_popup() {
   sleep 0.3
 }
 expect_closed() { e2e_poll 10 popup_gone || e2e_fail "$1: the calendar stayed open"; }
-
-# expect_cell TEXT WHAT: the focused editor's text, read through the clipboard.
-expect_cell() {
-  echo -n "" | xclip -selection clipboard
-  xdotool key ctrl+a; sleep 0.1
-  xdotool key ctrl+c
-  copied() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
-  e2e_poll 10 copied "$1" ||
-    e2e_fail "$2: the cell reads \"$(xclip -o -selection clipboard 2>/dev/null)\", not \"$1\""
-  xdotool key End; sleep 0.1
-}
 
 e2e_geometry "$main"
 click_cell 1 1

@@ -3,8 +3,9 @@
 # test script; every process started here is ended by its id when the script exits.
 #
 #   . "$(dirname "$0")/lib.sh"
-#   e2e_start_display            # Xvfb on a free display, openbox, a session bus
+#   e2e_start_display [WM]       # Xvfb on a free display, a window manager, a session bus
 #   e2e_start_ibus anthy         # optional: an input method of its own, for Qt (QT_IM_MODULE)
+#   e2e_start_accessibility_bus  # optional: the accessibility bus, switched on as a reader does
 #   e2e_start_program BIN        # sets E2E_PROGRAM_PID
 #   wid=$(e2e_wait_window Form1)
 #   e2e_wait_exit "$E2E_PROGRAM_PID" 10; echo "exit code $E2E_EXIT_CODE"
@@ -84,9 +85,9 @@ e2e_ready_window_managed() {
   [ -n "$w" ] && xprop -id "$w" WM_STATE 2>/dev/null | grep -q 'window state'
 }
 
-# Waits until openbox manages a window of its own: it sets its check property while it is still
-# starting, and a window mapped in that moment now and then stayed unmapped for good (about one
-# start in twenty under load), so the program's first window must come after that.
+# Waits until the window manager manages a window of its own: openbox sets its check property
+# while it is still starting, and a window mapped in that moment now and then stayed unmapped for
+# good (about one start in twenty under load), so the program's first window must come after that.
 e2e_wait_wm_ready() {
   local try pid managed
   for try in 1 2 3 4 5; do
@@ -99,14 +100,36 @@ e2e_wait_wm_ready() {
     wait "$pid" 2>/dev/null
     e2e_untrack "$pid"
     [ "$managed" = 0 ] && return 0
-    e2e_log "openbox did not take a window on try $try"
+    e2e_log "$E2E_WM did not take a window on try $try"
   done
   return 1
 }
 
-# Starts Xvfb on a display it picks itself (-displayfd), openbox on it and a session bus, with a
-# configuration of their own, so that neither the caller's DISPLAY nor the user's settings matter.
+# The window managers a test can run under: e2e_start_display WM, or E2E_WM in the environment.
+E2E_WINDOW_MANAGERS=(openbox xfwm4 icewm none)
+
+# e2e_start_wm WM: starts the window manager WM (one of E2E_WINDOW_MANAGERS; none: no window
+# manager at all) on $DISPLAY, with its settings from the test's own configuration.
+e2e_start_wm() {
+  case "$1" in
+    openbox) openbox --config-file /etc/xdg/openbox/rc.xml >"$E2E_TMP/wm.log" 2>&1 & ;;
+    # NOTE: xfwm4 reads its settings through xfconf on the session bus, which it needs running.
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
+    icewm) icewm >"$E2E_TMP/wm.log" 2>&1 & ;;
+    none) return 0 ;;
+    *) e2e_fail "unknown window manager \"$1\" (known: ${E2E_WINDOW_MANAGERS[*]})" ;;
+  esac
+  e2e_track $!
+  e2e_poll 20 e2e_wm_running || e2e_fail "$1 did not start on $DISPLAY: $(cat "$E2E_TMP/wm.log")"
+  e2e_wait_wm_ready || e2e_fail "$1 on $DISPLAY does not take windows"
+}
+
+# e2e_start_display [WM]: starts Xvfb on a display it picks itself (-displayfd), a session bus and
+# the window manager WM (default $E2E_WM, else openbox; see e2e_start_wm) on it, each with a
+# configuration of its own, so that neither the caller's DISPLAY nor the user's settings matter.
+# Sets E2E_WM.
 e2e_start_display() {
+  E2E_WM=${1:-${E2E_WM:-openbox}}
   local fifo=$E2E_TMP/displayfd
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}x24" -nolisten tcp \
@@ -117,15 +140,13 @@ e2e_start_display() {
   export DISPLAY=":$display"
   unset WAYLAND_DISPLAY
   export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache HOME=$E2E_TMP
+  export XDG_DATA_HOME=$E2E_TMP/data
   export XDG_RUNTIME_DIR=$E2E_TMP/runtime
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
-  openbox --config-file /etc/xdg/openbox/rc.xml >"$E2E_TMP/openbox.log" 2>&1 &
-  e2e_track $!
-  e2e_poll 20 e2e_wm_running || e2e_fail "openbox did not start on $DISPLAY"
-  e2e_wait_wm_ready || e2e_fail "openbox on $DISPLAY does not take windows"
   e2e_start_session_bus
-  e2e_log "display $DISPLAY (${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}) with openbox"
+  e2e_start_wm "$E2E_WM"
+  e2e_log "display $DISPLAY (${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}) with window manager $E2E_WM"
 }
 
 # e2e_map_keysym KEYSYM: gives KEYSYM a keycode of its own (120, free in the server's default
@@ -226,7 +247,14 @@ e2e_activate() {
     timeout 10 xdotool windowfocus --sync "$1"
 }
 
-e2e_window_is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# NOTE: without a window manager nobody names an active window: the input focus tells.
+e2e_window_is_active() {
+  if [ "${E2E_WM:-openbox}" = none ]; then
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+  else
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+  fi
+}
 
 # e2e_make_active WID: activates the window and waits until the window manager names it the
 # active one, asking again when it does not: now and then, right after a popup of the program
@@ -294,6 +322,31 @@ e2e_start_session_bus() {
     --address="unix:path=$E2E_TMP/session-bus" >"$out" || e2e_fail "no D-Bus session"
   e2e_track "$(sed -n 2p "$out")"
   export DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$out")
+}
+
+# e2e_start_accessibility_bus: the accessibility bus of the test's own session (at-spi's bus
+# launcher, which starts the bus and its registry), switched on as a screen reader switches it
+# on: org.a11y.Status IsEnabled and ScreenReaderEnabled set to true. Programs started afterwards
+# put their accessibility tree on it.
+e2e_start_accessibility_bus() {
+  e2e_start_session_bus
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/at-spi.log" 2>&1 &
+  local launcher=$!
+  e2e_track "$launcher"
+  e2e_a11y_bus_up() {
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+      --method org.a11y.Bus.GetAddress >/dev/null 2>&1
+  }
+  e2e_poll 20 e2e_a11y_bus_up || e2e_fail "no accessibility bus (see $E2E_TMP/at-spi.log)"
+  # The bus and the registry the launcher started, ended by their ids before it.
+  local child
+  for child in $(pgrep -P "$launcher"); do e2e_track "$child"; done
+  local property
+  for property in IsEnabled ScreenReaderEnabled; do
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+      --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" '<true>' \
+      >/dev/null || e2e_fail "the accessibility bus does not take $property"
+  done
 }
 
 # e2e_start_ibus ENGINE: a D-Bus session and an ibus daemon of the test's own, with ENGINE the

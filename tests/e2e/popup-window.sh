@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# What the Qt backend asks of a real window system, for the popup calendar: a frameless popup
-# owned by a form, placed exactly where asked, above other windows, transient for its owner and
-# without a grab; the bell; and native activation reported in the layer's order, the
-# application's own included, when another program takes the focus and gives it back.
+# What the Qt backend asks of a real window system, for the popup calendar: a popup of the
+# window system (override-redirect, transient for its owner) placed exactly where asked, the
+# owner keeping the window system's focus while the popup holds the activation for the layer;
+# keys and presses through the popup's grab; a press on the desktop closing it; the bell; and
+# native activation reported in the layer's order, the application's own included, when another
+# program takes the focus and gives it back.
 #   popup-window.sh PROBE
 . "$(dirname "$0")/lib.sh"
 probe=${1:?usage: popup-window.sh PROBE}
@@ -28,23 +30,25 @@ expect_log() { # expect_log LINE...: these lines, in this order, come next in th
 E2E_LOG_LINE=0
 expect_log "app on" "activation 1 on" "activation 1 off" "activation 2 on"
 
-# Placed exactly, no frame of the window manager, above, transient for the main window.
+# Placed exactly, no frame of the window manager, none of its placing, transient for the main
+# window, which keeps the window system's focus (its title bar stays active).
 e2e_wait_geometry "$popup" 200 150 10 || e2e_fail "popup size ${GEOM_W}x${GEOM_H}"
 e2e_geometry "$popup"
 [ "$GEOM_X,$GEOM_Y" = "150,250" ] || e2e_fail "popup at $GEOM_X,$GEOM_Y, not 150,250"
 e2e_frame_extents "$popup"
 [ "$FRAME_LEFT$FRAME_RIGHT$FRAME_TOP$FRAME_BOTTOM" = 0000 ] ||
   e2e_fail "popup has a frame: $FRAME_LEFT,$FRAME_RIGHT,$FRAME_TOP,$FRAME_BOTTOM"
-xprop -id "$popup" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || e2e_fail "popup is not above"
+xwininfo -id "$popup" | grep -q 'Override Redirect State: yes' || e2e_fail "popup is not override-redirect"
 transient=$(xprop -id "$popup" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
 [ $((transient)) -eq "$main" ] || e2e_fail "popup is transient for '$transient', not $main"
-xprop -id "$popup" _NET_WM_WINDOW_TYPE | grep -q UTILITY || e2e_fail "popup is not a utility window"
 e2e_poll 10 bash -c "[ \"\$(e2e_window_pixel $popup 5 5)\" = 0000ff ]" 2>/dev/null ||
   [ "$(e2e_window_pixel "$popup" 5 5)" = 0000ff ] || e2e_fail "popup not painted"
+e2e_expect_eq "$(xdotool getactivewindow)" "$main" "the active window while the popup is open"
 
-# Keys go to the popup that holds the focus, as virtual key codes.
+# Keys reach the layer through the main window, which has the window system's focus; the layer
+# hands them to the popup, its active window.
 xdotool key --clearmodifiers Escape Return
-expect_log "key 2 27" "key 2 13"
+expect_log "key 1 27" "key 1 13"
 
 # The beep is the X server's bell, heard here by xkbevd, which the server tells of every bell.
 # A named bell of xkbbell tells when it listens; xkbevd writes "bell" for that one as well.
@@ -58,20 +62,21 @@ program_rang() { [ $(($(grep -cx bell "$bells") - $(grep -cx ready "$bells"))) -
 e2e_poll 10 bell_listening || e2e_fail "xkbevd does not hear bells: $(cat "$E2E_TMP/xkbevd.log")"
 program_rang && e2e_fail "a bell before the program rang one: $(cat "$bells")"
 xdotool key --clearmodifiers b
-expect_log "key 2 66"
+expect_log "key 1 66"
 e2e_poll 10 program_rang ||
   e2e_fail "the beep rang no bell: $(cat "$bells" "$E2E_TMP/xkbevd.log")"
 
-# No grab: a press on the main window reaches it, which takes the activation back; the
-# popup stays above it.
+# The popup's grab: a press on the main window is the main window's; one on the bare desktop
+# closes the popup and reaches nothing.
 e2e_geometry "$main"
 xdotool mousemove $((GEOM_X + 20)) $((GEOM_Y + 20)) click 1
-# NOTE: the window manager hands over the focus as the button goes down, so the activation may
-# come before or after the press; the layer puts the activation first either way.
-expect_log "activation 2 off" "activation 1 on"
 e2e_poll 10 grep -qx "press 1 20,20" "$log" || e2e_fail "the press did not reach the main window"
-stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*# //p' | tr -d ' ' | tr ',' '\n')
-[ $(( $(tail -1 <<<"$stacking") )) -eq "$popup" ] || e2e_fail "the popup is not on top: $stacking"
+xdotool mousemove 900 700 click 1
+expect_log "dismissed 2" "activation 2 off" "activation 1 on"
+e2e_poll 10 bash -c "! xwininfo -id $popup | grep -q IsViewable" || e2e_fail "the popup stayed open"
+sed -n '/^dismissed 2$/,$p' "$log" | grep -q '^press' &&
+  e2e_fail "the press on the desktop reached a window: $(tr '\n' '|' <"$log")"
+e2e_expect_eq "$(xdotool getactivewindow)" "$main" "the active window after the popup closed"
 
 # Another program takes the focus: the application loses it, after its window; and back.
 xmessage -title Other "another program" &

@@ -1,3 +1,5 @@
+#include "tests/fuzz/DateParserFuzzTarget.h"
+#include "tests/fuzz/DateTableFuzzTarget.h"
 #include "tests/fuzz/EditFuzzTarget.h"
 #include "tests/fuzz/ReaderFuzzTarget.h"
 #include "tests/fuzz/RoundTripFuzzTarget.h"
@@ -6,7 +8,7 @@
 #include "platform/core/Rtti.h"
 #include "platform/core/TComponent.h"
 #include "platform/core/TDispatchScope.h"
-#include "platform/ui/TCustomForm.h"
+#include "platform/ui/forms/TCustomForm.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,14 @@ TEST(FuzzCorpus, ReaderInputsReadOrFailCleanly) {
 
 TEST(FuzzCorpus, EditProgramsKeepTheEditWhole) {
     replayCorpus(WZ_CORPUS_DIR "/edit", RunEditOnce);
+}
+
+TEST(FuzzCorpus, KeptFilesReadAsDatesOrFailNamingTheLine) {
+    replayCorpus(WZ_CORPUS_DIR "/datetable", RunDateTableOnce);
+}
+
+TEST(FuzzCorpus, DateTextsReadConsistently) {
+    replayCorpus(WZ_CORPUS_DIR "/date", RunDateParserOnce);
 }
 
 TEST(FuzzCorpus, EveryClassWritesAndReadsBackWhatItHolds) {

@@ -1,7 +1,7 @@
 #include "tests/fuzz/EditFuzzTarget.h"
 
-#include "platform/ui/Messages.h"
 #include "platform/ui/edit/TEditEngine.h"
+#include "platform/ui/window/Messages.h"
 #include "tests/fuzz/FuzzInput.h"
 
 #include <vector>

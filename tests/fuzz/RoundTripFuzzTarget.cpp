@@ -4,7 +4,7 @@
 #include "platform/core/ComponentStreaming.h"
 #include "platform/core/Rtti.h"
 #include "platform/core/TDispatchScope.h"
-#include "platform/ui/TCustomForm.h"
+#include "platform/ui/forms/TCustomForm.h"
 #include "tests/fuzz/ComponentSnapshot.h"
 #include "tests/fuzz/FuzzInput.h"
 

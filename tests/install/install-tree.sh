@@ -17,7 +17,7 @@ missing=0
 for f in bin/wz-date-entry bin/wz-holidays share/applications/wz-date-entry.desktop \
   share/icons/hicolor/scalable/apps/wz-date-entry.svg share/icons/hicolor/48x48/apps/wz-date-entry.png \
   share/man/man1/wz-holidays.1.gz include/wzDateEntry/components/wzDateEditIsHoliday.h \
-  include/wzDateEntry/platform/ui/TForm.h lib/cmake/wzDateEntry/wzDateEntryConfig.cmake; do
+  include/wzDateEntry/platform/ui/forms/TForm.h lib/cmake/wzDateEntry/wzDateEntryConfig.cmake; do
   [ -e "$prefix/$f" ] || { echo "install-tree: $f is not installed" >&2; missing=1; }
 done
 [ "$missing" -eq 0 ] || exit 1

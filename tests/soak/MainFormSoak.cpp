@@ -3,9 +3,9 @@
 #include "app/Unit1.h"
 #include "platform/backend/headless/THeadlessBackend.h"
 #include "platform/rtl/FormatDateTime.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TWindowManager.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/TWindowManager.h"
 
 #include <deque>
 #include <random>

@@ -1,4 +1,5 @@
 #include "platform/rtl/String.h"
+#include "tools/HolidayCommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -27,32 +29,39 @@ String readFile(const String& path) {
     return text.str();
 }
 
-// Runs the command with `arguments` as they stand (no shell between), its output into `outPath`
-// (a temporary file when empty) and its errors into a temporary file.
-RunResult run(const std::vector<String>& arguments, const String& outPath = "") {
+// Runs `program` (looked up on PATH unless it has a slash) with `arguments` as they stand (no
+// shell between), its input from `inPath`, its output into `outPath` (a temporary file when
+// empty) and its errors into a temporary file.
+RunResult runProgram(const char* program, const std::vector<String>& arguments,
+                     const String& outPath = "", const String& inPath = "/dev/null") {
     const String base = testing::TempDir() + "wz-holidays-" + IntToStr(getpid());
     const String out = outPath.empty() ? base + ".out" : outPath;
     const String err = base + ".err";
-    std::vector<char*> argv{const_cast<char*>(WZ_HOLIDAYS_PROGRAM)};
+    std::vector<char*> argv{const_cast<char*>(program)};
     for (const String& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 0, inPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
     int status = 0;
     if (spawned != 0 || waitpid(pid, &status, 0) != pid)
-        ADD_FAILURE() << "cannot run " << WZ_HOLIDAYS_PROGRAM;
+        ADD_FAILURE() << "cannot run " << program;
     RunResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
                      outPath.empty() ? readFile(out) : "", readFile(err)};
     if (outPath.empty())
         std::remove(out.c_str());
     std::remove(err.c_str());
     return result;
+}
+
+RunResult run(const std::vector<String>& arguments, const String& outPath = "") {
+    return runProgram(WZ_HOLIDAYS_PROGRAM, arguments, outPath);
 }
 
 std::vector<String> lines(const String& text) {
@@ -125,9 +134,32 @@ TEST(WzHolidays, TheWholeCalendar) {
 }
 
 TEST(WzHolidays, UsageErrors) {
-    const std::vector<String> cases[] = {
-        {},     {"2019", "2020", "2021"}, {"abc"},      {"2019x"},    {"0"},           {"10000"},
-        {"-5"}, {"2020", "2019"},         {"2019", ""}, {"", "2019"}, {"2019", "abc"}, {"--year"}};
+    const std::vector<String> cases[] = {{},
+                                         {"2019", "2020", "2021"},
+                                         {"abc"},
+                                         {"2019x"},
+                                         {"0"},
+                                         {"10000"},
+                                         {"-5"},
+                                         {"2020", "2019"},
+                                         {"2019", ""},
+                                         {"", "2019"},
+                                         {"2019", "abc"},
+                                         {"--year"},
+                                         {"-x", "2019"},
+                                         {"-"},
+                                         {"--era=1", "2019"},
+                                         {"--format", "2019"},
+                                         {"2019", "--format"},
+                                         {"--format", "xml", "2019"},
+                                         {"--format=", "2019"},
+                                         {"--encoding", "latin1", "2019"},
+                                         {"--era"},
+                                         {"--check"},
+                                         {"--check", "f", "2019"},
+                                         {"--check", "f", "--era"},
+                                         {"--check", "f", "--check", "g"},
+                                         {"--era", "2019", "2020", "2021"}};
     for (const std::vector<String>& arguments : cases) {
         const RunResult result = run(arguments);
         EXPECT_EQ(result.ExitCode, 2) << result.Err;
@@ -135,18 +167,21 @@ TEST(WzHolidays, UsageErrors) {
         const std::vector<String> err = lines(result.Err);
         ASSERT_EQ(err.size(), 1u) << result.Err;
         EXPECT_EQ(err[0].rfind("wz-holidays: ", 0), 0u) << err[0];
-        EXPECT_NE(err[0].find("usage: wz-holidays YEAR | wz-holidays FIRST LAST"), String::npos)
-            << err[0];
+        EXPECT_NE(err[0].find(HolidayUsageLine), String::npos) << err[0];
     }
-    EXPECT_EQ(run({"2020", "2019"}).Err, "wz-holidays: FIRST (2020) is after LAST (2019); usage: "
-                                         "wz-holidays YEAR | wz-holidays FIRST LAST\n");
+    EXPECT_EQ(run({"2020", "2019"}).Err,
+              String("wz-holidays: FIRST (2020) is after LAST (2019); ") + HolidayUsageLine + "\n");
+    EXPECT_EQ(run({"--format", "xml", "2019"}).Err,
+              String("wz-holidays: 'xml' is not a format: tsv or csv; ") + HolidayUsageLine + "\n");
 }
 
 TEST(WzHolidays, Help) {
     const RunResult result = run({"--help"});
     EXPECT_EQ(result.ExitCode, 0);
     EXPECT_EQ(result.Err, "");
-    EXPECT_EQ(result.Out.rfind("usage: wz-holidays YEAR\n", 0), 0u) << result.Out;
+    EXPECT_EQ(result.Out.rfind("usage: wz-holidays [--era]", 0), 0u) << result.Out;
+    for (const char* option : {"--era", "--format csv", "--encoding shift_jis", "--check FILE"})
+        EXPECT_NE(result.Out.find(option), String::npos) << option;
 }
 
 // An argument is echoed in quotes with its control characters escaped, so that the error stays
@@ -166,9 +201,8 @@ TEST(WzHolidays, UsageErrorsQuoteControlCharacters) {
         EXPECT_EQ(result.ExitCode, 2) << c.Quoted;
         const std::vector<String> err = lines(result.Err);
         ASSERT_EQ(err.size(), 1u) << c.Quoted << ": " << result.Err;
-        EXPECT_EQ(err[0], String("wz-holidays: ") + c.Quoted +
-                              " is not a year from 1 to 9999; usage: wz-holidays YEAR | "
-                              "wz-holidays FIRST LAST")
+        EXPECT_EQ(err[0], String("wz-holidays: ") + c.Quoted + " is not a year from 1 to 9999; " +
+                              HolidayUsageLine)
             << c.Quoted;
     }
 }
@@ -189,6 +223,234 @@ TEST(WzHolidays, AWriteFailureIsReported) {
         EXPECT_EQ(result.Err, String("wz-holidays: cannot write the ") + c.What +
                                   ": No space left on device\n");
     }
+    // Differences that cannot be written are no answer: exit status 2, not 1.
+    const String list = testing::TempDir() + "wz-holidays-" + IntToStr(getpid()) + "-full.csv";
+    std::ofstream(list) << "2019/6/1,x\n";
+    const RunResult result = run({"--check", list}, "/dev/full");
+    std::remove(list.c_str());
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_EQ(result.Err, "wz-holidays: cannot write the differences: No space left on device\n");
+}
+
+TEST(WzHolidays, TheEraColumn) {
+    const std::vector<String> heisei = lines(run({"--era", "2019"}).Out);
+    ASSERT_GE(heisei.size(), 8u);
+    EXPECT_EQ(heisei[5], "2019-04-30\t国民の休日\t平成31年4月30日");
+    EXPECT_EQ(heisei[6], "2019-05-01\t天皇の即位\t令和元年5月1日");
+    const RunResult showa = run({"1989", "--era", "--format", "csv"});
+    EXPECT_EQ(showa.ExitCode, 0);
+    EXPECT_EQ(showa.Out.substr(0, showa.Out.find("1989/2/")),
+              "国民の祝日・休日月日,国民の祝日・休日名称,和暦\r\n"
+              "1989/1/1,元日,昭和64年1月1日\r\n"
+              "1989/1/2,振替休日,昭和64年1月2日\r\n"
+              "1989/1/15,成人の日,平成元年1月15日\r\n"
+              "1989/1/16,振替休日,平成元年1月16日\r\n");
+}
+
+TEST(WzHolidays, ThePublishedListsLayout) {
+    const RunResult result = run({"--format=csv", "2021"});
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(result.Err, "");
+    EXPECT_EQ(result.Out.substr(0, result.Out.find("2021/3/")),
+              "国民の祝日・休日月日,国民の祝日・休日名称\r\n"
+              "2021/1/1,元日\r\n"
+              "2021/1/11,成人の日\r\n"
+              "2021/2/11,建国記念の日\r\n"
+              "2021/2/23,天皇誕生日\r\n");
+    EXPECT_EQ(run({"--format", "tsv", "2021"}).Out, run({"2021"}).Out);
+}
+
+void writeFile(const String& path, const String& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+String tempPath(const char* name) {
+    return testing::TempDir() + "wz-holidays-" + IntToStr(getpid()) + "-" + name;
+}
+
+// The system's iconv command, not the program's own conversion.
+String shiftJisByIconv(const String& utf8) {
+    const String path = tempPath("utf8.txt");
+    writeFile(path, utf8);
+    const RunResult result = runProgram("iconv", {"-f", "UTF-8", "-t", "SHIFT_JIS", path});
+    std::remove(path.c_str());
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    return result.Out;
+}
+
+TEST(WzHolidays, ShiftJisOutputIsWhatIconvMakes) {
+    for (const std::vector<String>& arguments :
+         {std::vector<String>{"--format", "csv", "--era", "1955", "2030"},
+          std::vector<String>{"1948", "2100"}}) {
+        std::vector<String> shiftJis = arguments;
+        shiftJis.insert(shiftJis.begin(), {"--encoding", "shift_jis"});
+        const RunResult result = run(shiftJis);
+        EXPECT_EQ(result.ExitCode, 0) << result.Err;
+        EXPECT_EQ(result.Out, shiftJisByIconv(run(arguments).Out)) << arguments.back();
+    }
+}
+
+// Runs --check on a list with the given bytes.
+RunResult checkList(const String& bytes) {
+    const String path = tempPath("list.csv");
+    writeFile(path, bytes);
+    RunResult result = run({"--check", path});
+    std::remove(path.c_str());
+    return result;
+}
+
+String crlfLines(const std::vector<String>& list) {
+    String text;
+    for (const String& line : list)
+        text += line + "\r\n";
+    return text;
+}
+
+// 2019 as the government's list writes it: its own names for the days off and for one holiday.
+const std::vector<String> published2019 = {
+    "国民の祝日・休日月日,国民の祝日・休日名称",
+    "2019/1/1,元日",
+    "2019/1/14,成人の日",
+    "2019/2/11,建国記念の日",
+    "2019/3/21,春分の日",
+    "2019/4/29,昭和の日",
+    "2019/4/30,休日",
+    "2019/5/1,休日（祝日扱い）",
+    "2019/5/2,休日",
+    "2019/5/3,憲法記念日",
+    "2019/5/4,みどりの日",
+    "2019/5/5,こどもの日",
+    "2019/5/6,休日",
+    "2019/7/15,海の日",
+    "2019/8/11,山の日",
+    "2019/8/12,休日",
+    "2019/9/16,敬老の日",
+    "2019/9/23,秋分の日",
+    "2019/10/14,体育の日（スポーツの日）",
+    "2019/10/22,休日（祝日扱い）",
+    "2019/11/3,文化の日",
+    "2019/11/4,休日",
+    "2019/11/23,勤労感謝の日",
+};
+
+TEST(WzHolidays, CheckAgreesWithAYearWrittenAsTheListWritesIt) {
+    const String utf8 = crlfLines(published2019);
+    String lfWithMark = "\xEF\xBB\xBF";
+    for (const String& line : published2019)
+        lfWithMark += line + "\n";
+    for (const String& bytes : {shiftJisByIconv(utf8), utf8, lfWithMark}) {
+        const RunResult result = checkList(bytes);
+        EXPECT_EQ(result.ExitCode, 0) << result.Out << result.Err;
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Err, "");
+    }
+}
+
+// The list of 1955 to 2030 made from the rules, with the list's name for the days off.
+std::vector<String> listFromTheRules() {
+    std::vector<String> list = lines(run({"--format", "csv", "1955", "2030"}).Out);
+    for (String& line : list) {
+        line.pop_back(); // the CR
+        for (const char* dayOff : {"振替休日", "国民の休日"})
+            if (line.ends_with(dayOff))
+                line = line.substr(0, line.find(',') + 1) + "休日";
+    }
+    return list;
+}
+
+std::size_t lineOf(const std::vector<String>& list, const String& line) {
+    const auto at = std::find(list.begin(), list.end(), line);
+    EXPECT_NE(at, list.end()) << line;
+    return at - list.begin();
+}
+
+TEST(WzHolidays, CheckNamesARemovedAnAddedAndAMovedDay) {
+    std::vector<String> list = listFromTheRules();
+    ASSERT_GT(list.size(), 1000u);
+    const RunResult same = checkList(shiftJisByIconv(crlfLines(list)));
+    EXPECT_EQ(same.ExitCode, 0) << same.Out << same.Err;
+    EXPECT_EQ(same.Out, "");
+
+    list.erase(list.begin() + lineOf(list, "2019/5/6,休日"));
+    list.insert(list.begin() + lineOf(list, "2019/7/15,海の日"), "2019/6/1,休日");
+    list[lineOf(list, "2020/7/24,スポーツの日")] = "2020/7/25,スポーツの日";
+    const RunResult result = checkList(shiftJisByIconv(crlfLines(list)));
+    EXPECT_EQ(result.ExitCode, 1) << result.Err;
+    EXPECT_EQ(result.Err, "");
+    EXPECT_EQ(result.Out, "2019/5/6 振替休日: missing from the list\n"
+                          "2019/6/1 休日: not a holiday by the rules (line " +
+                              IntToStr(lineOf(list, "2019/6/1,休日") + 1) +
+                              ")\n"
+                              "2020/7/24 スポーツの日: missing from the list\n"
+                              "2020/7/25 スポーツの日: not a holiday by the rules (line " +
+                              IntToStr(lineOf(list, "2020/7/25,スポーツの日") + 1) + ")\n");
+}
+
+// Only the years the list covers are compared, and a date may take any form the parser reads.
+TEST(WzHolidays, CheckComparesTheYearsTheListCovers) {
+    const RunResult result = checkList("2019/5/1,休日\n令和元年5月2日,休日\n2020/1/1,元日\n");
+    EXPECT_EQ(result.ExitCode, 1);
+    const std::vector<String> out = lines(result.Out);
+    EXPECT_EQ(out.size(), 22u - 2u + 18u - 1u);
+    EXPECT_EQ(out.front(), "2019/1/1 元日: missing from the list");
+    EXPECT_EQ(out.back(), "2020/11/23 勤労感謝の日: missing from the list");
+    EXPECT_EQ(std::count_if(out.begin(), out.end(),
+                            [](const String& line) { return line.starts_with("2021/"); }),
+              0);
+}
+
+TEST(WzHolidays, CheckReadsStandardInputForADash) {
+    const String path = tempPath("stdin.csv");
+    writeFile(path, crlfLines(published2019));
+    const RunResult result = runProgram(WZ_HOLIDAYS_PROGRAM, {"--check", "-"}, "", path);
+    std::remove(path.c_str());
+    EXPECT_EQ(result.ExitCode, 0) << result.Out << result.Err;
+}
+
+// A list that cannot be read is one line on standard error naming the line, and exit status 2.
+TEST(WzHolidays, CheckRefusesAListItCannotRead) {
+    const String path = tempPath("list.csv");
+    const String header = String(published2019[0]) + "\r\n";
+    const struct {
+        String Bytes;
+        const char* Problem;
+    } cases[] = {
+        {"", "no holiday is listed"},
+        {header + "\r\n", "no holiday is listed"},
+        {header + "2019/1/1,元日\r\n2019/2/30,x\r\n", "line 3: '2019/2/30' is not a date"},
+        {header + "2019/1/1 元日\r\n", "line 2: no comma between the date and the name"},
+        {"2019/1/1,元日\n2019/13/1,元日\n", "line 2: '2019/13/1' is not a date"},
+        {"2019/1/1,元日\n平成元年1月7日,x\n", "line 2: '平成元年1月7日' is not a date"},
+        {"2019/1/1,元日\n\n2019/01/01,元日\n", "line 3: 2019/1/1 is listed already on line 1"},
+        {"2019/1/1,元日\n\xff,x\n", "line 2: neither UTF-8 nor Shift_JIS"},
+        {shiftJisByIconv("2019/1/1,元日\n") + "2019/1/2,\x81",
+         "line 2: neither UTF-8 nor Shift_JIS"},
+        {"2019/1/1,元日\n\x1b[31m,x\n", "line 2: '\\x1b[31m' is not a date"},
+    };
+    for (const auto& c : cases) {
+        const RunResult result = checkList(c.Bytes);
+        EXPECT_EQ(result.ExitCode, 2) << c.Problem;
+        EXPECT_EQ(result.Out, "") << c.Problem;
+        EXPECT_EQ(result.Err, "wz-holidays: '" + path + "': " + c.Problem + "\n");
+    }
+    const String missing = tempPath("missing.csv");
+    const RunResult result = run({"--check", missing});
+    EXPECT_EQ(result.ExitCode, 2);
+    EXPECT_EQ(result.Err,
+              "wz-holidays: cannot read '" + missing + "': No such file or directory\n");
+    const RunResult folder = run({"--check", testing::TempDir()});
+    EXPECT_EQ(folder.ExitCode, 2);
+    EXPECT_EQ(folder.Err,
+              "wz-holidays: cannot read '" + testing::TempDir() + "': Is a directory\n");
+}
+
+// A name from the list reaches the terminal with its control characters escaped.
+TEST(WzHolidays, CheckEscapesTheListsNames) {
+    const RunResult result = checkList("2019/1/1,元日\n2019/6/1,\x1b]0;x\x07\n");
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_NE(result.Out.find("2019/6/1 \\x1b]0;x\\x07: not a holiday by the rules (line 2)\n"),
+              String::npos)
+        << result.Out;
 }
 
 } // namespace

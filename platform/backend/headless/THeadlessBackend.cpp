@@ -1,8 +1,8 @@
 #include "platform/backend/headless/THeadlessBackend.h"
 
-#include "platform/ui/Messages.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TWindowManager.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/TWindowManager.h"
 
 #include <algorithm>
 
@@ -153,7 +153,7 @@ void THeadlessBackend::SetNativeMouseGrab(HWND Wnd, bool Grab) {
         FGrab = 0;
 }
 
-TRect THeadlessBackend::FrameExtents(const TNativeWindowParams& Params) {
+TRect THeadlessBackend::FrameExtents(HWND, const TNativeWindowParams& Params) {
     if (!hasSystemFrame(Params))
         return {};
     if (Params.Style & WS_THICKFRAME)
@@ -425,6 +425,11 @@ bool THeadlessBackend::CommitComposition(const String& Text) {
 void THeadlessBackend::RequestClose(HWND Wnd) {
     if (FSink && HasWindow(Wnd))
         FSink->NativeCloseRequest(Wnd);
+}
+
+void THeadlessBackend::DismissPopup(HWND Wnd) {
+    if (FSink && HasWindow(Wnd))
+        FSink->NativePopupDismissed(Wnd);
 }
 
 void THeadlessBackend::UserSetBounds(HWND Wnd, const TRect& Bounds) {

@@ -8,7 +8,7 @@
 // at once.
 
 #include "platform/backend/headless/TRecordingPainter.h"
-#include "platform/ui/Backend.h"
+#include "platform/ui/window/Backend.h"
 
 #include <deque>
 #include <functional>
@@ -41,7 +41,7 @@ public:
     void ActivateNativeWindow(HWND Wnd) override;
     void InvalidateNative(HWND Wnd, const TRect& R) override;
     void SetNativeMouseGrab(HWND Wnd, bool Grab) override;
-    TRect FrameExtents(const TNativeWindowParams& Params) override;
+    TRect FrameExtents(HWND Wnd, const TNativeWindowParams& Params) override;
     void ImeChanged(HWND Wnd) override;
     void ImeCancel(HWND Wnd) override;
     std::vector<TBackendScreen> Screens() override;
@@ -102,6 +102,11 @@ public:
     int ImeChangeCount() const { return FImeChanges; }
     int ImeCancelCount() const { return FImeCancels; }
     void RequestClose(HWND Wnd);
+    // The window system closes the popup Wnd by itself, as on a press outside the application.
+    void DismissPopup(HWND Wnd);
+    // Input that arrives while a modal loop waits (a dialog's answer): Action runs at the next
+    // ProcessNativeEvents.
+    void Later(std::function<void()> Action) { FPending.push_back(std::move(Action)); }
     void UserSetBounds(HWND Wnd, const TRect& Bounds);
 
     // Paints the window now (whole surface) and returns what was drawn.

@@ -1,7 +1,7 @@
 #pragma once
 // A painter that draws nothing and writes down every call, for tests to read back.
 
-#include "platform/ui/Backend.h"
+#include "platform/ui/window/Backend.h"
 
 #include <vector>
 

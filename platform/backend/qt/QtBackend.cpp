@@ -1,5 +1,6 @@
 #include "platform/backend/qt/QtBackend.h"
 
+#include "platform/backend/qt/QtFontUniverse.h"
 #include "platform/backend/qt/QtMessageFilter.h"
 #include "platform/backend/qt/TQtBackend.h"
 
@@ -64,6 +65,7 @@ bool InstallQtBackend(const char* ProgramName) {
     // The window class (WM_CLASS) and the desktop entry a desktop groups the windows under.
     QGuiApplication::setApplicationName(QString::fromLocal8Bit(ProgramName));
     QGuiApplication::setDesktopFileName(QString::fromLocal8Bit(ProgramName));
+    InstallQtFontUniverse();
     const QtMessageHandler previous = qInstallMessageHandler(startupMessageHandler);
     auto* application = new QGuiApplication(argc, argv);
     qInstallMessageHandler(previous);

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -34,10 +35,23 @@ const std::array<FontAlias, 10> fontAliases{{
 constexpr std::array japaneseFallbacks{"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "VL PGothic",
                                        "TakaoPGothic"};
 
+// The family a name without a known counterpart falls back to.
+constexpr const char* lastResort = "DejaVu Sans";
+
+// Whether Qt has the family, asked once for each: Qt looks the name up through fontconfig's
+// aliases, which costs about as much as a paint, and the program adds no fonts while it runs.
+bool installed(const QString& Family) {
+    static QHash<QString, bool> known;
+    const auto it = known.constFind(Family);
+    if (it != known.constEnd())
+        return *it;
+    return *known.insert(Family, QFontDatabase::hasFamily(Family));
+}
+
 const QString& japaneseFallback() {
     static const QString family = [] {
         for (const char* candidate : japaneseFallbacks) {
-            if (QFontDatabase::hasFamily(QString::fromUtf8(candidate)))
+            if (installed(QString::fromUtf8(candidate)))
                 return QString::fromUtf8(candidate);
         }
         const QStringList any = QFontDatabase::families(QFontDatabase::Japanese);
@@ -51,7 +65,7 @@ const QString& japaneseFallback() {
 QStringList QtFontFamiliesFor(const String& Name) {
     QStringList families;
     const auto add = [&families](const QString& family) {
-        if (!family.isEmpty() && !families.contains(family) && QFontDatabase::hasFamily(family))
+        if (!family.isEmpty() && !families.contains(family) && installed(family))
             families.append(family);
     };
     for (const FontAlias& alias : fontAliases) {
@@ -63,8 +77,26 @@ QStringList QtFontFamiliesFor(const String& Name) {
     }
     add(QString::fromStdString(Name));
     if (families.isEmpty())
-        add(QStringLiteral("DejaVu Sans"));
+        add(QString::fromUtf8(lastResort));
     add(japaneseFallback());
+    return families;
+}
+
+QStringList QtMappedFamilies() {
+    QStringList families;
+    const auto add = [&families](const char* family) {
+        const QString name = QString::fromUtf8(family);
+        if (!families.contains(name))
+            families.append(name);
+    };
+    for (const FontAlias& alias : fontAliases) {
+        add(alias.Name);
+        for (const char* family : alias.Families)
+            add(family);
+    }
+    for (const char* family : japaneseFallbacks)
+        add(family);
+    add(lastResort);
     return families;
 }
 

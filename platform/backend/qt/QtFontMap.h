@@ -12,6 +12,10 @@
 // Japanese never falls back to empty boxes.
 QStringList QtFontFamiliesFor(const String& Name);
 
+// Every family name the map may ask Qt for: the Windows names it knows, their candidates, the
+// families with Japanese glyphs it prefers and the last resort. Needs no QGuiApplication.
+QStringList QtMappedFamilies();
+
 // A QFont for a font as the layer describes it. A negative Height is the character height in
 // pixels, a positive one the cell height (character height plus internal leading).
 QFont QtFontFor(const String& Name, int Height, bool Bold, bool Italic, bool Underline,

@@ -1,7 +1,7 @@
 #include "platform/backend/qt/QtKeys.h"
 
-#include "platform/ui/ImeTypes.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/InputMethod.h"
+#include "platform/ui/window/Messages.h"
 
 #include <array>
 #include <utility>

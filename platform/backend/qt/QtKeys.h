@@ -1,7 +1,9 @@
 #pragma once
 // Qt's key codes and modifiers in the layer's terms: virtual key codes and shift states.
 
-#include "platform/ui/Types.h"
+#include "platform/ui/graphics/Geometry.h"
+#include "platform/ui/window/Handles.h"
+#include "platform/ui/window/ShiftState.h"
 
 #include <Qt>
 

@@ -11,6 +11,7 @@ constexpr std::uint32_t wsThickFrame = 0x00040000;
 constexpr std::uint32_t wsMinimizeBox = 0x00020000;
 constexpr std::uint32_t wsMaximizeBox = 0x00010000;
 constexpr std::uint32_t wsExTopmost = 0x00000008;
+constexpr std::uint32_t wsExTransparent = 0x00000020;
 constexpr std::uint32_t wsExToolWindow = 0x00000080;
 constexpr std::uint32_t wsExAppWindow = 0x00040000;
 constexpr std::uint32_t wsExNoActivate = 0x08000000;
@@ -26,17 +27,28 @@ TQtWindowLook QtWindowLookFor(std::uint32_t Style, std::uint32_t ExStyle, std::u
     look.TakesFocus = (ExStyle & wsExNoActivate) == 0;
 
     Qt::WindowFlags flags = Qt::Window;
-    if (!look.TakesFocus) {
+    if (Owned && (Style & wsPopup) != 0 && !hasCaption) {
+        // A menu, a drop-down, a popup calendar or a hint: a popup of the window system, placed
+        // against its owner, above everything, closed by a press elsewhere. A hint that takes
+        // no input is a tooltip, which never grabs.
+        if ((ExStyle & wsExTransparent) != 0)
+            flags = Qt::ToolTip | Qt::WindowTransparentForInput;
+        else
+            flags = Qt::Popup;
+        flags |= Qt::FramelessWindowHint;
+        if (!look.TakesFocus)
+            flags |= Qt::WindowDoesNotAcceptFocus;
+        look.DrawBorder = look.TakesFocus && (Style & (wsBorder | wsDlgFrame)) != 0;
+    } else if (!look.TakesFocus) {
         // A list that drops down under a control: placed by us, never activated, no grab (the
         // layer captures the mouse itself).
         flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                 Qt::BypassWindowManagerHint;
     } else if ((Owned || (ExStyle & wsExToolWindow) != 0) && (ExStyle & wsExAppWindow) == 0) {
-        // A secondary window: transient for its owner and without a taskbar entry. Qt::Popup
-        // is not used: it would grab mouse and keyboard and close on its own.
+        // A secondary window: transient for its owner and without a taskbar entry.
         flags = Qt::Tool;
     }
-    if (look.TakesFocus) {
+    if (look.TakesFocus && (flags & Qt::WindowType_Mask) != Qt::Popup) {
         flags |= Qt::CustomizeWindowHint;
         if (hasCaption) {
             flags |= Qt::WindowTitleHint;

@@ -1,11 +1,14 @@
 #include "platform/backend/qt/TQtBackend.h"
 
 #include "platform/backend/qt/QtFontMap.h"
+#include "platform/backend/qt/TQtAccessibility.h"
 #include "platform/backend/qt/TQtPainter.h"
 #include "platform/backend/qt/TQtWindow.h"
-#include "platform/ui/Messages.h"
+#include "platform/rtl/TScopeGuard.h"
+#include "platform/ui/window/Messages.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QClipboard>
 #include <QCursor>
 #include <QFontMetrics>
@@ -31,6 +34,10 @@ bool hasSystemFrame(const TNativeWindowParams& Params) {
     return (Params.Style & WS_CAPTION) == WS_CAPTION && (Params.ExStyle & WS_EX_NOACTIVATE) == 0;
 }
 
+std::pair<int, bool> frameKindOf(const TQtWindowLook& Look) {
+    return {Look.Flags.toInt(), Look.Sizeable};
+}
+
 constexpr std::size_t fontCacheSize = 64;
 constexpr std::size_t textExtentCacheSize = 4096; // per font
 
@@ -45,7 +52,7 @@ bool composeKeysOnly() {
 
 } // namespace
 
-TQtBackend::TQtBackend() {
+TQtBackend::TQtBackend() : FAccessibility(std::make_unique<TQtAccessibility>(*this)) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     FFocusConnection = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
                                         [this](QWindow* focus) { FocusWindowChanged(focus); });
@@ -59,6 +66,7 @@ void TQtBackend::Shutdown() {
     if (FShutDown)
         return;
     FShutDown = true;
+    FAccessibility.reset();
     QObject::disconnect(FFocusConnection);
     FSink = nullptr;
     FTimers.clear();
@@ -112,6 +120,7 @@ void TQtBackend::DestroyNativeWindow(HWND Wnd) {
     if (FFocused == Wnd)
         FFocused = 0;
     window->Retire();
+    PopupHidden(*window);
     FRetired.push_back(std::move(window));
 }
 
@@ -122,12 +131,19 @@ void TQtBackend::ShowNativeWindow(HWND Wnd, bool Visible, bool Activate) {
     if (!Visible) {
         window->SetMouseGrab(false);
         window->hide();
+        PopupHidden(*window);
         return;
     }
-    const bool activate = Activate && window->Look().TakesFocus;
+    const bool takesActivation = Activate && window->Look().TakesFocus;
+    const bool activate = takesActivation && !window->IsPopup();
     // Read by Qt's xcb platform when the window is mapped.
     window->setProperty("_q_showWithoutActivating", !activate);
     window->show();
+    if (window->IsPopup()) {
+        FPopupGrab.PopupShown(*window);
+        if (takesActivation)
+            HoldActivationFor(Wnd);
+    }
     if (activate) {
         window->raise();
         window->requestActivate();
@@ -149,7 +165,10 @@ void TQtBackend::ActivateNativeWindow(HWND Wnd) {
     if (window == nullptr || !window->isVisible() || !window->Look().TakesFocus)
         return;
     window->raise();
-    window->requestActivate();
+    if (window->IsPopup())
+        HoldActivationFor(Wnd);
+    else
+        window->requestActivate();
 }
 
 void TQtBackend::InvalidateNative(HWND Wnd, const TRect& R) {
@@ -181,36 +200,48 @@ void TQtBackend::ImeCancel(HWND Wnd) {
         QGuiApplication::inputMethod()->reset();
 }
 
-TRect TQtBackend::FrameExtents(const TNativeWindowParams& Params) {
-    return hasSystemFrame(Params) ? FCaptionFrame : TRect{};
+TRect TQtBackend::FrameExtents(HWND Wnd, const TNativeWindowParams& Params) {
+    if (!hasSystemFrame(Params))
+        return {};
+    if (const TQtWindow* window = NativeWindow(Wnd))
+        return window->Frame();
+    const auto known = FFrameOfKind.find(frameKindOf(
+        QtWindowLookFor(Params.Style, Params.ExStyle, Params.ClassStyle, Params.Owner != 0)));
+    return known != FFrameOfKind.end() ? known->second : FCaptionFrame;
 }
 
-void TQtBackend::NoteFrame(const TQtWindow& Window) {
-    if (!Window.HasCaptionFrame())
+void TQtBackend::NoteFrame(TQtWindow& Window) {
+    // NOTE: only a shown window has its frame; without a window manager it has none at all.
+    if (Window.Retired() || !Window.HasCaptionFrame() || !Window.isExposed())
         return;
     const QMargins margins = Window.frameMargins();
-    if (margins.isNull())
-        return;
     const TRect frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
-    if (frame == FCaptionFrame)
-        return;
+    const HWND handle = Window.Handle();
+    if (frame == Window.Frame() ||
+        std::find(FFrameReports.begin(), FFrameReports.end(), handle) != FFrameReports.end())
+        return; // a window heard of once in a pass takes a newer frame at its next event
+    Window.SetFrame(frame);
     FCaptionFrame = frame;
-    // The layer placed its framed windows around the frame it was told before (a guess, until
-    // the window manager had framed a window): their surfaces stay where they are, but the
-    // layer's outer bounds, and so every client position it works out, were off by the
-    // difference. It hears of each surface again and puts its bounds around the real frame.
-    std::vector<HWND> framed;
-    for (const auto& [handle, window] : FWindows) {
-        if (window->HasCaptionFrame())
-            framed.push_back(handle);
-    }
-    std::sort(framed.begin(), framed.end()); // in the order the layer made them
-    // NOTE: the layer may destroy windows while it hears of one; each is looked up again.
-    for (HWND handle : framed) {
-        if (TQtWindow* window = NativeWindow(handle))
+    FFrameOfKind[frameKindOf(Window.Look())] = frame;
+    FFrameReports.push_back(handle);
+    if (FReportingFrames)
+        return;
+    // The layer placed the window around the frame it was told before: its surface stays where
+    // it is, but the layer's outer bounds, and so every client position it works out, were off
+    // by the difference. It hears of the surface again and puts its bounds around the real
+    // frame. Each window is heard of at most once per pass, so a pass ends.
+    FReportingFrames = true;
+    const TScopeGuard endPass([this] {
+        FReportingFrames = false;
+        FFrameReports.clear();
+    });
+    for (std::size_t i = 0; i < FFrameReports.size(); ++i) {
+        const HWND reported = FFrameReports[i];
+        // NOTE: the layer may destroy windows while it hears of one; each is looked up again.
+        if (TQtWindow* window = NativeWindow(reported))
             window->ReportBounds(true);
-        if (NativeWindow(handle) != nullptr && FSink != nullptr)
-            FSink->NativeFrameChanged(handle);
+        if (NativeWindow(reported) != nullptr && FSink != nullptr)
+            FSink->NativeFrameChanged(reported);
     }
 }
 
@@ -353,9 +384,50 @@ int TQtBackend::CaretBlinkTime() {
 }
 
 void TQtBackend::FocusWindowChanged(QWindow* Focus) {
-    HWND now = 0;
-    if (auto* window = dynamic_cast<TQtWindow*>(Focus); window != nullptr && !window->Retired())
-        now = window->Handle();
+    ReportActivation(ActiveHandleFor(Focus));
+}
+
+HWND TQtBackend::ActiveHandleFor(QWindow* Focus) const {
+    const auto* focused = dynamic_cast<TQtWindow*>(Focus);
+    if (focused == nullptr || focused->Retired())
+        return 0;
+    // A popup that never takes the activation may still get the keyboard of the window system
+    // (Wayland's popup grab): for the layer its owner keeps it.
+    if (const auto* owner = dynamic_cast<const TQtWindow*>(focused->transientParent());
+        owner != nullptr && focused->IsPopup() && !focused->Look().TakesFocus)
+        focused = owner;
+    const TQtWindow* popup = NativeWindow(FPopupActive);
+    if (popup != nullptr && popup->isVisible() &&
+        (focused == popup || focused == popup->transientParent()))
+        return FPopupActive;
+    return focused->Handle();
+}
+
+void TQtBackend::HoldActivationFor(HWND Popup) {
+    FPopupActive = Popup;
+    ReportActivationLater();
+}
+
+void TQtBackend::PopupHidden(TQtWindow& Window) {
+    FPopupGrab.WindowHidden(Window);
+    if (FPopupActive != Window.Handle())
+        return;
+    FPopupActive = 0;
+    ReportActivationLater();
+}
+
+void TQtBackend::ReportActivationLater() {
+    QTimer::singleShot(0, &FContext, [this] {
+        if (!FShutDown)
+            ReportActivation(ActiveHandleFor(QGuiApplication::focusWindow()));
+    });
+}
+
+void TQtBackend::ReportActivation(HWND Now) {
+    const HWND now = Now;
+    // Once the activation went elsewhere, the popup no longer holds it.
+    if (now != FPopupActive)
+        FPopupActive = 0;
     if (now == FFocused)
         return;
     const HWND old = FFocused;
@@ -380,6 +452,9 @@ void TQtBackend::ProcessNativeEvents(bool Wait) {
     // Outside every window's events: the windows the layer destroyed can go now.
     FRetired.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What the layer changed since the loop last asked, before it waits for more.
+    if (QAccessible::isActive())
+        FAccessibility->Update();
     QCoreApplication::processEvents(Wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
 }
 

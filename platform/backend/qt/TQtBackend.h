@@ -2,7 +2,8 @@
 // The layer's backend on Qt 6 (QtGui only): one QRasterWindow per top-level window, QPainter,
 // QScreen, QCursor and QClipboard. Needs a QGuiApplication that outlives it.
 
-#include "platform/ui/Backend.h"
+#include "platform/backend/qt/TQtPopupGrab.h"
+#include "platform/ui/window/Backend.h"
 
 #include <QFont>
 #include <QMetaObject>
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+class TQtAccessibility;
 class TQtWindow;
 
 class TQtBackend final : public TBackend {
@@ -34,7 +36,7 @@ public:
     void ActivateNativeWindow(HWND Wnd) override;
     void InvalidateNative(HWND Wnd, const TRect& R) override;
     void SetNativeMouseGrab(HWND Wnd, bool Grab) override;
-    TRect FrameExtents(const TNativeWindowParams& Params) override;
+    TRect FrameExtents(HWND Wnd, const TNativeWindowParams& Params) override;
     void ImeChanged(HWND Wnd) override;
     void ImeCancel(HWND Wnd) override;
 
@@ -63,27 +65,51 @@ public:
     // For the windows and painters of this backend.
     TBackendSink* Sink() const { return FSink; }
     const QFont& QtFontOf(const TBackendFont& Font);
-    // Learns the window manager's frame from a framed window once it has one.
-    void NoteFrame(const TQtWindow& Window);
+    // Learns the window manager's frame around Window once it is shown; when it is not the one
+    // the layer placed Window by, the layer hears of Window's bounds around the real one.
+    void NoteFrame(TQtWindow& Window);
     // True when Qt's input method is its compose-key table, which has no open or closed state.
     bool ComposeKeysOnly();
     // The live native window of a handle; nullptr for none or a destroyed one.
     TQtWindow* NativeWindow(HWND Wnd) const;
+    TQtPopupGrab& PopupGrab() { return FPopupGrab; }
 
 private:
     void FocusWindowChanged(QWindow* Focus);
+    // The window the layer hears holds the native activation while Qt's focus is in Focus.
+    HWND ActiveHandleFor(QWindow* Focus) const;
+    // Reports a change of the native activation, loss before gain.
+    void ReportActivation(HWND Now);
+    // A popup that takes the activation holds it for the layer while it is open; the window
+    // system's focus stays with its owner, whose title bar stays active. Reported from the loop,
+    // as the window system would.
+    void HoldActivationFor(HWND Popup);
+    void PopupHidden(TQtWindow& Window);
+    void ReportActivationLater();
 
     TBackendSink* FSink = nullptr;
     bool FShutDown = false;
+    // The windows' accessibility tree; it reports changes only while a reader listens.
+    std::unique_ptr<TQtAccessibility> FAccessibility;
     std::unordered_map<HWND, std::unique_ptr<TQtWindow>> FWindows;
     // Destroyed windows wait here until the loop runs again: the layer may destroy a window
     // from inside one of that window's own events.
     std::vector<std::unique_ptr<TQtWindow>> FRetired;
     HWND FFocused = 0;
+    HWND FPopupActive = 0; // the popup that holds the activation for the layer; 0 for none
+    TQtPopupGrab FPopupGrab;
+    QObject FContext; // receives the backend's posted calls: none runs after the backend went
     bool FAppActive = false;
     std::optional<bool> FComposeKeysOnly; // found out when first asked
-    // The frame of a window with a caption bar, as the window manager last drew one.
+    // The frame a new window with a caption bar is placed by, until the window manager has drawn
+    // its own: the one last drawn around a window of its kind (a window manager frames a dialog
+    // other than a sizeable main window), else the last one drawn around any.
     TRect FCaptionFrame{4, 24, 4, 4};
+    std::map<std::pair<int, bool>, TRect> FFrameOfKind; // by Qt flags and sizeable
+    // The windows whose new frame the layer is hearing of: a change noticed meanwhile waits for
+    // its turn instead of being reported inside another window's report.
+    std::vector<HWND> FFrameReports;
+    bool FReportingFrames = false;
     // The fonts made for the layer's fonts, each with the extents of the texts measured in it:
     // a repaint measures the same day numbers, captions and cells again and again.
     struct TFontEntry {

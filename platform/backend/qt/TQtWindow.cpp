@@ -3,8 +3,10 @@
 #include "platform/backend/qt/QtKeys.h"
 #include "platform/backend/qt/TQtBackend.h"
 #include "platform/backend/qt/TQtPainter.h"
-#include "platform/ui/Messages.h"
+#include "platform/backend/qt/TQtPopupGrab.h"
+#include "platform/ui/window/Messages.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
@@ -74,7 +76,8 @@ Qt::InputMethodHints hintsOf(TImeMode Mode) {
 TQtWindow::TQtWindow(TQtBackend& Backend, HWND Wnd, const TNativeWindowParams& Params,
                      QWindow* Owner)
     : FBackend(Backend), FHandle(Wnd),
-      FLook(QtWindowLookFor(Params.Style, Params.ExStyle, Params.ClassStyle, Owner != nullptr)) {
+      FLook(QtWindowLookFor(Params.Style, Params.ExStyle, Params.ClassStyle, Owner != nullptr)),
+      FFrame(Backend.FrameExtents(0, Params)) {
     setFlags(FLook.Flags);
     if (Owner != nullptr)
         setTransientParent(Owner);
@@ -92,7 +95,23 @@ void TQtWindow::SetMouseGrab(bool Grab) {
     if (Grab == FMouseGrab)
         return;
     FMouseGrab = Grab;
-    setMouseGrabEnabled(Grab);
+    TQtPopupGrab& popupGrab = FBackend.PopupGrab();
+    if (Grab) {
+        // A popup's grab brings this window's events already.
+        if (popupGrab.MayGrabFor(*this))
+            FNativeGrab = setMouseGrabEnabled(true);
+        return;
+    }
+    if (!FNativeGrab)
+        return;
+    FNativeGrab = false;
+    if (!popupGrab.Holds(*this))
+        setMouseGrabEnabled(false);
+}
+
+bool TQtWindow::KeepGrabForLayer() {
+    FNativeGrab = FMouseGrab && !FRetired;
+    return FNativeGrab;
 }
 
 void TQtWindow::SetSurfaceBounds(const TRect& Bounds) {
@@ -130,14 +149,40 @@ void TQtWindow::ReportMouse(QMouseEvent* Event, TNativeMouseKind Kind) {
     TMouseButton button = mbLeft;
     if (Kind != nmMove && !mouseButtonOf(Event->button(), button))
         return;
-    const QPoint pos = Event->position().toPoint();
+    HWND target = FHandle;
+    QPoint pos = Event->position().toPoint();
+    if (!RouteGrabbed(Event, Kind, target, pos))
+        return;
     TShiftState shift = QtShiftState(Event->modifiers(), Event->buttons());
     if (Kind == nmDoubleClick)
         shift.Include(ssDouble);
-    sink->NativeMouse(FHandle, Kind, button, shift, {pos.x(), pos.y()});
+    sink->NativeMouse(target, Kind, button, shift, {pos.x(), pos.y()});
+}
+
+bool TQtWindow::RouteGrabbed(QMouseEvent* Event, TNativeMouseKind Kind, HWND& Target, QPoint& Pos) {
+    TQtPopupGrab& popupGrab = FBackend.PopupGrab();
+    if (!popupGrab.Holds(*this) || QRect(QPoint(), size()).contains(Pos))
+        return true;
+    const QPoint global = Event->globalPosition().toPoint();
+    if (TQtWindow* under = TQtPopupGrab::WindowAt(global, this)) {
+        Target = under->Handle();
+        Pos = global - under->geometry().topLeft();
+        return true;
+    }
+    // Outside every window of the application: the layer's capture takes it as it comes.
+    if (FMouseGrab)
+        return true;
+    if (IsPopup() && (Kind == nmPress || Kind == nmDoubleClick)) {
+        // The press that closes a menu on any desktop; the window system leaves it to us.
+        if (TBackendSink* sink = Sink())
+            sink->NativePopupDismissed(FHandle);
+    }
+    return false;
 }
 
 void TQtWindow::mousePressEvent(QMouseEvent* Event) {
+    if (FBackend.PopupGrab().SwallowsPress(*this, *Event))
+        return;
     const QPoint pos = Event->position().toPoint();
     const ulong interval =
         static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
@@ -155,6 +200,8 @@ void TQtWindow::mousePressEvent(QMouseEvent* Event) {
 }
 
 void TQtWindow::mouseReleaseEvent(QMouseEvent* Event) {
+    if (FBackend.PopupGrab().SwallowsRelease(*Event))
+        return;
     ReportMouse(Event, nmRelease);
 }
 
@@ -204,7 +251,14 @@ void TQtWindow::keyReleaseEvent(QKeyEvent* Event) {
 void TQtWindow::closeEvent(QCloseEvent* Event) {
     // The layer decides: the form's close query may refuse, and a closed form hides itself.
     Event->ignore();
-    if (TBackendSink* sink = Sink())
+    TBackendSink* sink = Sink();
+    if (sink == nullptr)
+        return;
+    // A popup closed by the window system (Wayland's popup_done): for the layer it lost the
+    // activation, and its own handler decides.
+    if (IsPopup())
+        sink->NativePopupDismissed(FHandle);
+    else
         sink->NativeCloseRequest(FHandle);
 }
 
@@ -313,4 +367,8 @@ void TQtWindow::InputMethodChanged() {
         emit focusObjectChanged(this);
     }
     QGuiApplication::inputMethod()->update(Qt::ImQueryInput | Qt::ImEnabled | Qt::ImHints);
+}
+
+QAccessibleInterface* TQtWindow::accessibleRoot() const {
+    return FRetired ? nullptr : QAccessible::queryAccessibleInterface(const_cast<TQtWindow*>(this));
 }

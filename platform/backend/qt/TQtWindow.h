@@ -3,7 +3,7 @@
 // sink and reports input, closing and geometry back to it.
 
 #include "platform/backend/qt/QtWindowFlags.h"
-#include "platform/ui/Backend.h"
+#include "platform/ui/window/Backend.h"
 
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
@@ -22,9 +22,20 @@ public:
     bool Retired() const { return FRetired; }
     // Sets the surface in screen coordinates, as the layer asks for it.
     void SetSurfaceBounds(const TRect& Bounds);
+    // The layer's capture: every press and release of the application comes to this window.
     void SetMouseGrab(bool Grab);
+    // A popup grab on this window ends: true when the layer's capture keeps it (it is the
+    // layer's grab from now on).
+    bool KeepGrabForLayer();
+    // A real popup of the window system: it holds the pointer while open and is closed by the
+    // window system on a press elsewhere.
+    bool IsPopup() const { return type() == Qt::Popup; }
     // True for a window the window manager puts its caption frame around.
     bool HasCaptionFrame() const;
+    // The frame the layer places this window by: the backend's guess when it was made, the
+    // window manager's own once it drew one (TQtBackend::NoteFrame).
+    const TRect& Frame() const { return FFrame; }
+    void SetFrame(const TRect& Frame) { FFrame = Frame; }
     // Tells the layer where the surface is, also when it has not moved: after the frame it was
     // placed by turned out other than the window manager's.
     void ReportBounds(bool Always = false);
@@ -33,6 +44,8 @@ public:
     void InputMethodChanged();
 
     bool event(QEvent* Event) override;
+    // The node of the layer's window (platform/backend/qt/TQtAccessibility.h).
+    QAccessibleInterface* accessibleRoot() const override;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -52,6 +65,9 @@ private:
     TBackendSink* Sink() const;
     void ReportKey(QKeyEvent* Event, bool Down);
     void ReportMouse(QMouseEvent* Event, TNativeMouseKind Kind);
+    // Where a pointer event belongs while this window holds the popup grab: another window of
+    // the application under it (Pos made its own), this one, or none (false: it goes nowhere).
+    bool RouteGrabbed(QMouseEvent* Event, TNativeMouseKind Kind, HWND& Target, QPoint& Pos);
     // What Qt's input method asks of the focused control, and what it composed.
     bool InputMethodEnabled(const TImeQuery& Query) const;
     void AnswerInputMethod(QInputMethodQueryEvent* Event);
@@ -61,9 +77,11 @@ private:
     HWND FHandle;
     TQtWindowLook FLook;
     bool FRetired = false;
-    bool FMouseGrab = false;
+    bool FMouseGrab = false;  // the layer's capture
+    bool FNativeGrab = false; // Qt was asked for a grab for the layer's capture
     bool FImeEnabled = false; // as Qt's input method last heard it
     TRect FKnownBounds;       // the surface as the layer last set or heard it
+    TRect FFrame;
     // The previous press, for telling a double click the way the layer expects it: the second
     // press itself is the double click.
     ulong FLastPressTime = 0;

@@ -1,7 +1,8 @@
 #include "platform/ui/edit/TCustomEdit.h"
 
-#include "platform/ui/TWindowManager.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/graphics/TCanvasDCScope.h"
+#include "platform/ui/window/TWindowManager.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
 #include <utility>
@@ -448,7 +449,7 @@ void TCustomEdit::PaintComposition(TCanvas& Canvas, const TRect& Format, const T
 
 void TCustomEdit::PaintWindow(HDC DC) {
     TCanvas canvas;
-    canvas.SetHandle(DC);
+    const TCanvasDCScope scope(canvas, DC);
     const TRect client = ClientRect();
     canvas.Brush()->SetColor(FBrush->Color());
     canvas.FillRect(client);
@@ -456,17 +457,14 @@ void TCustomEdit::PaintWindow(HDC DC) {
     PaintBevel(canvas, inside);
     const TRect format = FormatRect();
     TRect clip;
-    if (!IntersectRect(clip, format, client)) {
-        canvas.SetHandle(0);
+    if (!IntersectRect(clip, format, client))
         return;
-    }
     canvas.SetFont(Font());
     if (!Enabled())
         canvas.Font()->SetColor(clGrayText);
     canvas.Brush()->SetColor(FBrush->Color());
     if (!FComposition.empty()) {
         PaintComposition(canvas, format, clip);
-        canvas.SetHandle(0);
         return;
     }
     const TEditLayout& layout = Layout();
@@ -506,7 +504,6 @@ void TCustomEdit::PaintWindow(HDC DC) {
                 {caretX, format.Top, caretX + 1, std::min(format.Top + lineHeight, clip.Bottom)});
         }
     }
-    canvas.SetHandle(0);
 }
 
 void TCustomEdit::Dispatch(TMessage& Message) {

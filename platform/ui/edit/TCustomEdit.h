@@ -14,13 +14,16 @@
 // (WM_CHAR, through the mask). The loss of focus or a click commits a composition in progress;
 // the control's destruction drops it.
 
-#include "platform/ui/TBrush.h"
-#include "platform/ui/TControlBevel.h"
-#include "platform/ui/TWinControl.h"
-#include "platform/ui/edit/EditTypes.h"
+#include "platform/ui/controls/TBorderStyle.h"
+#include "platform/ui/controls/TControlBevel.h"
+#include "platform/ui/controls/TPanel.h"
+#include "platform/ui/controls/TWinControl.h"
+#include "platform/ui/edit/EditMessages.h"
 #include "platform/ui/edit/TEditContextMenu.h"
 #include "platform/ui/edit/TEditEngine.h"
 #include "platform/ui/edit/TEditLayout.h"
+#include "platform/ui/graphics/TBrush.h"
+#include "platform/ui/window/TInputContext.h"
 
 #include <memory>
 
@@ -33,6 +36,8 @@ public:
 
     // The text is TControl's Text; with a mask it is the mask's value (EditText shows it).
     String EditText() const { return FEngine.EditText(); }
+    // Where the caret is: the end of the selection that moves, [0, length of EditText].
+    int CaretPosition() const { return FEngine.Buffer().Caret(); }
     int SelStart() const { return FEngine.SelStart(); }
     void SetSelStart(int Value);
     int SelLength() const { return FEngine.SelLength(); }
@@ -82,10 +87,10 @@ public:
 
     TNotifyEvent OnChange;
 
-    void Dispatch(TMessage& Message) override;
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
 protected:
+    void Dispatch(TMessage& Message) override;
     void CreateParams(TCreateParams& Params) override;
     void KeyDown(int& Key, TShiftState Shift) override;
     void KeyPress(Char& Key) override;

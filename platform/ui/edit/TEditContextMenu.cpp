@@ -1,8 +1,8 @@
 #include "platform/ui/edit/TEditContextMenu.h"
 
-#include "platform/ui/PopupPosition.h"
-#include "platform/ui/WinApi.h"
 #include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/forms/PopupPosition.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 // Up, Down, Home and End move over the enabled commands, Enter or a command's letter runs it,
 // Escape closes it.
 
-#include "platform/ui/edit/TCustomPopupList.h"
+#include "platform/ui/lists/TCustomPopupList.h"
 
 #include <array>
 

@@ -1,7 +1,4 @@
 #include "platform/ui/edit/TEditEngine.h"
-
-#include "platform/ui/Messages.h"
-
 namespace {
 
 // A pasted line break would hide the rest of a one-line value: it becomes a space.
@@ -141,62 +138,62 @@ TEditResult TEditEngine::SetSelText(const String& Value) {
 }
 
 TEditResult TEditEngine::KeyDown(int Key, TShiftState Shift, TEditClipboard& Clipboard) {
-    const bool shift = Shift.Contains(ssShift);
-    const bool ctrl = Shift.Contains(ssCtrl);
-    const int caret = FBuffer.Caret();
-    switch (Key) {
-    case VK_LEFT:
-        if (!shift && !ctrl && FBuffer.SelLength() > 0)
-            FBuffer.SetSelStart(FBuffer.SelStart());
-        else
-            FBuffer.MoveCaret(ctrl ? FBuffer.PreviousWordStart(caret) : caret - 1, shift);
+    const TEditKeyAction action = EditKeyAction(Key, Shift, FBuffer.SelLength() > 0);
+    switch (action.Command) {
+    case ekNone:
+        return {};
+    case ekCollapseStart:
+        FBuffer.SetSelStart(FBuffer.SelStart());
         return Moved();
-    case VK_RIGHT:
-        if (!shift && !ctrl && FBuffer.SelLength() > 0)
-            FBuffer.SetSelStart(FBuffer.SelStart() + FBuffer.SelLength());
-        else
-            FBuffer.MoveCaret(ctrl ? FBuffer.NextWordStart(caret) : caret + 1, shift);
+    case ekCollapseEnd:
+        FBuffer.SetSelStart(FBuffer.SelStart() + FBuffer.SelLength());
         return Moved();
-    case VK_HOME:
-        FBuffer.MoveCaret(0, shift);
+    case ekCharLeft:
+    case ekCharRight:
+    case ekWordLeft:
+    case ekWordRight:
+    case ekLineStart:
+    case ekLineEnd:
+        FBuffer.MoveCaret(CaretTarget(action.Command), action.Extend);
         return Moved();
-    case VK_END:
-        FBuffer.MoveCaret(FBuffer.Length(), shift);
-        return Moved();
-    case VK_BACK:
-        if (Shift.Contains(ssAlt))
-            return Undo();
+    case ekDeleteBack:
         return DeleteBack();
-    case VK_DELETE:
-        if (shift)
-            return Cut(Clipboard);
+    case ekDeleteForward:
         return DeleteForward();
-    case VK_INSERT:
-        if (ctrl) {
-            Copy(Clipboard);
-            return Moved();
-        }
-        if (shift)
-            return Paste(Clipboard);
-        return {};
-    }
-    if (!ctrl || Shift.Contains(ssAlt))
-        return {};
-    switch (Key) {
-    case 'A':
-        FBuffer.SelectAll();
-        return Moved();
-    case 'C':
+    case ekUndo:
+        return Undo();
+    case ekCut:
+        return Cut(Clipboard);
+    case ekCopy:
         Copy(Clipboard);
         return Moved();
-    case 'X':
-        return Cut(Clipboard);
-    case 'V':
+    case ekPaste:
         return Paste(Clipboard);
-    case 'Z':
-        return Undo();
+    case ekSelectAll:
+        FBuffer.SelectAll();
+        return Moved();
     }
     return {};
+}
+
+int TEditEngine::CaretTarget(TEditKeyCommand Move) const {
+    const int caret = FBuffer.Caret();
+    switch (Move) {
+    case ekCharLeft:
+        return caret - 1;
+    case ekCharRight:
+        return caret + 1;
+    case ekWordLeft:
+        return FBuffer.PreviousWordStart(caret);
+    case ekWordRight:
+        return FBuffer.NextWordStart(caret);
+    case ekLineStart:
+        return 0;
+    case ekLineEnd:
+        return FBuffer.Length();
+    default:
+        return caret;
+    }
 }
 
 TEditResult TEditEngine::KeyChar(const String& Text) {

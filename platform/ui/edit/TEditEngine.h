@@ -4,9 +4,12 @@
 // notifies and beeps from the results.
 
 #include "platform/rtl/String.h"
-#include "platform/ui/Types.h"
 #include "platform/ui/edit/TEditBuffer.h"
+#include "platform/ui/edit/TEditKeys.h"
 #include "platform/ui/edit/TMaskEngine.h"
+#include "platform/ui/graphics/Geometry.h"
+#include "platform/ui/window/Handles.h"
+#include "platform/ui/window/ShiftState.h"
 
 // The clipboard the engine reads and writes (the backend's, or a test's).
 class TEditClipboard {
@@ -58,7 +61,7 @@ public:
     // Replaces the selection as typing would (through the mask, as a paste of the text).
     TEditResult SetSelText(const String& Value);
 
-    // Navigation, deletion and clipboard keys; Shift extends the selection, Ctrl moves by word.
+    // Navigation, deletion and clipboard keys (TEditKeys.h says which does what).
     TEditResult KeyDown(int Key, TShiftState Shift, TEditClipboard& Clipboard);
     // Characters typed (control characters are ignored).
     TEditResult KeyChar(const String& Text);
@@ -95,6 +98,8 @@ private:
     TEditResult Changed(bool done) const;
     // A key that moved the caret or the selection: it ends a run of typing.
     TEditResult Moved();
+    // Where a caret move puts the caret, before the buffer clamps it.
+    int CaretTarget(TEditKeyCommand Move) const;
     TEditResult RemoveSelection();
     TEditResult DeleteBack();
     TEditResult DeleteForward();

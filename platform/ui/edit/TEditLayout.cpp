@@ -1,6 +1,6 @@
 #include "platform/ui/edit/TEditLayout.h"
 
-#include "platform/ui/TCanvas.h"
+#include "platform/ui/graphics/TCanvas.h"
 
 #include <algorithm>
 #include <cstring>

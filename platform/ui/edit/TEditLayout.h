@@ -5,8 +5,8 @@
 // measures what it typed, not the whole text, and painting can pick the part that shows.
 
 #include "platform/rtl/String.h"
-#include "platform/ui/Backend.h"
 #include "platform/ui/edit/TEditBuffer.h"
+#include "platform/ui/window/Backend.h"
 
 #include <array>
 #include <string>

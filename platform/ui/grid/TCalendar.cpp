@@ -2,8 +2,14 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/TScopeGuard.h"
 
+#include "platform/ui/window/Messages.h"
+
+#include <chrono>
 #include <cmath>
+
+using namespace std::chrono;
 
 namespace {
 
@@ -15,6 +21,21 @@ TDateTime withTimeOf(TDateTime Time, int Year, int Month, int Day) {
     const TDateTime date = EncodeDate(Year, Month, Day);
     const TDateTime fraction = std::abs(Time - std::trunc(Time));
     return date >= 0 ? date + fraction : date - fraction;
+}
+
+// The days an arrow key moves the date by; 0 for another key.
+int arrowDays(int Key) {
+    switch (Key) {
+    case VK_LEFT:
+        return -1;
+    case VK_RIGHT:
+        return 1;
+    case VK_UP:
+        return -weekDays;
+    case VK_DOWN:
+        return weekDays;
+    }
+    return 0;
 }
 
 // Splits Total pixels into Count sizes, each followed by a line of LineWidth; the first ones
@@ -123,6 +144,34 @@ void TCalendar::NextYear() {
     AddMonths(12);
 }
 
+void TCalendar::AddDays(int Days) {
+    const year_month_day target{DateToSysDays(FDate) + days{Days}};
+    const int year = static_cast<int>(target.year());
+    if (year < 1 || year > 9999)
+        return;
+    ChangeDate(withTimeOf(FDate, year, static_cast<unsigned>(target.month()),
+                          static_cast<unsigned>(target.day())));
+}
+
+void TCalendar::KeyDown(int& Key, TShiftState Shift) {
+    const int step = arrowDays(Key);
+    if (step == 0) {
+        TCustomGrid::KeyDown(Key, Shift);
+        return;
+    }
+    // The grid's own arrow navigation stops at the month's edges; the date goes on.
+    TWinControl::KeyDown(Key, Shift);
+    if (Key == 0)
+        return;
+    Key = 0;
+    AddDays(step);
+    Click();
+}
+
+void TCalendar::WheelTurned(int Notches) {
+    AddMonths(-Notches);
+}
+
 void TCalendar::ChangeDate(TDateTime Value) {
     FDate = Value;
     FollowDay();
@@ -153,13 +202,8 @@ String TCalendar::CellText(int ACol, int ARow) const {
 void TCalendar::FollowDay() {
     const int index = MonthOffset() + Day() - 1; // [0, 36]
     FFollowingDay = true;
-    try {
-        MoveCurrent(index % weekDays, index / weekDays + 1, true, false);
-    } catch (...) {
-        FFollowingDay = false;
-        throw;
-    }
-    FFollowingDay = false;
+    const TScopeGuard followed([&] { FFollowingDay = false; });
+    MoveCurrent(index % weekDays, index / weekDays + 1, true, false);
 }
 
 bool TCalendar::SelectCell(int ACol, int ARow) {

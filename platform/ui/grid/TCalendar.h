@@ -7,7 +7,11 @@
 // The grid raises Click when a mouse selection ends in a day row (also on a cell without a day,
 // where the current cell stays) and after every keyboard step that aims at another cell; Click
 // raises OnClick and then takes the current cell's day as Day. Every change of the date raises
-// Change (OnChange); an assignment of CalendarDate always does.
+// Change (OnChange); an assignment of CalendarDate always does. The wheel turns the month, as
+// PrevMonth and NextMonth do (towards the user: the next month); it never raises Click.
+// The arrow keys, also with Ctrl or Shift, move the date by a day or a week, into the
+// neighbouring month where the step leads (the first and the last day of years 1..9999 stay
+// where they are), and then raise Click as every keyboard step does.
 
 #include "platform/rtl/TDateTime.h"
 #include "platform/ui/grid/TCustomGrid.h"
@@ -56,6 +60,8 @@ protected:
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
     void Resize() override;
     void CreateWnd() override;
+    void WheelTurned(int Notches) override;
+    void KeyDown(int& Key, TShiftState Shift) override;
 
 private:
     // The date moved to Value (a valid date): the current cell follows, the grid repaints and
@@ -63,6 +69,8 @@ private:
     void ChangeDate(TDateTime Value);
     // Moves the date by whole months, the day reduced to the target month's last day.
     void AddMonths(int Months);
+    // Moves the date by Days, keeping its time of day; nothing past years 1..9999.
+    void AddDays(int Days);
     // The cell index (row-major over the day rows) of day 1 of the displayed month: [0, 6].
     int MonthOffset() const;
     void FollowDay();

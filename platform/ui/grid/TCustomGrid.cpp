@@ -1,10 +1,10 @@
 #include "platform/ui/grid/TCustomGrid.h"
 
 #include "platform/core/TFiler.h"
-#include "platform/ui/TCustomForm.h"
-#include "platform/ui/TWindowManager.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/grid/TInplaceEdit.h"
+#include "platform/ui/window/TWindowManager.h"
+#include "platform/ui/window/WinApi.h"
 
 #include "platform/ui/grid/TGridNavigation.h"
 
@@ -250,8 +250,7 @@ TPoint TCustomGrid::RoomWithoutScrolling() const {
     const int vertThickness = TScrollBarPart::Thickness(true);
     const int horzThickness = TScrollBarPart::Thickness(false);
     bool horz = canHorz && FCols.TotalExtent() > client.Width();
-    const bool vert =
-        canVert && FRows.TotalExtent() > client.Height() - (horz ? horzThickness : 0);
+    const bool vert = canVert && FRows.TotalExtent() > client.Height() - (horz ? horzThickness : 0);
     horz = horz || (canHorz && vert && FCols.TotalExtent() > client.Width() - vertThickness);
     return {std::max(0, client.Width() - (vert ? vertThickness : 0)),
             std::max(0, client.Height() - (horz ? horzThickness : 0))};
@@ -493,12 +492,11 @@ void TCustomGrid::Dispatch(TMessage& Message) {
         Compose(*reinterpret_cast<const TImeComposition*>(Message.LParam));
         return;
     case WM_MOUSEWHEEL: {
-        // Each notch moves the current row by one, as the arrow keys do, and the view with it.
         FWheelDelta += static_cast<std::int16_t>(HIWORD(Message.WParam));
         const int notches = FWheelDelta / 120;
         FWheelDelta -= notches * 120;
-        for (int i = 0; i < std::abs(notches); ++i)
-            NavigateByKey(notches > 0 ? VK_UP : VK_DOWN, {});
+        if (notches != 0)
+            WheelTurned(notches);
         Message.Result = 1;
         return;
     }
@@ -522,6 +520,12 @@ void TCustomGrid::Dispatch(TMessage& Message) {
         break;
     }
     TWinControl::Dispatch(Message);
+}
+
+void TCustomGrid::WheelTurned(int Notches) {
+    // Each notch moves the current row by one, as the arrow keys do, and the view with it.
+    for (int i = 0; i < std::abs(Notches); ++i)
+        NavigateByKey(Notches > 0 ? VK_UP : VK_DOWN, {});
 }
 
 bool TCustomGrid::EditorKey(int& Key, TShiftState Shift) {

@@ -21,16 +21,18 @@
 //   its text: what is typed still goes into the cell, and the first key brings the cell back
 //   into view where the cells leave room for it.
 //
-// A masked value whose required positions are only partly filled is not given up by the user:
-// a press on another cell, keyboard navigation or Enter leaves the selection and the editor as
-// they are and shows a short message; Escape brings back the cell's text of when editing began.
+// A value the grid refuses (EditorRefusal: a masked value whose required positions are only
+// partly filled, or what a subclass rejects) is not given up by the user: a press on another
+// cell, keyboard navigation or Enter leaves the selection and the editor as they are and shows
+// the reason in a short message; Escape brings back the cell's text of when editing began.
 
-#include "platform/ui/TCanvas.h"
-#include "platform/ui/TScrollBarPart.h"
-#include "platform/ui/TWinControl.h"
-#include "platform/ui/edit/EditTypes.h"
-#include "platform/ui/grid/GridTypes.h"
+#include "platform/ui/controls/TBorderStyle.h"
+#include "platform/ui/controls/TScrollHost.h"
+#include "platform/ui/controls/TWinControl.h"
+#include "platform/ui/graphics/TCanvas.h"
 #include "platform/ui/grid/TGridAxis.h"
+#include "platform/ui/grid/TGridCoord.h"
+#include "platform/ui/grid/TGridOptions.h"
 
 #include <memory>
 
@@ -57,7 +59,7 @@ public:
     using Exception::Exception;
 };
 
-class TCustomGrid : public TWinControl {
+class TCustomGrid : public TWinControl, public TScrollHost {
     WZ_CLASS(TCustomGrid, TWinControl)
 
 public:
@@ -130,6 +132,8 @@ public:
     TCanvas* Canvas() const { return FCanvas.get(); }
     // The message shown over the editor, empty when none shows.
     String EditMessage() const;
+    // The hint of a cell (GetCellHint), for those who read it without a pointer resting there.
+    String CellHint(int ACol, int ARow) { return GetCellHint(ACol, ARow); }
 
     TDrawCellEvent OnDrawCell;
     TSelectCellEvent OnSelectCell;
@@ -137,9 +141,8 @@ public:
     TGetEditEvent OnGetEditText;
     TSetEditEvent OnSetEditText;
 
-    void Dispatch(TMessage& Message) override;
-
 protected:
+    void Dispatch(TMessage& Message) override;
     // The in-place editor's hooks.
     virtual TInplaceEdit* CreateEditor();
     virtual bool CanEditShow();
@@ -153,8 +156,11 @@ protected:
     // Whether the current cell may move to (ACol, ARow); asks OnSelectCell.
     virtual bool SelectCell(int ACol, int ARow);
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
-    // A partly filled value would be left: beeps and shows SIncompleteValue below the editor.
-    virtual void EditValueIncomplete();
+    // Why the editor's value may not be left yet, empty when it may: the base refuses a masked
+    // value that is only partly filled (SIncompleteValue). Asked only while the editor shows.
+    virtual String EditorRefusal();
+    // A refused value would be left: beeps and shows Reason below the editor.
+    virtual void EditValueRefused(const String& Reason);
     // What a small hint window shows when the pointer rests on the cell; the base: nothing.
     virtual String GetCellHint(int ACol, int ARow);
 
@@ -162,6 +168,9 @@ protected:
     void HideEditor();
     // Shows the editor and types Ch into it.
     void ShowEditorChar(Char Ch);
+    // True while the editor is shown for a typed character (CanEditShow may keep the
+    // whole-text selection then, so that the character replaces the cell's text).
+    bool ShowingEditorForChar() const { return FShowingEditorForChar; }
     // Reloads the editor from its cell at the next update.
     void InvalidateEditor();
     void UpdateEdit();
@@ -189,21 +198,23 @@ protected:
     void Resize() override;
     void DefineProperties(TFiler* Filer) override;
 
+    // The wheel turned by whole notches, positive away from the user. The base moves the
+    // current row a row up per notch away, down per notch towards the user.
+    virtual void WheelTurned(int Notches);
     // After the first visible scrollable cells changed: the editor follows.
     virtual void TopLeftChanged();
     virtual void SizeChanged(int OldColCount, int OldRowCount);
 
 private:
-    enum TGridState { gsNormal, gsSelecting, gsThumbTracking };
+    enum TGridState { gsNormal, gsSelecting };
     // The vertical or horizontal bar, placed beside the cells, its range the scrollable rows or
     // columns (empty bounds while it does not show).
     TScrollBarPart& ScrollBar(bool Vertical);
+    TScrollBarPart* ScrollBarAt(bool Vertical) override { return &ScrollBar(Vertical); }
     // Makes the scrollable row or column Position (from the first after the fixed ones) the
     // first in view, as far as the cells allow.
-    void ScrollTo(bool Vertical, int Position);
-    // A press beside the cells: on a bar it scrolls or grabs the thumb, the corner between the
-    // bars takes none.
-    void ScrollBarPress(const TPoint& Pos);
+    void ScrollTo(bool Vertical, int Position) override;
+    void ScrollBarChanged() override { Invalidate(); }
 
     void WMCommand(TMessage& Message);
     // The cell's hint follows the pointer: it waits for the hint delay on a cell that has one,
@@ -260,6 +271,7 @@ private:
     int FInplaceRow = -1;
     bool FCanEditModify = true;
     bool FLoadingEditor = false;
+    bool FShowingEditorForChar = false;
     TGridState FGridState = gsNormal;
     int FWheelDelta = 0; // what the wheel turned short of a whole notch
     TScrollBarPart FVertBar;

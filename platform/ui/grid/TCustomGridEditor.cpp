@@ -3,10 +3,11 @@
 // steps is described in TCustomGrid.h.
 #include "platform/ui/grid/TCustomGrid.h"
 
-#include "platform/ui/TCustomForm.h"
-#include "platform/ui/WinApi.h"
+#include "platform/rtl/TScopeGuard.h"
+#include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/grid/TInplaceEdit.h"
+#include "platform/ui/window/WinApi.h"
 
 const char* const SIncompleteValue = "入力が不完全です。Esc キーで元に戻せます。";
 
@@ -62,14 +63,11 @@ void TCustomGrid::UpdateEdit() {
         FInplaceCol = FCurrent.X;
         FInplaceRow = FCurrent.Y;
         FLoadingEditor = true;
-        try {
+        const bool survived = Survives([&] {
+            const TScopeGuard loaded([&] { FLoadingEditor = false; });
             FInplaceEdit->UpdateContents();
-        } catch (...) {
-            FLoadingEditor = false;
-            throw;
-        }
-        FLoadingEditor = false;
-        if (Freed())
+        });
+        if (!survived)
             return;
         FCanEditModify = FInplaceEdit->MaxLength() != -1;
         FInplaceEdit->SelectAll();
@@ -82,8 +80,7 @@ void TCustomGrid::UpdateEdit() {
         FInplaceEdit->SetParent(this);
         updateEditor();
     } else if (FCurrent.X != FInplaceCol || FCurrent.Y != FInplaceRow) {
-        HideEdit();
-        if (!Freed())
+        if (Survives([&] { HideEdit(); }))
             updateEditor();
     }
     if (CanEditShow() && !Freed())
@@ -99,15 +96,12 @@ void TCustomGrid::HideEdit() {
     if (!FInplaceEdit)
         return;
     HideEditMessage();
-    try {
-        UpdateText();
-    } catch (...) {
+    // The editor goes even when the grid refuses its text.
+    const TScopeGuard hide([&] {
         FInplaceCol = FInplaceRow = -1;
         FInplaceEdit->Hide();
-        throw;
-    }
-    FInplaceCol = FInplaceRow = -1;
-    FInplaceEdit->Hide();
+    });
+    UpdateText();
 }
 
 void TCustomGrid::InvalidateEditor() {
@@ -127,7 +121,14 @@ void TCustomGrid::HideEditor() {
 }
 
 void TCustomGrid::ShowEditorChar(Char Ch) {
-    ShowEditor();
+    {
+        struct TForChar {
+            bool& Flag;
+            ~TForChar() { Flag = false; }
+        } forChar{FShowingEditorForChar};
+        FShowingEditorForChar = true;
+        ShowEditor();
+    }
     if (FInplaceEdit && FInplaceEdit->Visible() && FInplaceEdit->HandleAllocated())
         FInplaceEdit->Perform(WM_CHAR, static_cast<WPARAM>(Ch), 0);
 }
@@ -148,10 +149,8 @@ void TCustomGrid::AnswerIme(TImeQuery& Query) const {
 void TCustomGrid::Compose(const TImeComposition& Composition) {
     if (Composition.Commit.empty() && Composition.Preedit.empty())
         return;
-    if (OffersComposition())
-        ShowEditor();
-    // Loading the editor raises events; a handler may have freed the grid.
-    if (Freed())
+    // Loading the editor raises events; a handler may free the grid.
+    if (OffersComposition() && !Survives([&] { ShowEditor(); }))
         return;
     TImeQuery editorQuery;
     const bool editorTakes =
@@ -179,13 +178,20 @@ void TCustomGrid::SetEditorMode(bool Value) {
 bool TCustomGrid::EditorAllowsLeave() {
     if (!FEditorMode || !FInplaceEdit || !FInplaceEdit->Visible())
         return true;
-    if (!FInplaceEdit->IsMasked() || FInplaceEdit->IsBlank() || FInplaceEdit->IsComplete())
+    const String reason = EditorRefusal();
+    if (reason.empty())
         return true;
-    EditValueIncomplete();
+    EditValueRefused(reason);
     return false;
 }
 
-void TCustomGrid::EditValueIncomplete() {
+String TCustomGrid::EditorRefusal() {
+    if (!FInplaceEdit->IsMasked() || FInplaceEdit->IsBlank() || FInplaceEdit->IsComplete())
+        return String();
+    return SIncompleteValue;
+}
+
+void TCustomGrid::EditValueRefused(const String& Reason) {
     MessageBeep(0);
     if (!FInplaceEdit)
         return;
@@ -194,8 +200,7 @@ void TCustomGrid::EditValueIncomplete() {
     if (!FMessageHint)
         FMessageHint = new TGridMessageHint(this);
     const TRect r = FInplaceEdit->BoundsRect();
-    FMessageHint->ShowMessage(SIncompleteValue, ClientToScreen({r.Left, r.Bottom + 2}),
-                              GetParentForm(this));
+    FMessageHint->ShowMessage(Reason, ClientToScreen({r.Left, r.Bottom + 2}), GetParentForm(this));
 }
 
 String TCustomGrid::EditMessage() const {

@@ -2,9 +2,9 @@
 // a range or moves the thumb, the release ends it.
 #include "platform/ui/grid/TCustomGrid.h"
 
-#include "platform/ui/TCustomForm.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/grid/TInplaceEdit.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
 
@@ -29,30 +29,13 @@ void TCustomGrid::ScrollTo(bool Vertical, int Position) {
         SetLeftCol(FixedCols() + std::max(Position, 0));
 }
 
-void TCustomGrid::ScrollBarPress(const TPoint& Pos) {
-    for (const bool vertical : {true, false}) {
-        TScrollBarPart& bar = ScrollBar(vertical);
-        const TScrollBarZone zone = bar.HitTest(Pos);
-        if (zone == szNone)
-            continue;
-        if (bar.Press(zone, Pos))
-            Invalidate();
-        // The thumb follows the pointer until the button is released.
-        if (bar.Dragging())
-            FGridState = gsThumbTracking;
-        else
-            ScrollTo(vertical, bar.ScrollTarget(zone));
-        return;
-    }
-}
-
 void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
     // The hint of the pressed cell does not come back until the pointer moves to another cell.
     CancelCellHint();
     FHintCell = MouseCoord(X, Y);
     const TRect cells = CellsRect();
     if (Button == mbLeft && !PtInRect(cells, {X, Y}) && PtInRect(ClientRect(), {X, Y})) {
-        // The scroll bars: the editor moves with its cell.
+        // The scroll bars (the corner between them takes none): the editor moves with its cell.
         ScrollBarPress({X, Y});
         return;
     }
@@ -99,9 +82,7 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 
 void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
     TrackCellHint(X, Y);
-    if (FGridState == gsThumbTracking) {
-        const bool vertical = FVertBar.Dragging();
-        ScrollTo(vertical, ScrollBar(vertical).DragTarget({X, Y}));
+    if (ScrollBarDrag({X, Y})) {
         TWinControl::MouseMove(Shift, X, Y);
         return;
     }
@@ -123,11 +104,7 @@ void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
 }
 
 void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    for (TScrollBarPart* bar : {&FVertBar, &FHorzBar})
-        if (bar->Release())
-            Invalidate();
-    if (FGridState == gsThumbTracking) {
-        FGridState = gsNormal;
+    if (ScrollBarRelease()) {
         TWinControl::MouseUp(Button, Shift, X, Y);
         return;
     }

@@ -2,11 +2,11 @@
 // the grid lines after the cells, then the scroll bars.
 #include "platform/ui/grid/TCustomGrid.h"
 
-#include "platform/ui/DrawEdge.h"
-#include "platform/ui/DrawFocusRect.h"
-#include "platform/ui/WinApi.h"
-#include "platform/ui/edit/TOwnCanvasScope.h"
+#include "platform/ui/graphics/DrawEdge.h"
+#include "platform/ui/graphics/DrawFocusRect.h"
+#include "platform/ui/graphics/TCanvasDCScope.h"
 #include "platform/ui/grid/TInplaceEdit.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
 
@@ -76,7 +76,7 @@ void TCustomGrid::PaintCell(TCanvas& Canvas, const TCellPaint& Paint, int ACol, 
 
 void TCustomGrid::PaintWindow(HDC DC) {
     TCanvas& canvas = *FCanvas;
-    const TOwnCanvasScope scope(canvas, DC);
+    const TCanvasDCScope scope(canvas, DC);
     const TCellPaint paint{CellsRect(), Selection(), IsActiveControl(),
                            FInplaceEdit && FInplaceEdit->Visible()};
     canvas.Brush()->SetStyle(bsSolid);

@@ -1,8 +1,9 @@
 #include "platform/ui/grid/TGridMessageHint.h"
 
-#include "platform/ui/PopupPosition.h"
-#include "platform/ui/TCustomForm.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/forms/PopupPosition.h"
+#include "platform/ui/forms/TCustomForm.h"
+#include "platform/ui/graphics/TCanvasDCScope.h"
+#include "platform/ui/window/WinApi.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ TGridMessageHint::TGridMessageHint(TComponent* AOwner) : TWinControl(AOwner) {
 void TGridMessageHint::CreateParams(TCreateParams& Params) {
     TWinControl::CreateParams(Params);
     Params.Style = WS_POPUP | WS_BORDER;
-    Params.ExStyle |= WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE;
+    // It takes no input either: a press on it is the window's under it.
+    Params.ExStyle |= WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT;
     Params.WndParent = FOwnerWnd;
 }
 
@@ -95,14 +97,13 @@ void TGridMessageHint::Dispatch(TMessage& Message) {
 
 void TGridMessageHint::PaintWindow(HDC DC) {
     TCanvas canvas;
-    canvas.SetHandle(DC);
+    const TCanvasDCScope scope(canvas, DC);
     canvas.Brush()->SetColor(clInfoBk);
     canvas.FillRect(ClientRect());
     canvas.SetFont(Font());
     canvas.Font()->SetColor(clInfoText);
     canvas.Brush()->SetStyle(bsClear);
     canvas.TextOut(4, 3, Caption());
-    canvas.SetHandle(0);
 }
 
 // It starts hidden, so a shown one must say so in a stream.

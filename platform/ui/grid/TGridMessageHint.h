@@ -3,7 +3,7 @@
 // takes the activation or the focus: the grid shows it below its editor, and over a cell whose
 // hint it shows once the pointer has rested there for the hint delay.
 
-#include "platform/ui/TWinControl.h"
+#include "platform/ui/controls/TWinControl.h"
 
 class TCustomForm;
 
@@ -25,9 +25,8 @@ public:
     void Cancel();
     bool Pending() const { return FPending; }
 
-    void Dispatch(TMessage& Message) override;
-
 protected:
+    void Dispatch(TMessage& Message) override;
     void CreateParams(TCreateParams& Params) override;
     bool ActivatesOnShow() const override { return false; }
     void PaintWindow(HDC DC) override;

@@ -1,7 +1,7 @@
 #include "platform/ui/grid/TInplaceEdit.h"
 
-#include "platform/ui/WinApi.h"
 #include "platform/ui/grid/TCustomGrid.h"
+#include "platform/ui/window/WinApi.h"
 
 TInplaceEdit::TInplaceEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner) {
     SetTabStop(false);

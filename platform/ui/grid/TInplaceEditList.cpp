@@ -1,10 +1,11 @@
 #include "platform/ui/grid/TInplaceEditList.h"
 
-#include "platform/ui/DrawArrow.h"
-#include "platform/ui/DrawButtonFace.h"
-#include "platform/ui/TCustomForm.h"
-#include "platform/ui/TScrollBarPart.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/controls/TScrollBarPart.h"
+#include "platform/ui/forms/TCustomForm.h"
+#include "platform/ui/graphics/DrawArrow.h"
+#include "platform/ui/graphics/DrawButtonFace.h"
+#include "platform/ui/graphics/TCanvasDCScope.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
 
@@ -277,7 +278,7 @@ void TInplaceEditList::PaintWindow(HDC DC) {
     if (FEditStyle == esSimple || FButtonWidth <= 0)
         return;
     TCanvas canvas;
-    canvas.SetHandle(DC);
+    const TCanvasDCScope scope(canvas, DC);
     const TRect face = DrawButtonFace(canvas, ButtonRect(), FPressed || FListVisible);
     if (FEditStyle == esPickList) {
         DrawArrow(canvas, face, adDown, clBtnText);
@@ -289,7 +290,6 @@ void TInplaceEditList::PaintWindow(HDC DC) {
         for (int i = -1; i <= 1; ++i)
             canvas.FillRect({cx + i * 3 - 1, cy, cx + i * 3 + 1, cy + 2});
     }
-    canvas.SetHandle(0);
 }
 
 void TInplaceEditList::Dispatch(TMessage& Message) {

@@ -9,9 +9,9 @@
 // Escape, a second press on the button, a press or release outside it, and the editor's loss
 // of focus.
 
-#include "platform/ui/edit/TCustomPopupList.h"
 #include "platform/ui/grid/TCustomGrid.h"
 #include "platform/ui/grid/TInplaceEdit.h"
+#include "platform/ui/lists/TCustomPopupList.h"
 
 using TOnGetPickListItems = TMethodPointer<void(int ACol, int ARow, TStrings* Items)>;
 
@@ -55,6 +55,10 @@ public:
     // Less the button's width, in a cell that has one.
     TRect DefaultFormatRect() const override;
 
+    // What the button does, in words: its name for assistive technology. Empty: the symbol it
+    // shows, an ellipsis or a down arrow.
+    const String& ButtonName() const { return FButtonName; }
+    void SetButtonName(const String& Value) { FButtonName = Value; }
     // Opens the pick list (nothing when it is already open or the cell has none).
     virtual void DropDown();
     void CloseUp(bool Accept);
@@ -63,9 +67,8 @@ public:
     // Raised with the grid as sender.
     TNotifyEvent OnEditButtonClick;
 
-    void Dispatch(TMessage& Message) override;
-
 protected:
+    void Dispatch(TMessage& Message) override;
     void CreateWnd() override;
     void UpdateContents() override;
     void KeyDown(int& Key, TShiftState Shift) override;
@@ -86,6 +89,7 @@ private:
     int FButtonWidth;
     int FDropDownRows = 0;
     TEditStyle FEditStyle = esSimple;
+    String FButtonName;
     TPopupListbox* FPickList = nullptr;
     bool FListVisible = false;
     bool FPressed = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/grid/TStringGrid.h"
 
 #include "platform/core/Exceptions.h"
+#include "platform/rtl/TScopeGuard.h"
 #include "platform/ui/grid/TInplaceEdit.h"
 
 #include <algorithm>
@@ -131,15 +132,12 @@ String TStringGrid::GetEditText(int ACol, int ARow) {
 }
 
 void TStringGrid::SetEditText(int ACol, int ARow, const String& Value) {
-    ++FEditUpdate;
-    try {
+    {
+        ++FEditUpdate;
+        const TScopeGuard updated([&] { --FEditUpdate; });
         if (Value != Cells(ACol, ARow))
             SetCells(ACol, ARow, Value);
-    } catch (...) {
-        --FEditUpdate;
-        throw;
     }
-    --FEditUpdate;
     TDrawGrid::SetEditText(ACol, ARow, Value);
 }
 

@@ -10,9 +10,9 @@
 #include "components/wzCalendarFormUnit.h"
 #include "platform/backend/qt/QtBackend.h"
 #include "platform/rtl/FormatDateTime.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TCustomControl.h"
-#include "platform/ui/TScreen.h"
+#include "platform/ui/controls/TCustomControl.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TScreen.h"
 
 #include <cstdio>
 

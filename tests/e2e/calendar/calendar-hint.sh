@@ -39,7 +39,7 @@ hint=$(hint_window)
 e2e_geometry "$hint"
 [ "$GEOM_Y" -gt "$y" ] && [ "$GEOM_X" -ge $((x - 2)) ] ||
   e2e_fail "the hint at $GEOM_X,$GEOM_Y is not below the pointer at $x,$y"
-e2e_expect_eq "$(xdotool getactivewindow)" "$popup" "the active window while the hint shows"
+e2e_expect_eq "$(xdotool getactivewindow)" "$main" "the active window (the owner's) while the hint shows"
 popup_shown || e2e_fail "the hint closed the popup"
 [ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" &&
   e2e_screenshot "$E2E_ARTIFACTS/calendar-holiday-hint.png"

@@ -4,8 +4,8 @@
 // a date mask and an ellipsis button.
 
 #include "platform/backend/qt/QtBackend.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TForm.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TForm.h"
 #include "platform/ui/grid/TInplaceEditList.h"
 #include "platform/ui/grid/TStringGrid.h"
 

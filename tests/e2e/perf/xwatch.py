@@ -6,9 +6,11 @@ ends again, by its id.
   xwatch.py first-paint TITLE X Y RRGGBB -- COMMAND...
       Starts COMMAND and prints the milliseconds until a viewable window named TITLE shows RRGGBB
       at (X, Y) of its own, then ends the command. RRGGBB "any" takes the first colour that is
-      not black (a window not painted yet reads black on Xvfb). Also prints the resident memory
-      of the command's process (kB) once it has painted, and the CPU time its threads had used
-      by the first paint (steadier than the wall time on a busy machine).
+      not black (a window not painted yet reads black on Xvfb). Prints one line:
+        WALL_MS CPU_MS RSS_KB PRIVATE_KB
+      the wall time, the CPU time the process's threads had used by the first paint (steadier
+      than the wall time on a busy machine), and its resident and private dirty memory (kB)
+      once it has painted and settled (0.3 s later).
   xwatch.py press-to-paint SX SY X Y W H [RUNS]
       Presses and releases the left button at screen point (SX, SY) and prints the milliseconds
       until a pixel of the screen rectangle (X, Y, W, H) changes; RUNS times (default 10), each
@@ -128,21 +130,38 @@ def pixel(window, x, y):
     return colour
 
 
-def cpu_ms(pid):
-    """CPU time of all the threads of the process so far, from the scheduler's nanoseconds."""
-    total = 0
+def thread_cpu_ms(pid):
+    """CPU time of each live thread of the process so far, from the scheduler's nanoseconds."""
+    times = {}
     for task in os.listdir("/proc/%d/task" % pid):
-        with open("/proc/%d/task/%s/schedstat" % (pid, task)) as stat:
-            total += int(stat.read().split()[0])
-    return total / 1e6
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, task)) as stat:
+                times[task] = int(stat.read().split()[0]) / 1e6
+        except FileNotFoundError:
+            pass  # it ended while the list was read
+    return times
 
 
-def rss_kb(pid):
-    with open("/proc/%d/status" % pid) as status:
-        for line in status:
-            if line.startswith("VmRSS:"):
+def memory_kb(pid, field):
+    """A field of the process's memory totals (Rss, Private_Dirty, ...), in kB."""
+    with open("/proc/%d/smaps_rollup" % pid) as rollup:
+        for line in rollup:
+            if line.startswith(field + ":"):
                 return int(line.split()[1])
     return 0
+
+
+def end_for_cpu_ms(program, at_paint):
+    """Ends the program and returns the CPU time it had used by the moment its threads' times
+    were at_paint: the whole process's time, which the kernel keeps to the nanosecond for ended
+    threads too (GTK starts and ends worker threads while it starts, and /proc no longer lists
+    them), less what the threads still there have used since."""
+    os.kill(program.pid, signal.SIGSTOP)
+    since = sum(t - at_paint.get(task, 0.0) for task, t in thread_cpu_ms(program.pid).items())
+    os.kill(program.pid, signal.SIGKILL)
+    _, _, usage = os.wait4(program.pid, 0)
+    program.returncode = -signal.SIGKILL
+    return (usage.ru_utime + usage.ru_stime) * 1000 - since
 
 
 def first_paint(title, x, y, wanted, command):
@@ -159,20 +178,24 @@ def first_paint(title, x, y, wanted, command):
                 colour = pixel(window, x, y)
                 if colour and (colour == wanted or (wanted == "any" and colour != "000000")):
                     elapsed = (time.monotonic() - start) * 1000
-                    cpu = cpu_ms(program.pid)
+                    at_paint = thread_cpu_ms(program.pid)
                     time.sleep(0.3)  # settled: what it holds once its first window is up
-                    print("%.1f ms %d kB %.1f cpu-ms" % (elapsed, rss_kb(program.pid), cpu))
+                    rss = memory_kb(program.pid, "Rss")
+                    private = memory_kb(program.pid, "Private_Dirty")
+                    cpu = end_for_cpu_ms(program, at_paint)
+                    print("%.1f %.1f %d %d" % (elapsed, cpu, rss, private))
                     return
             else:
                 time.sleep(0.0002)
         sys.exit("xwatch: no window %r showing %s within 30 s" % (title, wanted))
     finally:
-        program.send_signal(signal.SIGTERM)
-        try:
-            program.wait(10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-            program.wait()
+        if program.returncode is None:
+            program.send_signal(signal.SIGTERM)
+            try:
+                program.wait(10)
+            except subprocess.TimeoutExpired:
+                program.kill()
+                program.wait()
 
 
 def region(x, y, w, h):

@@ -5,7 +5,7 @@
 #include "components/wzDateEditIsHoliday.h"
 #include "platform/backend/headless/THeadlessBackend.h"
 #include "platform/rtl/FormatDateTime.h"
-#include "platform/ui/TApplication.h"
+#include "platform/ui/forms/TApplication.h"
 
 #include <cstdio>
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(DateConversion, AcceptsTheProgramsOwnTextAndTheShortForms) {
+TEST(DateConversion, AcceptsTheProgramsOwnTextAndTheParsersForms) {
     struct Case {
         const char* Text;
         int Year, Month, Day;
@@ -18,7 +18,8 @@ TEST(DateConversion, AcceptsTheProgramsOwnTextAndTheShortForms) {
         {"2019/01/04", 2019, 1, 4},         {"2019/1/4", 2019, 1, 4},
         {"2019-01-04", 2019, 1, 4},         {"  2019/01/04 ", 2019, 1, 4},
         {"\t2019年01月04日  ", 2019, 1, 4}, {"0001/01/01", 1, 1, 1},
-        {"9999-12-31", 9999, 12, 31},
+        {"9999-12-31", 9999, 12, 31},       {"20190104", 2019, 1, 4},
+        {"２０１９/01/04", 2019, 1, 4},     {"令和元年5月1日", 2019, 5, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -29,6 +30,8 @@ TEST(DateConversion, AcceptsTheProgramsOwnTextAndTheShortForms) {
     }
 }
 
+// A blank inside the text is a mask position not yet filled, even where the parser would read
+// blanks around a part.
 TEST(DateConversion, RefusesUnfilledPartlyFilledImpossibleAndOtherText) {
     const char* refused[] = {
         "",
@@ -36,6 +39,10 @@ TEST(DateConversion, RefusesUnfilledPartlyFilledImpossibleAndOtherText) {
         "2019年01月  日",
         "2019年  月04日",
         "2019年 1月 4日",
+        "2019年01月1 日",
+        "2019年1 月04日",
+        "2019 /01/04",
+        "令和 元年5月1日",
         "2019年01月04",
         "2019年01月04日x",
         "2019年02月30日",
@@ -46,11 +53,9 @@ TEST(DateConversion, RefusesUnfilledPartlyFilledImpossibleAndOtherText) {
         "2019/01/00",
         "2019/1/32",
         "19/01/04",
-        "20190104",
         "2019/01-04",
         "2019//04",
         "2019/001/04",
-        "２０１９/01/04",
         "today",
         "45000",
     };

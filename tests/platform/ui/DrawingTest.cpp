@@ -2,11 +2,11 @@
 
 #include "tests/platform/ui/UiTestFixture.h"
 
-#include "platform/ui/DrawArrow.h"
-#include "platform/ui/DrawBevel.h"
-#include "platform/ui/DrawButtonFace.h"
-#include "platform/ui/DrawEdge.h"
-#include "platform/ui/TCustomControl.h"
+#include "platform/ui/controls/TCustomControl.h"
+#include "platform/ui/graphics/DrawArrow.h"
+#include "platform/ui/graphics/DrawBevel.h"
+#include "platform/ui/graphics/DrawButtonFace.h"
+#include "platform/ui/graphics/DrawEdge.h"
 
 #include <functional>
 

@@ -3,9 +3,9 @@
 
 #include "tests/platform/ui/UiTestFixture.h"
 
-#include "platform/ui/TCustomControl.h"
-#include "platform/ui/TScreen.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/controls/TCustomControl.h"
+#include "platform/ui/forms/TScreen.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
 

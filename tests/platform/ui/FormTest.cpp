@@ -3,9 +3,9 @@
 #include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/core/ComponentStreaming.h"
-#include "platform/ui/TPanel.h"
-#include "platform/ui/TScreen.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/controls/TPanel.h"
+#include "platform/ui/forms/TScreen.h"
+#include "platform/ui/window/WinApi.h"
 
 class TLayoutForm : public TForm {
     WZ_CLASS(TLayoutForm, TForm)

@@ -3,9 +3,9 @@
 // handler frees its victim from the event under test, another one watches every other event of
 // the control and its form and counts those raised after the free.
 
-#include "platform/ui/TForm.h"
-#include "platform/ui/TWinControl.h"
+#include "platform/ui/controls/TWinControl.h"
 #include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/forms/TForm.h"
 
 #include <functional>
 #include <string>

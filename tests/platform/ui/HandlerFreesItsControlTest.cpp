@@ -1,5 +1,5 @@
-#include "platform/ui/TPanel.h"
-#include "platform/ui/TSpeedButton.h"
+#include "platform/ui/controls/TPanel.h"
+#include "platform/ui/controls/TSpeedButton.h"
 #include "tests/platform/ui/FreeingHandler.h"
 
 TEST_F(FreeingTest, ControlsMayBeFreedByTheirHandlers) {

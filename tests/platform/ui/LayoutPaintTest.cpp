@@ -2,9 +2,9 @@
 
 #include "tests/platform/ui/UiTestFixture.h"
 
-#include "platform/ui/TPanel.h"
-#include "platform/ui/TSpeedButton.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/controls/TPanel.h"
+#include "platform/ui/controls/TSpeedButton.h"
+#include "platform/ui/window/WinApi.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/TFont.h"
+#include "platform/ui/graphics/TFont.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The scroll bar part: where its arrows and thumb lie, what a press hits, where a press or a
 // drag of the thumb scrolls to.
 
-#include "platform/ui/TScrollBarPart.h"
+#include "platform/ui/controls/TScrollBarPart.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // afterwards, and a log of the messages that reach the windows a test watches.
 
 #include "platform/backend/headless/THeadlessBackend.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TForm.h"
-#include "platform/ui/TInputContext.h"
-#include "platform/ui/TWindowManager.h"
-#include "platform/ui/TWindowProcHook.h"
+#include "platform/ui/controls/TWindowProcHook.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TForm.h"
+#include "platform/ui/window/TInputContext.h"
+#include "platform/ui/window/TWindowManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "tests/platform/ui/UiTestFixture.h"
 
-#include "platform/ui/TCustomControl.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/controls/TCustomControl.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // The headless window system: screens, cursor, clipboard, input hit testing.
 
 #include "platform/backend/headless/THeadlessBackend.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TForm.h"
-#include "platform/ui/TScreen.h"
-#include "platform/ui/TWindowManager.h"
-#include "platform/ui/WinApi.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TForm.h"
+#include "platform/ui/forms/TScreen.h"
+#include "platform/ui/window/TWindowManager.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // as the program ends, and Qt going before the process does.
 
 #include "platform/backend/qt/QtBackend.h"
-#include "platform/ui/Backend.h"
+#include "platform/ui/window/Backend.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ TNativeWindowParams windowParams() {
 // What a program does that reported an error in a window of its own and then ended.
 [[noreturn]] void runAndEnd(bool ShutDownAtTheEnd) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!InstallQtBackend("qt-backend-exit-test"))
+    if (!InstallQtBackend("test-backend-qt-exit"))
         std::exit(3);
     TBackend* backend = GetBackend();
     backend->CreateNativeWindow(1, windowParams());

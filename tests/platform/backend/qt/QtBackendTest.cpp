@@ -3,7 +3,7 @@
 #include "QtTestApp.h"
 #include "platform/backend/qt/TQtPainter.h"
 #include "platform/backend/qt/TQtWindow.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/Messages.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -37,6 +37,7 @@ public:
     std::vector<std::string> Log;
     std::vector<std::string> BoundsLog;
     std::function<void(HWND, TBackendPainter&)> PaintScript;
+    std::function<void(HWND)> OnBounds;
     std::function<void(HWND)> OnClose;
     std::vector<TRect> Dirty;
 
@@ -75,6 +76,9 @@ public:
         if (OnClose)
             OnClose(Wnd);
     }
+    void NativePopupDismissed(HWND Wnd) override {
+        Log.push_back("dismissed " + std::to_string(Wnd));
+    }
     void NativeTimer(HWND Wnd, std::uintptr_t Id) override {
         Log.push_back("timer " + std::to_string(Wnd) + " " + std::to_string(Id));
         if (OnTimer)
@@ -85,6 +89,11 @@ public:
         BoundsLog.push_back("bounds " + std::to_string(Wnd) + " " + std::to_string(B.Left) + "," +
                             std::to_string(B.Top) + " " + std::to_string(B.Width()) + "x" +
                             std::to_string(B.Height()));
+        if (OnBounds)
+            OnBounds(Wnd);
+    }
+    void NativeFrameChanged(HWND Wnd) override {
+        BoundsLog.push_back("frame " + std::to_string(Wnd));
     }
 };
 
@@ -241,10 +250,10 @@ TEST_F(QtBackendTest, BoundsFollowTheLayerAndAFixedFrameCannotBeResized) {
     EXPECT_TRUE(Sink.BoundsLog.empty()) << Sink.BoundsLog.front();
 }
 
-TEST_F(QtBackendTest, AFrameLearntFromTheWindowSystemIsReportedForEveryFramedWindowInPlace) {
+TEST_F(QtBackendTest, EachFramedWindowLearnsItsOwnFrameAndIsReportedAroundItInPlace) {
     // Until a window has a frame, the layer places its forms by a frame the backend guesses.
     const TNativeWindowParams form = formParams(Bounds(100, 80, 284, 182));
-    const TRect guessed = Backend.FrameExtents(form);
+    const TRect guessed = Backend.FrameExtents(0, form);
     Backend.CreateNativeWindow(1, form);
     Backend.CreateNativeWindow(2, formParams(Bounds(300, 200, 120, 60), "Hidden"));
     TNativeWindowParams popup;
@@ -259,19 +268,60 @@ TEST_F(QtBackendTest, AFrameLearntFromTheWindowSystemIsReportedForEveryFramedWin
     const QMargins margins = window->frameMargins();
     const TRect frame{margins.left(), margins.top(), margins.right(), margins.bottom()};
     ASSERT_NE(frame, guessed) << "the test needs a frame other than the guess";
-    EXPECT_EQ(Backend.FrameExtents(form), frame);
+    EXPECT_EQ(Backend.FrameExtents(1, form), frame);
 
-    // The surfaces stay where the layer put them; the layer hears of each framed one again, to
-    // put its outer bounds around the real frame. The frameless popup has nothing to learn.
+    // The surface stays where the layer put it; the layer hears of it again, to put its outer
+    // bounds around the real frame. The hidden window keeps the frame it was placed by until
+    // it has one of its own; the frameless popup has nothing to learn.
     EXPECT_EQ(window->geometry(), QRect(100, 80, 284, 182));
-    EXPECT_EQ(Sink.BoundsLog,
-              (std::vector<std::string>{"bounds 1 100,80 284x182", "bounds 2 300,200 120x60"}));
-    // A frame learnt again as it was is no news.
+    EXPECT_EQ(Sink.BoundsLog, (std::vector<std::string>{"bounds 1 100,80 284x182", "frame 1"}));
+    EXPECT_EQ(Backend.FrameExtents(2, form), guessed);
+    EXPECT_EQ(Backend.FrameExtents(3, popup), TRect{});
+    // A window made now is placed by the frame learnt from one of its kind.
+    EXPECT_EQ(Backend.FrameExtents(0, form), frame);
+
     Sink.BoundsLog.clear();
     Backend.ShowNativeWindow(2, true, false);
     ASSERT_TRUE(PumpUntil([&] { return Backend.NativeWindow(2)->isExposed(); }));
     Pump();
+    EXPECT_EQ(Sink.BoundsLog, (std::vector<std::string>{"bounds 2 300,200 120x60", "frame 2"}));
+    EXPECT_EQ(Backend.FrameExtents(2, form), frame);
+    // A frame learnt again as it was is no news.
+    Sink.BoundsLog.clear();
+    Backend.ShowNativeWindow(1, false, false);
+    Backend.ShowNativeWindow(1, true, false);
+    ASSERT_TRUE(PumpUntil([&] { return window->isExposed(); }));
+    Pump();
     EXPECT_TRUE(Sink.BoundsLog.empty()) << Sink.BoundsLog.front();
+}
+
+TEST_F(QtBackendTest, AFrameNoticedWhileTheLayerHearsOfAnotherWaitsForItsTurn) {
+    Backend.CreateNativeWindow(1, formParams(Bounds(100, 80, 284, 182)));
+    Backend.CreateNativeWindow(2, formParams(Bounds(300, 200, 120, 60), "Two"));
+    TQtWindow* one = Backend.NativeWindow(1);
+    TQtWindow* two = Backend.NativeWindow(2);
+    Backend.ShowNativeWindow(1, true, false);
+    Backend.ShowNativeWindow(2, true, false);
+    ASSERT_TRUE(PumpUntil([&] { return one->isExposed() && two->isExposed(); }));
+    Pump();
+    // Both were placed by another frame than the one they have; while the layer hears of the
+    // first, its answer moves the second, whose frame is noticed then, and the first's again.
+    const TRect placedBy{9, 30, 9, 9};
+    one->SetFrame(placedBy);
+    two->SetFrame(placedBy);
+    Sink.BoundsLog.clear();
+    int nested = 0;
+    Sink.OnBounds = [&](HWND) {
+        ++nested;
+        Backend.NoteFrame(*two);
+        Backend.NoteFrame(*one);
+    };
+    Backend.NoteFrame(*one);
+    EXPECT_EQ(Sink.BoundsLog, (std::vector<std::string>{"bounds 1 100,80 284x182", "frame 1",
+                                                        "bounds 2 300,200 120x60", "frame 2"}));
+    EXPECT_EQ(nested, 2);
+    EXPECT_EQ(Backend.FrameExtents(1, formParams({})), Backend.FrameExtents(2, formParams({})));
+    EXPECT_NE(Backend.FrameExtents(1, formParams({})), placedBy);
 }
 
 TEST_F(QtBackendTest, ActivationIsReportedLossBeforeGainWithTheApplicationAroundIt) {
@@ -315,7 +365,7 @@ TEST_F(QtBackendTest, AWindowThatTakesNoActivationIsShownWithoutIt) {
     Pump();
     EXPECT_TRUE(Backend.NativeWindow(2)->isVisible());
     EXPECT_TRUE(Sink.Log.empty()) << Sink.Log.front();
-    EXPECT_EQ(Backend.FrameExtents(list), TRect{});
+    EXPECT_EQ(Backend.FrameExtents(2, list), TRect{});
 }
 
 TEST_F(QtBackendTest, OwnedWindowIsTransientForItsOwner) {
@@ -331,6 +381,115 @@ TEST_F(QtBackendTest, OwnedWindowIsTransientForItsOwner) {
     // The owner goes first: the owned window no longer refers to it.
     Backend.DestroyNativeWindow(1);
     EXPECT_EQ(Backend.NativeWindow(2)->transientParent(), nullptr);
+}
+
+TNativeWindowParams calendarParams(HWND Owner) {
+    TNativeWindowParams popup;
+    popup.Bounds = Bounds(40, 150, 100, 80);
+    popup.Style = WS_POPUP | WS_BORDER;
+    popup.ExStyle = WS_EX_TOPMOST;
+    popup.ClassStyle = CS_DROPSHADOW;
+    popup.Owner = Owner;
+    return popup;
+}
+
+void sendMouse(QWindow* Window, QEvent::Type Type, QPoint Global, ulong Time,
+               Qt::MouseButton Button = Qt::LeftButton) {
+    const QPointF local = Global - Window->geometry().topLeft();
+    const Qt::MouseButtons buttons = Type == QEvent::MouseButtonPress ? Button : Qt::NoButton;
+    QMouseEvent event(Type, local, Global, Button, buttons, {});
+    event.setTimestamp(Time);
+    QCoreApplication::sendEvent(Window, &event);
+}
+
+TEST_F(QtBackendTest, APopupHoldsTheActivationWhileOpenAndGivesItBackToItsOwner) {
+    Backend.CreateNativeWindow(1, formParams(Bounds(10, 10, 300, 200)));
+    Backend.CreateNativeWindow(2, calendarParams(1));
+    Backend.ShowNativeWindow(1, true, true);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("activation 1 on"); }));
+    Sink.Log.clear();
+    Backend.ShowNativeWindow(2, true, true);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("activation 2 on"); }));
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{"activation 1 off", "activation 2 on"}));
+    // Hidden, the layer gives the activation back to the owner.
+    Sink.Log.clear();
+    Backend.ShowNativeWindow(2, false, false);
+    Backend.ActivateNativeWindow(1);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("activation 1 on"); }));
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{"activation 2 off", "activation 1 on"}));
+}
+
+TEST_F(QtBackendTest, AnOpenPopupTakesEveryPressAndClosesOnOneOutsideTheApplication) {
+    Backend.CreateNativeWindow(1, formParams(Bounds(10, 10, 300, 200)));
+    Backend.CreateNativeWindow(2, calendarParams(1));
+    Backend.ShowNativeWindow(1, true, true);
+    Backend.ShowNativeWindow(2, true, true);
+    Pump();
+    TQtWindow* popup = Backend.NativeWindow(2);
+    Sink.Log.clear();
+    // The grab brings the popup every press: its own, one on the owner (the owner's, in the
+    // owner's terms) and one on the desktop, which closes it for the layer and goes no further.
+    sendMouse(popup, QEvent::MouseButtonPress, {50, 160}, 1000);
+    sendMouse(popup, QEvent::MouseButtonRelease, {50, 160}, 1010);
+    sendMouse(popup, QEvent::MouseButtonPress, {20, 30}, 2000);
+    sendMouse(popup, QEvent::MouseButtonRelease, {20, 30}, 2010);
+    sendMouse(popup, QEvent::MouseButtonPress, {600, 500}, 3000);
+    sendMouse(popup, QEvent::MouseButtonRelease, {600, 500}, 3010);
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{
+                            "mouse 2 press 0 10,10 left",
+                            "mouse 2 release 0 10,10",
+                            "mouse 1 press 0 10,20 left",
+                            "mouse 1 release 0 10,20",
+                            "dismissed 2",
+                        }));
+    // While the layer captures the mouse in the popup, a press outside is the popup's.
+    Sink.Log.clear();
+    Backend.SetNativeMouseGrab(2, true);
+    sendMouse(popup, QEvent::MouseButtonPress, {600, 500}, 4000);
+    Backend.SetNativeMouseGrab(2, false);
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{"mouse 2 press 0 560,350 left"}));
+    // The window system's close of the popup (Wayland's dismissal) is no close request.
+    Sink.Log.clear();
+    EXPECT_FALSE(popup->close());
+    EXPECT_EQ(Sink.Log, (std::vector<std::string>{"dismissed 2"}));
+}
+
+TEST_F(QtBackendTest, TheSecondPressOfADoubleClickThatClosedAPopupGoesNowhere) {
+    Backend.CreateNativeWindow(1, formParams(Bounds(10, 10, 300, 200)));
+    Backend.CreateNativeWindow(2, calendarParams(1));
+    Backend.ShowNativeWindow(1, true, true);
+    Pump();
+    TQtWindow* owner = Backend.NativeWindow(1);
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    struct Case {
+        const char* What;
+        QPoint Second;
+        int Delay;
+        Qt::MouseButton Button;
+        bool Reaches;
+    };
+    const Case cases[] = {
+        {"the second press of the pair", {51, 161}, 100, Qt::LeftButton, false},
+        {"too late for a double click", {51, 161}, interval + 1, Qt::LeftButton, true},
+        {"too far away", {60, 161}, 100, Qt::LeftButton, true},
+        {"another button", {51, 161}, 100, Qt::RightButton, true},
+    };
+    for (const Case& c : cases) {
+        Backend.ShowNativeWindow(2, true, true);
+        Pump();
+        TQtWindow* popup = Backend.NativeWindow(2);
+        sendMouse(popup, QEvent::MouseButtonPress, {50, 160}, 1000);
+        sendMouse(popup, QEvent::MouseButtonRelease, {50, 160}, 1010);
+        Backend.ShowNativeWindow(2, false, false); // the pick closed it
+        Sink.Log.clear();
+        sendMouse(owner, QEvent::MouseButtonPress, c.Second, 1000 + c.Delay, c.Button);
+        sendMouse(owner, QEvent::MouseButtonRelease, c.Second, 1010 + c.Delay, c.Button);
+        const bool reached = std::any_of(Sink.Log.begin(), Sink.Log.end(), [](const auto& line) {
+            return line.rfind("mouse 1 ", 0) == 0;
+        });
+        EXPECT_EQ(reached, c.Reaches) << c.What;
+        Pump();
+    }
 }
 
 TEST_F(QtBackendTest, CloseRequestGoesToTheLayerWhichMayDestroyTheWindowInside) {

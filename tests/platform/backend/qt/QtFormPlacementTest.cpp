@@ -7,8 +7,8 @@
 #include "QtLayerFixture.h"
 #include "platform/backend/qt/TQtPainter.h"
 #include "platform/backend/qt/TQtWindow.h"
-#include "platform/ui/TApplication.h"
-#include "platform/ui/TForm.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TForm.h"
 
 #include <QScreen>
 

@@ -3,8 +3,8 @@
 
 #include "QtLayerFixture.h"
 #include "platform/backend/qt/TQtWindow.h"
-#include "platform/ui/TForm.h"
 #include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/forms/TForm.h"
 
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>

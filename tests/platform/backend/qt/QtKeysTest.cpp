@@ -2,7 +2,7 @@
 
 #include "platform/backend/qt/QtKeys.h"
 
-#include "platform/ui/ImeTypes.h"
+#include "platform/ui/window/InputMethod.h"
 
 #include <gtest/gtest.h>
 

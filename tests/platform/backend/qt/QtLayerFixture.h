@@ -4,7 +4,7 @@
 
 #include "QtTestApp.h"
 #include "platform/backend/qt/TQtBackend.h"
-#include "platform/ui/TApplication.h"
+#include "platform/ui/forms/TApplication.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 
 inline QGuiApplication& QtTestApp() {
     static int argc = 1;
-    static char name[] = "qt-backend-test";
+    static char name[] = "test-backend-qt";
     static char* argv[] = {name, nullptr};
     static QGuiApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,6 @@
 #include "platform/backend/qt/QtWindowFlags.h"
 
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@ struct FlagCase {
     std::uint32_t Style, ExStyle, ClassStyle;
     bool Owned;
     // Qt::Window: a taskbar window; Qt::Tool: a secondary one, transient for its owner;
-    // Qt::ToolTip: placed by us, never activated. Never Qt::Popup, which grabs mouse and keys.
+    // Qt::Popup: a popup of the window system, placed against its owner and closed by a press
+    // elsewhere; Qt::ToolTip: placed by us, never activated, no input.
     Qt::WindowType Type;
     Qt::WindowFlags Wanted;   // all of these set
     Qt::WindowFlags Unwanted; // none of these set
@@ -36,16 +37,23 @@ TEST(QtWindowFlags, StyleBitsBecomeWindowFlags) {
         {"dialog frame without sizing border", WS_CAPTION | WS_SYSMENU, 0, 0, false, Qt::Window,
          Qt::WindowTitleHint | Qt::WindowCloseButtonHint, Qt::FramelessWindowHint, false, true},
         {"popup calendar owned by a form", WS_POPUP | WS_BORDER, WS_EX_TOPMOST, CS_DROPSHADOW, true,
-         Qt::Tool, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint,
+         Qt::Popup, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint,
          Qt::NoDropShadowWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowTitleHint | boxes,
          false, true},
         {"popup without shadow", WS_POPUP | WS_BORDER, 0, 0, false, Qt::Window,
          Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint, Qt::WindowStaysOnTopHint, false,
          true},
         {"drop-down list", WS_POPUP | WS_BORDER, WS_EX_TOPMOST | WS_EX_NOACTIVATE, 0, true,
-         Qt::ToolTip,
+         Qt::Popup,
          Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint,
          Qt::WindowTitleHint, false, false},
+        {"hint that takes no input", WS_POPUP | WS_BORDER,
+         WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT, 0, true, Qt::ToolTip,
+         Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus,
+         Qt::WindowTitleHint, false, false},
+        {"list without an owner: placed by us, never grabbing", WS_POPUP | WS_BORDER,
+         WS_EX_NOACTIVATE, 0, false, Qt::ToolTip,
+         Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus, Qt::WindowTitleHint, false, false},
         {"tool window", formStyle, WS_EX_TOOLWINDOW, 0, false, Qt::Tool, Qt::WindowTitleHint,
          Qt::FramelessWindowHint, true, true},
         {"owned window on the taskbar after all",

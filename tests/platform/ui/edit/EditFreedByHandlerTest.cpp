@@ -1,4 +1,4 @@
-#include "platform/ui/edit/TCustomListBox.h"
+#include "platform/ui/lists/TCustomListBox.h"
 #include "tests/platform/ui/FreeingHandler.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "tests/platform/ui/UiTestFixture.h"
 
-#include "platform/ui/WinApi.h"
 #include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/window/WinApi.h"
 
 namespace {
 

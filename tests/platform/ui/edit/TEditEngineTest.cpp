@@ -1,6 +1,6 @@
 #include "platform/ui/edit/TEditEngine.h"
 
-#include "platform/ui/Messages.h"
+#include "platform/ui/window/Messages.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 
 #include "tests/platform/ui/UiTestFixture.h"
 
-#include "platform/ui/TCanvas.h"
-#include "platform/ui/WinApi.h"
 #include "platform/ui/edit/TCustomEdit.h"
 #include "platform/ui/edit/TEditLayout.h"
+#include "platform/ui/graphics/TCanvas.h"
+#include "platform/ui/window/WinApi.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // that is, and reads it back.
 #include "platform/core/ComponentStreaming.h"
 #include "platform/ui/edit/TCustomEdit.h"
-#include "platform/ui/edit/TCustomListBox.h"
 #include "platform/ui/grid/TInplaceEditList.h"
 #include "platform/ui/grid/TStringGrid.h"
+#include "platform/ui/lists/TCustomListBox.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "platform/core/ComponentStreaming.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatDateTime.h"
-#include "platform/ui/TColor.h"
+#include "platform/ui/graphics/TColor.h"
 #include "platform/ui/grid/TCalendar.h"
 
 namespace {
@@ -191,9 +191,9 @@ TEST_F(CalendarTest, KeyboardStepsTowardsAnotherCellClickAlsoWhenRefused) {
     // From Friday 4 January (5,1); Tuesday 1 January is (2,1), row 6 holds no day.
     const Case cases[] = {
         {VK_RIGHT, {}, 1, 5}, {VK_DOWN, {}, 1, 11},
-        {VK_UP, {}, 0, 4},   // the header row is no target: the same cell
+        {VK_UP, {}, 1, 28},  // a week back: 28 December
         {VK_HOME, {}, 1, 4}, // (0,1) has no day: refused, clicked all the same
-        {VK_END, {}, 1, 5},   {VK_LEFT, {ssCtrl}, 1, 4},
+        {VK_END, {}, 1, 5},   {VK_LEFT, {ssCtrl}, 1, 3},
         {VK_NEXT, {}, 1, 4},  {VK_END, {ssCtrl}, 1, 4},
         {'A', {}, 0, 4},
     };

@@ -4,9 +4,9 @@
 
 #include "tests/platform/ui/UiTestFixture.h"
 
-#include "platform/ui/WinApi.h"
 #include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/grid/TStringGrid.h"
+#include "platform/ui/window/WinApi.h"
 
 namespace {
 

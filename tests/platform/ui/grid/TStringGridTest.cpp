@@ -9,10 +9,10 @@
 #include "platform/core/ComponentStreaming.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/TStringList.h"
-#include "platform/ui/WinApi.h"
 #include "platform/ui/edit/TCustomEdit.h"
 #include "platform/ui/grid/TInplaceEditList.h"
 #include "platform/ui/grid/TStringGrid.h"
+#include "platform/ui/window/WinApi.h"
 
 namespace {
 
@@ -664,8 +664,8 @@ TEST_F(GridTest, GrowingTheGridAgainBringsBackEveryCellThatFits) {
     Grid->SetRowCount(4);
     const int wide = Grid->ColWidths(0) + 2 * Grid->ColWidths(1) + 3 * Grid->GridLineWidth();
     const int tall = Grid->RowHeights(0) + 3 * Grid->RowHeights(1) + 4 * Grid->GridLineWidth();
-    for (const TPoint small : {TPoint{wide / 2, tall / 2}, TPoint{wide / 2, tall + 40},
-                               TPoint{wide + 40, tall / 2}}) {
+    for (const TPoint small :
+         {TPoint{wide / 2, tall / 2}, TPoint{wide / 2, tall + 40}, TPoint{wide + 40, tall / 2}}) {
         Grid->SetBounds(0, 0, small.X, small.Y);
         Backend->PressKey(VK_END, {ssCtrl});
         ASSERT_TRUE(Grid->LeftCol() > 1 || Grid->TopRow() > 1) << small.X << "x" << small.Y;

@@ -1,0 +1,46 @@
+#pragma once
+// The file the grid's dates are kept in between runs (its format: DateTable.h).
+//
+// Opening takes the file's lock and reads it:
+//   missing or empty       no dates; saving makes it.
+//   in use by another run  its dates, read-only: nothing is saved, and the user is told.
+//   unreadable, or a line that is not a date
+//                          never overwritten: no dates, the user is told (the path and the
+//                          line), and saving goes to the first free name beside it
+//                          (dates.tsv.1, dates.tsv.2, ...), so nothing is lost.
+
+#include "app/AtomicFile.h"
+#include "app/DateTable.h"
+#include "app/FileLock.h"
+
+// $XDG_DATA_HOME/wz-date-entry/dates.tsv, ~/.local/share/wz-date-entry/dates.tsv when it is
+// unset or not absolute.
+String DefaultDatesPath();
+
+class TDateStore {
+public:
+    // Opens Path; a default path's folders are made when missing.
+    explicit TDateStore(const String& Path, bool IsDefaultPath = false);
+
+    const String& Path() const { return FPath; }
+    const String& SavePath() const { return FSavePath; }
+    bool ReadOnly() const { return FReadOnly; }
+    // The dates the file held at open.
+    const TDateRows& Rows() const { return FRows; }
+    // What the user is to be told about the file, in one line; empty when all is well.
+    const String& Notice() const { return FNotice; }
+
+    // Replaces the file's dates with Rows; nothing when read-only. Raises EFileError.
+    void Save(const TDateRows& Rows);
+
+private:
+    void Read();
+    void RedirectSaves(const String& Problem);
+
+    String FPath;
+    String FSavePath;
+    TFileLock FLock;
+    bool FReadOnly = false;
+    TDateRows FRows;
+    String FNotice;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The grid's dates as tab-separated text, the form a spreadsheet reads and writes: the file the
+// dates are kept in, and what the clipboard carries.
+//
+// The kept file: UTF-8, a header line "開始年月日<TAB>終了年月日", then one line per row, each a
+// start and an end cell separated by a tab, a date written as the cells show it (2019年01月04日)
+// or nothing. Rows after the last one holding a date are not written. Reading accepts what a
+// spreadsheet makes of it: CR LF line ends, a byte-order mark, a line without its empty second
+// cell, trailing empty cells, and a date in any form the date parser reads.
+
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/String.h"
+
+#include <string_view>
+#include <vector>
+
+struct TDateRow {
+    String Start;
+    String End;
+
+    bool Empty() const { return Start.empty() && End.empty(); }
+    bool operator==(const TDateRow&) const = default;
+};
+using TDateRows = std::vector<TDateRow>;
+
+// Text that is not a table of dates, with the line it was found on (from 1).
+class EDateTableError : public EConvertError {
+public:
+    EDateTableError(int ALine, const String& AMessage) : EConvertError(AMessage), FLine(ALine) {}
+    int Line() const { return FLine; }
+
+private:
+    int FLine;
+};
+
+extern const char* const DateTableHeader;
+
+// Lines (split at LF, a CR before it dropped) of cells split at tabs. A final line end ends the
+// last line; it starts no empty one.
+std::vector<std::vector<String>> SplitTabSeparated(std::string_view Text);
+
+// A cell's text as a date cell holds it: empty stays empty, a date in any form the parser reads
+// becomes yyyy年MM月dd日. False for anything else.
+bool TryDateCell(std::string_view Text, String& Cell);
+
+// The kept file's text for Rows: the header, then the rows up to the last that is not empty.
+String DateTableText(const TDateRows& Rows);
+
+// Reads a kept file's text. Raises EDateTableError for text that is no such table: not UTF-8,
+// no header, a cell that is not a date, more than two cells holding text.
+TDateRows ReadDateTable(std::string_view Text);

@@ -1,0 +1,118 @@
+// The main form's part in keeping the dates: the grid's cells to and from the kept file.
+
+#include "app/Unit1.h"
+
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TMessageForm.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int startDateCol = 1;
+constexpr int endDateCol = 2;
+constexpr int firstDateRow = 1;
+// The rows the layout starts with, the header included.
+constexpr int layoutRows = 4;
+
+// A cell as the file keeps it: its date, or what the file held when the cell holds no date.
+String keptCell(const String& cell, const String& saved) {
+    String date;
+    return TryDateCell(cell, date) ? date : saved;
+}
+
+// One line on stderr, and a message box in front of the main window (Application.Run shows
+// the boxes made before it).
+void tellUser(TForm* mainForm, const String& text) {
+    std::fprintf(stderr, "%s: %s\n", Application->Title().c_str(), text.c_str());
+    std::fflush(stderr);
+    auto* box = new TMessageForm(Application, Application->Title(), text);
+    if (mainForm->Visible())
+        box->Show();
+}
+
+} // namespace
+
+void TForm1::KeepDatesIn(std::unique_ptr<TDateStore> Store) {
+    FDateStore = std::move(Store);
+    FSavedDates = FDateStore->Rows();
+    ShowDates(FSavedDates);
+    if (FDateStore->ReadOnly())
+        wzDropGrid1->SetOptions(wzDropGrid1->Options() - TGridOptions{goEditing});
+    if (!FDateStore->Notice().empty())
+        tellUser(this, FDateStore->Notice());
+}
+
+TDateRows TForm1::GridDates() const {
+    TDateRows rows;
+    for (int row = firstDateRow; row < wzDropGrid1->RowCount(); ++row)
+        rows.push_back(
+            {wzDropGrid1->Cells(startDateCol, row), wzDropGrid1->Cells(endDateCol, row)});
+    return rows;
+}
+
+void TForm1::ShowDates(const TDateRows& Rows) {
+    wzDropGrid1->SetRowCount(std::max<int>(layoutRows, firstDateRow + Rows.size()));
+    for (int row = firstDateRow; row < wzDropGrid1->RowCount(); ++row) {
+        const std::size_t i = row - firstDateRow;
+        wzDropGrid1->SetCells(startDateCol, row, i < Rows.size() ? Rows[i].Start : String());
+        wzDropGrid1->SetCells(endDateCol, row, i < Rows.size() ? Rows[i].End : String());
+    }
+}
+
+void TForm1::SaveDates() {
+    if (!FDateStore || FDateStore->ReadOnly())
+        return;
+    TDateRows kept = GridDates();
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const TDateRow saved = i < FSavedDates.size() ? FSavedDates[i] : TDateRow();
+        kept[i] = {keptCell(kept[i].Start, saved.Start), keptCell(kept[i].End, saved.End)};
+    }
+    while (!kept.empty() && kept.back().Empty())
+        kept.pop_back();
+    if (kept == FSavedDates)
+        return;
+    try {
+        FDateStore->Save(kept);
+        FSavedDates = kept;
+        FSaveError.clear();
+    } catch (const EFileError& e) {
+        if (e.Message() != FSaveError)
+            tellUser(this, e.Message() + "; the dates are not saved");
+        FSaveError = e.Message();
+    }
+}
+
+namespace {
+
+bool userAgrees(const String& question) {
+    return MessageDlg(Application->Title(), question, {{"はい", mrYes}, {"いいえ", mrNo}}, 1) ==
+           mrYes;
+}
+
+} // namespace
+
+// The grid's parent-form hook has closed and reopened the editor before this runs, so a date
+// typed into the open editor is in its cell, and saved, by now. The hook asks before the
+// platform's close does, so one close asks twice: the user is asked once.
+void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
+    if (FCloseAgreed)
+        return;
+    if (!wzDropGrid1->OpenEditorRefusal().empty() &&
+        !userAgrees("入力中の日付は不完全です。破棄して閉じますか？")) {
+        CanClose = false;
+        return;
+    }
+    SaveDates();
+    if (!FSaveError.empty() &&
+        !userAgrees("日付を保存できません（" + FSaveError + "）。保存せずに閉じますか？")) {
+        CanClose = false;
+        return;
+    }
+    FCloseAgreed = true;
+}
+
+void TForm1::GridSetEditText(TObject*, int, int, const String&) {
+    SaveDates();
+}

@@ -1,0 +1,226 @@
+#include "platform/backend/qt/QtFontUniverse.h"
+
+#if WZ_HAVE_FONTCONFIG
+
+#include "platform/backend/qt/FontFileGlobs.h"
+#include "platform/backend/qt/QtFontMap.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Besides the families the font map names, every font with glyphs for these: Japanese, which
+// the program writes (and which must show where none of the named families is installed), and
+// emoji, which an input method may offer while composing.
+constexpr std::array coveredLanguages{"ja", "und-zsye"};
+
+using TFamilies = std::unordered_set<std::string>;
+// A font as fontconfig tells them apart: its file and its index in the file.
+using TFontIds = std::multiset<std::pair<std::string, int>>;
+
+// A family name as fontconfig compares them, case and blanks aside.
+std::string folded(const char* Family) {
+    std::string result;
+    for (const char* c = Family; *c != '\0'; ++c) {
+        if (*c == ' ')
+            continue;
+        result += *c >= 'A' && *c <= 'Z' ? static_cast<char>(*c - 'A' + 'a') : *c;
+    }
+    return result;
+}
+
+const char* text(const FcChar8* Value) {
+    return reinterpret_cast<const char*>(Value);
+}
+
+// The families the program may draw with, folded: those the font map names, and those the
+// configuration's rules (the user's aliases among them) put in their place or beside them: Qt
+// looks a name up as the first family fontconfig puts in its place.
+// NOTE: the names go through the rules together, as one substitution costs about as much as one
+// for each name. What comes out before a mark put after the names holds what each name alone
+// would come out as (the generic families the rules add go after the mark), but for rules that
+// look at the first family only.
+TFamilies drawnFamilies(FcConfig* Config) {
+    static constexpr const char* endOfNames = "wz-end-of-names";
+    FcPattern* pattern = FcPatternCreate();
+    for (const QString& family : QtMappedFamilies())
+        FcPatternAddString(pattern, FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(endOfNames));
+    FcConfigSubstitute(Config, pattern, FcMatchPattern);
+    TFamilies families;
+    FcChar8* family = nullptr;
+    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
+        if (std::string_view(text(family)) == endOfNames)
+            break;
+        families.insert(folded(text(family)));
+    }
+    FcPatternDestroy(pattern);
+    return families;
+}
+
+bool covers(FcPattern* Font, const char* Language) {
+    FcLangSet* languages = nullptr;
+    return FcPatternGetLangSet(Font, FC_LANG, 0, &languages) == FcResultMatch &&
+           FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>(Language)) == FcLangEqual;
+}
+
+bool drawnWith(FcPattern* Font, const TFamilies& Families) {
+    FcChar8* family = nullptr;
+    for (int i = 0; FcPatternGetString(Font, FC_FAMILY, i, &family) == FcResultMatch; ++i) {
+        if (Families.count(folded(text(family))) != 0)
+            return true;
+    }
+    return std::any_of(coveredLanguages.begin(), coveredLanguages.end(),
+                       [Font](const char* language) { return covers(Font, language); });
+}
+
+std::string fileOf(FcPattern* Font) {
+    FcChar8* file = nullptr;
+    return FcPatternGetString(Font, FC_FILE, 0, &file) == FcResultMatch ? text(file) : "";
+}
+
+int indexOf(FcPattern* Font) {
+    int index = 0;
+    FcPatternGetInteger(Font, FC_INDEX, 0, &index);
+    return index;
+}
+
+// Each file of Fonts once, in order, taken when the program may draw with one of its fonts.
+std::vector<TFontFile> fontFiles(const FcFontSet& Fonts, const TFamilies& Families) {
+    std::map<std::string, bool> taken;
+    for (int i = 0; i < Fonts.nfont; ++i) {
+        const std::string file = fileOf(Fonts.fonts[i]);
+        if (file.empty())
+            continue;
+        bool& take = taken[file];
+        take = take || drawnWith(Fonts.fonts[i], Families);
+    }
+    std::vector<TFontFile> files;
+    for (const auto& [path, take] : taken)
+        files.push_back({path, take});
+    return files;
+}
+
+// The fonts of Fonts in the taken files, or all of them.
+TFontIds fontIds(const FcFontSet& Fonts, const std::set<std::string>* Taken = nullptr) {
+    TFontIds ids;
+    for (int i = 0; i < Fonts.nfont; ++i) {
+        std::string file = fileOf(Fonts.fonts[i]);
+        if (Taken == nullptr || Taken->count(file) != 0)
+            ids.emplace(std::move(file), indexOf(Fonts.fonts[i]));
+    }
+    return ids;
+}
+
+bool writesLatin(const FcFontSet& Fonts, const std::set<std::string>& Taken) {
+    for (int i = 0; i < Fonts.nfont; ++i) {
+        if (Taken.count(fileOf(Fonts.fonts[i])) != 0 && covers(Fonts.fonts[i], "en"))
+            return true;
+    }
+    return false;
+}
+
+// "*.ttf" and the like, one for each kind of file of Files: they reject font files, and no
+// directory that fontconfig walks on its way to them.
+std::set<std::string> kindsOf(const std::vector<TFontFile>& Files) {
+    std::set<std::string> kinds;
+    for (const TFontFile& file : Files) {
+        const std::size_t dot = file.Path.rfind('.');
+        const std::size_t slash = file.Path.rfind('/');
+        if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+            kinds.insert("*" + file.Path.substr(dot));
+    }
+    return kinds;
+}
+
+std::string xmlText(const std::string& Text) {
+    std::string result;
+    for (const char c : Text) {
+        switch (c) {
+        case '&':
+            result += "&amp;";
+            break;
+        case '<':
+            result += "&lt;";
+            break;
+        case '>':
+            result += "&gt;";
+            break;
+        default:
+            result += c;
+        }
+    }
+    return result;
+}
+
+// The configuration's addition: the taken files accepted, every other font file rejected. An
+// accepted file still goes through the rejections by pattern that the configuration has.
+std::string selection(const std::vector<TFontFile>& Files) {
+    const auto globs = [](const auto& Globs) {
+        std::string result;
+        for (const std::string& glob : Globs)
+            result += "<glob>" + xmlText(glob) + "</glob>";
+        return result;
+    };
+    return "<fontconfig><selectfont><acceptfont>" + globs(GlobsTaking(Files)) +
+           "</acceptfont><rejectfont>" + globs(kindsOf(Files)) +
+           "</rejectfont></selectfont></fontconfig>";
+}
+
+// Narrows the font list of Config to the fonts of the files the program may draw with; false
+// when it is not to be narrowed, or came out other than those fonts of the whole list.
+bool narrow(FcConfig* Config) {
+    const FcFontSet* whole = FcConfigGetFonts(Config, FcSetSystem);
+    if (whole == nullptr)
+        return false;
+    const std::vector<TFontFile> files = fontFiles(*whole, drawnFamilies(Config));
+    std::set<std::string> taken;
+    for (const TFontFile& file : files) {
+        if (file.Taken)
+            taken.insert(file.Path);
+    }
+    if (!writesLatin(*whole, taken))
+        return false;
+    const TFontIds wanted = fontIds(*whole, &taken);
+    const std::string addition = selection(files);
+    if (!FcConfigParseAndLoadFromMemory(Config, reinterpret_cast<const FcChar8*>(addition.c_str()),
+                                        FcFalse) ||
+        !FcConfigBuildFonts(Config))
+        return false;
+    const FcFontSet* narrowed = FcConfigGetFonts(Config, FcSetSystem);
+    return narrowed != nullptr && fontIds(*narrowed) == wanted;
+}
+
+} // namespace
+
+void InstallQtFontUniverse() {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr)
+        return;
+    if (narrow(config)) {
+        // NOTE: Qt reads the list once. A rescan, after fonts were installed, would put a whole
+        // new configuration in place of this one behind Qt's back.
+        FcConfigSetRescanInterval(config, 0);
+        FcConfigSetCurrent(config);
+    }
+    // The current configuration holds a reference of its own; a configuration not made current
+    // goes, and Qt loads fontconfig's own as it always does.
+    FcConfigDestroy(config);
+}
+
+#else
+
+void InstallQtFontUniverse() {}
+
+#endif

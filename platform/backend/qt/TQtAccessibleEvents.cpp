@@ -1,0 +1,154 @@
+#include "platform/backend/qt/TQtAccessibleEvents.h"
+
+#include "platform/backend/qt/QtAccessibleText.h"
+#include "platform/backend/qt/TQtAccessibility.h"
+#include "platform/backend/qt/TQtAccessibleNode.h"
+#include "platform/rtl/String.h"
+#include "platform/ui/access/TEditAccessible.h"
+#include "platform/ui/window/TWindowManager.h"
+
+#include <QAccessible>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+void send(QAccessibleEvent& Event) {
+    QAccessible::updateAccessibility(&Event);
+}
+
+// The states a reader hears of as changes; the focus it hears of by the focus event.
+QAccessible::State changedStates(const TAccessibleStates& Was, const TAccessibleStates& Is) {
+    QAccessible::State changed;
+    changed.invisible = Was.Invisible != Is.Invisible;
+    changed.disabled = Was.Disabled != Is.Disabled;
+    changed.selected = Was.Selected != Is.Selected;
+    changed.readOnly = Was.ReadOnly != Is.ReadOnly;
+    changed.editable = Was.Editable != Is.Editable;
+    changed.active = Was.Active != Is.Active;
+    return changed;
+}
+
+bool any(const QAccessible::State& S) {
+    return S != QAccessible::State();
+}
+
+} // namespace
+
+void TQtAccessibleEvents::Update() {
+    TellNamesAndStates();
+    TellFocus();
+    TellText();
+}
+
+void TQtAccessibleEvents::Forget(TControl* Control) {
+    if (FFocus.first == Control)
+        FFocus = {nullptr, -1};
+    if (FTextControl == Control)
+        FTextControl = nullptr;
+    std::erase_if(FSeen, [Control](const auto& Entry) { return Entry.first.first == Control; });
+}
+
+void TQtAccessibleEvents::TellFocus() {
+    QAccessibleInterface* node = FOwner.FocusNode();
+    auto* focus = dynamic_cast<TQtAccessibleNode*>(node);
+    const TKey key = focus ? TKey{focus->Control(), focus->Part()} : TKey{nullptr, -1};
+    if (key == FFocus)
+        return;
+    FFocus = key;
+    if (!node)
+        return;
+    QAccessibleEvent event(node, QAccessible::Focus);
+    send(event);
+}
+
+void TQtAccessibleEvents::TellText() {
+    auto* edit = FFocus.first && FFocus.second == -1
+                     ? dynamic_cast<TEditAccessible*>(FOwner.Describer(FFocus.first))
+                     : nullptr;
+    if (!edit) {
+        FTextControl = nullptr;
+        return;
+    }
+    const TAccessibleText now = edit->Text();
+    const TAccessibleText was = FText;
+    const bool sameControl = FTextControl == FFocus.first;
+    FTextControl = FFocus.first;
+    FText = now;
+    if (!sameControl || now == was)
+        return;
+    QAccessibleInterface* node = FOwner.Node(FFocus.first);
+    const std::u32string before = Utf8ToCodePoints(was.Text);
+    const std::u32string after = Utf8ToCodePoints(now.Text);
+    if (before != after) {
+        // The changed stretch: what lies between the common start and the common end.
+        std::size_t head = 0;
+        while (head < before.size() && head < after.size() && before[head] == after[head])
+            ++head;
+        std::size_t tail = 0;
+        while (tail < before.size() - head && tail < after.size() - head &&
+               before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+            ++tail;
+        const QString removed =
+            QString::fromStdU32String(before.substr(head, before.size() - head - tail));
+        const QString inserted =
+            QString::fromStdU32String(after.substr(head, after.size() - head - tail));
+        const int at = Utf16Offset(QString::fromStdU32String(after), static_cast<int>(head));
+        if (!removed.isEmpty() && !inserted.isEmpty()) {
+            QAccessibleTextUpdateEvent event(node, at, removed, inserted);
+            send(event);
+        } else if (!removed.isEmpty()) {
+            QAccessibleTextRemoveEvent event(node, at, removed);
+            send(event);
+        } else {
+            QAccessibleTextInsertEvent event(node, at, inserted);
+            send(event);
+        }
+    }
+    const QString shown = QString::fromStdString(now.Text);
+    if (now.Caret != was.Caret || before != after) {
+        QAccessibleTextCursorEvent event(node, Utf16Offset(shown, now.Caret));
+        send(event);
+    }
+    if (now.SelStart != was.SelStart || now.SelLength != was.SelLength) {
+        QAccessibleTextSelectionEvent event(node, Utf16Offset(shown, now.SelStart),
+                                            Utf16Offset(shown, now.SelStart + now.SelLength));
+        send(event);
+    }
+}
+
+void TQtAccessibleEvents::TellNamesAndStates() {
+    // A copy: telling may make nodes (a reader asks for a parent).
+    std::vector<std::pair<TKey, TQtAccessibleNode*>> nodes(FOwner.Nodes().begin(),
+                                                           FOwner.Nodes().end());
+    for (const auto& [key, node] : nodes)
+        TellNode(key, node);
+}
+
+void TQtAccessibleEvents::TellNode(const TKey& Key, TQtAccessibleNode* Node) {
+    TAccessible* describer = FOwner.Describer(Key.first);
+    if (!describer || Key.second >= describer->PartCount())
+        return;
+    TSeen now;
+    if (Key.second >= 0) {
+        const TAccessiblePart part = describer->Part(Key.second);
+        now = {part.Name, part.States};
+    } else {
+        now = {describer->Name(), describer->States()};
+    }
+    auto [seen, first] = FSeen.try_emplace(Key, now);
+    if (first)
+        return;
+    const TSeen was = seen->second;
+    seen->second = now;
+    if (now.Name != was.Name) {
+        QAccessibleEvent event(Node, QAccessible::NameChanged);
+        send(event);
+    }
+    const QAccessible::State changed = changedStates(was.States, now.States);
+    if (any(changed)) {
+        QAccessibleStateChangeEvent event(Node, changed);
+        send(event);
+    }
+}

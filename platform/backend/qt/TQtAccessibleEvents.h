@@ -1,0 +1,44 @@
+#pragma once
+// What the screen reader hears of changes: when the loop goes idle, the layer's focus, the
+// focused edit's text, caret and selection, and the names and states of the nodes the reader
+// has seen are compared with what they were, and what changed is sent as Qt's accessibility
+// events (focus; text inserted, removed or replaced; caret moved; selection; name; state).
+// Comparing, rather than a call from every control that changes, keeps the controls free of
+// the bus and costs nothing while no reader listens.
+
+#include "platform/ui/access/TAccessibleStates.h"
+#include "platform/ui/access/TAccessibleText.h"
+
+#include <map>
+#include <utility>
+
+class TControl;
+class TQtAccessibility;
+class TQtAccessibleNode;
+
+class TQtAccessibleEvents {
+public:
+    explicit TQtAccessibleEvents(TQtAccessibility& Owner) : FOwner(Owner) {}
+
+    void Update();
+    // The control is gone: nothing of it is compared any more.
+    void Forget(TControl* Control);
+
+private:
+    using TKey = std::pair<TControl*, int>;
+    struct TSeen {
+        String Name;
+        TAccessibleStates States;
+    };
+
+    void TellFocus();
+    void TellText();
+    void TellNamesAndStates();
+    void TellNode(const TKey& Key, TQtAccessibleNode* Node);
+
+    TQtAccessibility& FOwner;
+    TKey FFocus{nullptr, -1};
+    TControl* FTextControl = nullptr;
+    TAccessibleText FText;
+    std::map<TKey, TSeen> FSeen;
+};

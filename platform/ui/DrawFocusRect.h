@@ -1,9 +1,0 @@
-#pragma once
-// The dotted frame that marks the item or cell that has the keyboard focus.
-
-#include "platform/ui/Types.h"
-
-class TCanvas;
-
-// A frame of dots, every other pixel, along the inside of R.
-void DrawFocusRect(TCanvas& Canvas, const TRect& R);

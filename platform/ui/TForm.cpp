@@ -1,3 +1,0 @@
-#include "platform/ui/TForm.h"
-
-WZ_REGISTER(TForm) {}

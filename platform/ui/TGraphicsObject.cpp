@@ -1,9 +1,0 @@
-#include "platform/ui/TGraphicsObject.h"
-
-#include "platform/core/TDispatchScope.h"
-
-WZ_REGISTER(TGraphicsObject) {}
-
-void TGraphicsObject::Changed() {
-    RaiseEvent(OnChange, this);
-}

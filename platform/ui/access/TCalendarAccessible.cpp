@@ -1,0 +1,34 @@
+#include "platform/ui/access/TCalendarAccessible.h"
+
+#include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/String.h"
+
+String TCalendarAccessible::CellText(int ACol, int ARow) const {
+    return Calendar().CellText(ACol, ARow);
+}
+
+int TCalendarAccessible::DayOf(int ACol, int ARow) const {
+    int day = 0;
+    if (ARow < Calendar().FixedRows() || !TryStrToInt(CellText(ACol, ARow), day))
+        return 0;
+    return day;
+}
+
+String TCalendarAccessible::CellName(int ACol, int ARow) const {
+    if (ARow < Calendar().FixedRows())
+        return CellText(ACol, ARow);
+    const int day = DayOf(ACol, ARow);
+    TDateTime date = 0;
+    if (day == 0 || !TryEncodeDate(Calendar().Year(), Calendar().Month(), day, date))
+        return String();
+    String name = FormatDateTime("yyyy年m月d日 dddd", date);
+    const String hint = Calendar().CellHint(ACol, ARow);
+    if (!hint.empty())
+        name += " " + hint;
+    return name;
+}
+
+String TCalendarAccessible::CellDescription(int ACol, int ARow) const {
+    // A day's hint is part of its name already.
+    return DayOf(ACol, ARow) == 0 ? TGridAccessible::CellDescription(ACol, ARow) : String();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// An edit control: text as it shows (a mask's literals and unfilled positions included), its
+// caret and selection, editable unless read-only.
+
+#include "platform/ui/access/TAccessible.h"
+#include "platform/ui/access/TAccessibleText.h"
+#include "platform/ui/edit/TCustomEdit.h"
+
+class TEditAccessible : public TAccessible {
+public:
+    explicit TEditAccessible(TCustomEdit& Edit) : TAccessible(Edit) {}
+
+    TAccessibleRole Role() const override { return TAccessibleRole::Text; }
+    String Name() const override { return String(); }
+    TAccessibleStates States() const override;
+
+    TAccessibleText Text() const;
+    // Selects Length code points from Start on, the caret at the end; clamped to the text.
+    void Select(int Start, int Length);
+
+protected:
+    TCustomEdit& Edit() const { return static_cast<TCustomEdit&>(Control()); }
+};

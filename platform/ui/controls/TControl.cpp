@@ -1,0 +1,452 @@
+#include "platform/ui/controls/TControl.h"
+
+#include "platform/ui/controls/TWinControl.h"
+#include "platform/ui/controls/TWindowProcHook.h"
+#include "platform/ui/window/TWindowManager.h"
+
+#include <utility>
+
+WZ_REGISTER(TControl) {
+    Published.Property("Left", &TControl::Left, &TControl::SetLeft);
+    Published.Property("Top", &TControl::Top, &TControl::SetTop);
+    Published.Property("Width", &TControl::Width, &TControl::SetWidth);
+    Published.Property("Height", &TControl::Height, &TControl::SetHeight);
+    Published.Property("Align", &TControl::Align, &TControl::SetAlign).Default(alNone);
+    Published.Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
+    Published.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
+    Published.Property("Caption", &TControl::Caption, &TControl::SetCaption);
+    Published.Property("Color", &TControl::Color, &TControl::SetColor)
+        .Type(ColorTypeInfo())
+        .Stored(&TControl::IsColorStored);
+    Published.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor)
+        .Default(false);
+    Published.Property("Font", &TControl::Font, &TControl::SetFont).Stored(&TControl::IsFontStored);
+    Published.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);
+    Published.Property("OnClick", &TControl::OnClick, &TControl::OnClick);
+    Published.Property("OnDblClick", &TControl::OnDblClick, &TControl::OnDblClick);
+    Published.Property("OnMouseDown", &TControl::OnMouseDown, &TControl::OnMouseDown);
+    Published.Property("OnMouseMove", &TControl::OnMouseMove, &TControl::OnMouseMove);
+    Published.Property("OnMouseUp", &TControl::OnMouseUp, &TControl::OnMouseUp);
+    Published.Property("OnResize", &TControl::OnResize, &TControl::OnResize);
+}
+
+TShiftState KeysToShiftState(WPARAM Keys) {
+    TShiftState s;
+    if (Keys & MK_SHIFT)
+        s.Include(ssShift);
+    if (Keys & MK_CONTROL)
+        s.Include(ssCtrl);
+    if (Keys & MK_LBUTTON)
+        s.Include(ssLeft);
+    if (Keys & MK_RBUTTON)
+        s.Include(ssRight);
+    if (Keys & MK_MBUTTON)
+        s.Include(ssMiddle);
+    return s;
+}
+
+WPARAM ShiftStateToKeys(TShiftState Shift) {
+    WPARAM k = 0;
+    if (Shift.Contains(ssShift))
+        k |= MK_SHIFT;
+    if (Shift.Contains(ssCtrl))
+        k |= MK_CONTROL;
+    if (Shift.Contains(ssLeft))
+        k |= MK_LBUTTON;
+    if (Shift.Contains(ssRight))
+        k |= MK_RBUTTON;
+    if (Shift.Contains(ssMiddle))
+        k |= MK_MBUTTON;
+    return k;
+}
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
+    WindowProc = TWndMethod(this, &TControl::WndProc);
+    FFont->OnChange = TNotifyEvent(this, &TControl::FontChange);
+    FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+}
+
+void TControl::BeforeDestruction() {
+    TComponent::BeforeDestruction();
+    WindowManager().ControlDestroying(this);
+}
+
+TControl::~TControl() {
+    WindowManager().ControlDestroying(this);
+    if (FParent)
+        FParent->RemoveControl(this);
+}
+
+LRESULT TControl::Perform(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    TMessage message{Msg, WParam, LParam, 0};
+    // A freed control hears nothing more. A message is a dispatch: whatever its handling frees
+    // stays whole until it has returned.
+    if (Freed())
+        return 0;
+    const TDispatchScope scope;
+    if (WindowProc)
+        WindowProc(message);
+    return message.Result;
+}
+
+void TControl::SetParent(TWinControl* AParent) {
+    if (AParent == FParent)
+        return;
+    if (AParent == this)
+        throw EInvalidOperation("A control cannot have itself as its parent");
+    if (FParent)
+        FParent->RemoveControl(this);
+    if (AParent)
+        AParent->InsertControl(this);
+}
+
+TComponent* TControl::GetParentComponent() const {
+    return FParent;
+}
+
+void TControl::SetParentComponent(TComponent* Value) {
+    if (auto* parent = dynamic_cast<TWinControl*>(Value))
+        SetParent(parent);
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    if (AWidth < 0)
+        AWidth = 0;
+    if (AHeight < 0)
+        AHeight = 0;
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
+        return;
+    bool resized = AWidth != FWidth || AHeight != FHeight;
+    Invalidate();
+    FLeft = ALeft;
+    FTop = ATop;
+    FWidth = AWidth;
+    FHeight = AHeight;
+    Invalidate();
+    if (resized && !ComponentState().Contains(csLoading))
+        Resize();
+    RequestAlign();
+}
+
+void TControl::UpdateBoundsRect(const TRect& R) {
+    bool resized = R.Width() != FWidth || R.Height() != FHeight;
+    FLeft = R.Left;
+    FTop = R.Top;
+    FWidth = R.Width();
+    FHeight = R.Height();
+    if (resized)
+        Resize();
+}
+
+TRect TControl::ClientRect() const {
+    return Rect(0, 0, FWidth, FHeight);
+}
+
+void TControl::SetClientSize(int AWidth, int AHeight) {
+    TRect client = ClientRect();
+    SetBounds(FLeft, FTop, FWidth - client.Width() + AWidth, FHeight - client.Height() + AHeight);
+}
+
+TPoint TControl::ClientOrigin() const {
+    if (!FParent)
+        return {FLeft, FTop};
+    TPoint p = FParent->ClientOrigin();
+    return {p.X + FLeft, p.Y + FTop};
+}
+
+TPoint TControl::ClientToScreen(const TPoint& Point) const {
+    TPoint o = ClientOrigin();
+    return {Point.X + o.X, Point.Y + o.Y};
+}
+
+TPoint TControl::ScreenToClient(const TPoint& Point) const {
+    TPoint o = ClientOrigin();
+    return {Point.X - o.X, Point.Y - o.Y};
+}
+
+void TControl::SetAlign(TAlign Value) {
+    if (Value == FAlign)
+        return;
+    FAlign = Value;
+    RequestAlign();
+}
+
+void TControl::SetVisible(bool Value) {
+    if (Value == FVisible)
+        return;
+    if (!Value)
+        Invalidate();
+    FVisible = Value;
+    Perform(CM_VISIBLECHANGED, Value ? 1 : 0, 0);
+    if (Value)
+        Invalidate();
+    RequestAlign();
+}
+
+void TControl::VisibleChanged() {}
+
+void TControl::SetEnabled(bool Value) {
+    if (Value == FEnabled)
+        return;
+    FEnabled = Value;
+    Perform(CM_ENABLEDCHANGED);
+}
+
+bool TControl::IsVisibleOnScreen() const {
+    if (!FVisible)
+        return false;
+    if (!FParent)
+        return true;
+    return FParent->Showing();
+}
+
+void TControl::SetParentFont(bool Value) {
+    if (Value == FParentFont)
+        return;
+    FParentFont = Value;
+    if (Value)
+        ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+    if (!FParentFont || !FParent)
+        return;
+    FFont->Assign(FParent->Font());
+    // Assigning set it back to False through FontChange.
+    FParentFont = true;
+}
+
+void TControl::FontChange(TObject*) {
+    FParentFont = false;
+    Perform(CM_FONTCHANGED);
+}
+
+void TControl::SetColor(TColor Value) {
+    if (Value == FColor && !FParentColor)
+        return;
+    FColor = Value;
+    FParentColor = false;
+    Perform(CM_COLORCHANGED);
+}
+
+void TControl::SetParentColor(bool Value) {
+    if (Value == FParentColor)
+        return;
+    FParentColor = Value;
+    if (Value)
+        ParentColorChanged();
+}
+
+void TControl::ParentColorChanged() {
+    if (!FParentColor || !FParent)
+        return;
+    if (FColor != FParent->Color()) {
+        FColor = FParent->Color();
+        Perform(CM_COLORCHANGED);
+    }
+}
+
+void TControl::SetText(const String& Value) {
+    if (Value == FText)
+        return;
+    FText = Value;
+    Perform(CM_TEXTCHANGED);
+}
+
+bool TControl::MouseCapture() const {
+    return WindowManager().CaptureControl() == this;
+}
+
+void TControl::SetMouseCapture(bool Value) {
+    if (Value == MouseCapture())
+        return;
+    WindowManager().SetCaptureControl(Value ? this : nullptr);
+}
+
+void TControl::Invalidate() {
+    if (!FParent || !FVisible)
+        return;
+    FParent->InvalidateRect(BoundsRect());
+}
+
+void TControl::Update() {
+    if (FParent)
+        FParent->Update();
+}
+
+void TControl::Repaint() {
+    Invalidate();
+    Update();
+}
+
+void TControl::BringToFront() {
+    if (!FParent)
+        return;
+    auto& list = FParent->FControls;
+    std::erase(list, this);
+    list.push_back(this);
+    Invalidate();
+}
+
+void TControl::SendToBack() {
+    if (!FParent)
+        return;
+    auto& list = FParent->FControls;
+    std::erase(list, this);
+    list.insert(list.begin(), this);
+    Invalidate();
+}
+
+void TControl::RequestAlign() {
+    if (FParent && FAlign != alNone)
+        FParent->Realign();
+}
+
+void TControl::Loaded() {
+    TComponent::Loaded();
+    if (FParent) {
+        ParentFontChanged();
+        ParentColorChanged();
+    }
+    RequestAlign();
+}
+
+void TControl::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (FControlStyle.Contains(csCaptureMouse))
+            SetMouseCapture(true);
+        if (FControlStyle.Contains(csClickEvents))
+            FControlState.Include(csClicked);
+        FControlState.Include(csLButtonDown);
+        break;
+    case WM_LBUTTONUP:
+        FControlState.Exclude(csLButtonDown);
+        if (FControlStyle.Contains(csCaptureMouse))
+            SetMouseCapture(false);
+        break;
+    default:
+        break;
+    }
+    Dispatch(Message);
+}
+
+void TControl::Dispatch(TMessage& Message) {
+    if (const TMouseMessage mouse = MouseMessageOf(Message.Msg); mouse.Action != maNone) {
+        MouseMessage(Message, mouse);
+        return;
+    }
+    // The notices a control hears from itself, its parent and the window manager.
+    using TNotice = void (TControl::*)();
+    static constexpr std::pair<UINT, TNotice> notices[] = {
+        {CM_MOUSEENTER, &TControl::MouseEnter},
+        {CM_MOUSELEAVE, &TControl::MouseLeave},
+        {CM_FONTCHANGED, &TControl::FontChanged},
+        {CM_COLORCHANGED, &TControl::ColorChanged},
+        {CM_TEXTCHANGED, &TControl::TextChanged},
+        {CM_ENABLEDCHANGED, &TControl::EnabledChanged},
+        {CM_VISIBLECHANGED, &TControl::VisibleChanged},
+        {CM_PARENTFONTCHANGED, &TControl::ParentFontChanged},
+        {CM_PARENTCOLORCHANGED, &TControl::ParentColorChanged},
+        {WM_CANCELMODE, &TControl::CancelMouseMode},
+        {CM_CANCELMODE, &TControl::CancelMouseMode},
+    };
+    for (const auto& [msg, notice] : notices) {
+        if (msg == Message.Msg) {
+            (this->*notice)();
+            return;
+        }
+    }
+    DefaultHandler(Message);
+}
+
+void TControl::MouseMessage(TMessage& Message, TMouseMessage Mouse) {
+    const TShiftState keys = KeysToShiftState(Message.WParam);
+    switch (Mouse.Action) {
+    case maPress:
+        DoMouseDown(Message, Mouse.Button, keys);
+        return;
+    case maDoubleClick:
+        // A left double click is a click of its own only where the class takes double clicks.
+        if (Mouse.Button != mbLeft || FControlStyle.Contains(csDoubleClicks)) {
+            if (Mouse.Button == mbLeft)
+                DblClick();
+            DoMouseDown(Message, Mouse.Button, keys + TShiftState{ssDouble});
+        } else {
+            DoMouseDown(Message, mbLeft, keys);
+        }
+        return;
+    case maRelease:
+        DoMouseUp(Message, Mouse.Button);
+        return;
+    case maMove:
+        MouseMove(keys, GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
+        return;
+    case maNone:
+        return;
+    }
+}
+
+void TControl::CancelMouseMode() {
+    if (MouseCapture())
+        SetMouseCapture(false);
+    FControlState.Exclude(csLButtonDown);
+    FControlState.Exclude(csClicked);
+}
+
+void TControl::DefaultHandler(TMessage&) {}
+
+void TControl::DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Shift) {
+    if (FControlStyle.Contains(csNoStdEvents))
+        return;
+    MouseDown(Button, Shift, GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
+}
+
+void TControl::DoMouseUp(TMessage& Message, TMouseButton Button) {
+    TPoint p{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
+    if (Button == mbLeft && FControlState.Contains(csClicked)) {
+        FControlState.Exclude(csClicked);
+        if (PtInRect(ClientRect(), p))
+            Click();
+    }
+    if (!FControlStyle.Contains(csNoStdEvents))
+        MouseUp(Button, KeysToShiftState(Message.WParam), p.X, p.Y);
+}
+
+void TControl::Click() {
+    Raise(OnClick, this);
+}
+
+void TControl::DblClick() {
+    Raise(OnDblClick, this);
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    Raise(OnMouseDown, this, Button, Shift, X, Y);
+}
+
+void TControl::MouseMove(TShiftState Shift, int X, int Y) {
+    Raise(OnMouseMove, this, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+    Raise(OnMouseUp, this, Button, Shift, X, Y);
+}
+
+void TControl::Resize() {
+    Raise(OnResize, this);
+}
+
+void TControl::FontChanged() {
+    Invalidate();
+}
+void TControl::ColorChanged() {
+    Invalidate();
+}
+void TControl::TextChanged() {
+    Invalidate();
+}
+void TControl::EnabledChanged() {
+    Invalidate();
+}

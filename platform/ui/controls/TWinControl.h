@@ -1,0 +1,175 @@
+#pragma once
+// A control with a window handle: it holds child controls, takes the keyboard focus, gets key
+// messages, and lays out its aligned children. The handle is made on demand (Handle,
+// HandleNeeded, or when the control is first shown): CreateParams fills in the style, then
+// CreateWnd makes the window. A control without a parent is a top-level window of its own at
+// screen coordinates (a form, or a drop-down list with WS_EX_NOACTIVATE that never takes the
+// activation).
+
+#include "platform/ui/controls/TControl.h"
+#include "platform/ui/graphics/TCanvas.h"
+
+#include <vector>
+
+using Char = char32_t;
+using TKeyEvent = TMethodPointer<void(TObject* Sender, int& Key, TShiftState Shift)>;
+using TKeyPressEvent = TMethodPointer<void(TObject* Sender, Char& Key)>;
+
+struct TCreateParams {
+    String Caption;
+    std::uint32_t Style = 0;
+    std::uint32_t ExStyle = 0;
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    HWND WndParent = 0;
+    struct {
+        std::uint32_t style = 0;
+    } WindowClass;
+    String WinClassName;
+};
+
+class TWinControl : public TControl {
+    WZ_CLASS(TWinControl, TControl)
+
+public:
+    explicit TWinControl(TComponent* AOwner);
+    ~TWinControl() override;
+    void BeforeDestruction() override;
+
+    // The window handle, made when asked for.
+    HWND Handle();
+    bool HandleAllocated() const { return FHandle != 0; }
+    void HandleNeeded();
+    // Style bits the window was made with (0 before).
+    const TCreateParams& WindowParams() const { return FParams; }
+
+    int ControlCount() const { return static_cast<int>(FControls.size()); }
+    TControl* Controls(int Index) const { return FControls.at(static_cast<std::size_t>(Index)); }
+    bool ContainsControl(const TControl* Control) const;
+    void InsertControl(TControl* AControl);
+    void RemoveControl(TControl* AControl);
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+
+    // Visible and on screen: the parent showing too (a top-level one: just visible).
+    bool Showing() const { return FShowing; }
+    bool IsTopLevel() const { return FParent == nullptr; }
+    TWinControl* TopLevel();
+
+    int TabOrder() const;
+    void SetTabOrder(int Value);
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool Value) { FTabStop = Value; }
+    // The children that take part in Tab, in tab order, nested ones included.
+    void GetTabOrderList(std::vector<TWinControl*>& List);
+    TWinControl* FindNextControl(TWinControl* CurControl, bool GoForward, bool CheckTabStop,
+                                 bool CheckParent);
+    void SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop);
+
+    virtual bool CanFocus() const;
+    bool Focused() const;
+    // Raises EInvalidOperation when the control cannot take the focus.
+    virtual void SetFocus();
+
+    // The child (graphic or, with AllowWinControls, windowed) at Pos in client coordinates.
+    TControl* ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls = false);
+
+    TRect ClientRect() const override;
+    TPoint ClientOrigin() const override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void Invalidate() override;
+    void InvalidateRect(const TRect& R);
+
+    // Lays the aligned children out again, unless disabled.
+    void Realign();
+    void DisableAlign() { ++FAlignLevel; }
+    void EnableAlign();
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+
+    void DefaultHandler(TMessage& Message) override;
+
+    // Paints the control, its graphic children and its windowed children onto Painter; Clip
+    // in surface coordinates. Called by the window manager for a top-level window.
+    void PaintTree(TBackendPainter& Painter, const TRect& Clip);
+    // Where the control's window rectangle lies in its top-level window's surface.
+    TRect SurfaceWindowRect();
+    TPoint SurfaceClientOrigin();
+
+protected:
+    void Dispatch(TMessage& Message) override;
+    virtual void CreateParams(TCreateParams& Params);
+    virtual void CreateWnd();
+    virtual void DestroyWnd();
+    virtual void CreateHandle();
+    virtual void DestroyHandle();
+    // Destroys the handle and makes it again when the control shows.
+    void RecreateWnd();
+
+    virtual void KeyDown(int& Key, TShiftState Shift);
+    virtual void KeyUp(int& Key, TShiftState Shift);
+    virtual void KeyPress(Char& Key);
+    virtual void DoEnter();
+    virtual void DoExit();
+
+    // Paints the client area: the base fills it with Color (WM_ERASEBKGND) unless csOpaque.
+    virtual void PaintWindow(HDC DC);
+    // The border the window style draws (WS_BORDER: one line; WS_EX_CLIENTEDGE: two).
+    virtual void PaintNonClient(HDC DC);
+    // Widths of the window's non-client border, left, top, right, bottom. The base derives them
+    // from the style the window was made with; top-level windows add the system's frame.
+    virtual TRect NonClientExtents() const;
+
+    virtual void AlignControls(TControl* AControl, TRect& Rect);
+    virtual void AdjustClientRect(TRect& Rect) const;
+    // Showing changed (after the children's): the base shows or hides a top-level window.
+    virtual void ShowingChanged();
+    // Whether showing a top-level window of this class activates it.
+    virtual bool ActivatesOnShow() const;
+    // Whether a visible control without a parent shows (the base: yes).
+    virtual bool ShowsAsTopLevel() const;
+
+    void UpdateShowing();
+    void Loaded() override;
+    void ColorChanged() override;
+    void VisibleChanged() override;
+    void FontChanged() override;
+
+    HWND FHandle = 0;
+    TCreateParams FParams;
+
+private:
+    void WMKeyDown(TMessage& Message);
+    void WMChar(TMessage& Message);
+    void WMKeyUp(TMessage& Message);
+    void WMPaint(TMessage& Message);
+    void NotifyFocus(bool Gained);
+    void InsertTab(TWinControl* Control);
+
+    std::vector<TControl*> FControls;   // every child, bottom of the z-order first
+    std::vector<TWinControl*> FTabList; // windowed children in tab order
+    bool FShowing = false;
+    bool FTabStop = false;
+    int FPendingTabOrder = -1;
+    int FAlignLevel = 0;
+    bool FRealignPending = false;
+
+    friend class TControl;
+    friend class TWindowManager;
+};
+
+// The form the control sits on: with TopForm, the outermost parent when that is a form;
+// otherwise the nearest form among the parents. nullptr when there is none.
+class TCustomForm;
+TCustomForm* GetParentForm(const TControl* Control, bool TopForm = true);
+
+// Raised for a request the control cannot meet ("Cannot focus a disabled or invisible window").
+class EInvalidOperation : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,3 @@
+#include "platform/ui/forms/TForm.h"
+
+WZ_REGISTER(TForm) {}

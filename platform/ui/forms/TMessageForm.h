@@ -1,0 +1,49 @@
+#pragma once
+// The small window that reports an error or asks a question: the message and a row of buttons
+// (OK alone by default). A click on a button answers with its result: ShowModal returns it, or,
+// shown without a modal loop, the window closes. Enter answers with the default button, Escape
+// with the last one (put the cautious answer last, such as いいえ), the close box with
+// mrCancel. Shown without a modal loop, it frees itself when closed.
+
+#include "platform/ui/forms/TForm.h"
+
+#include <vector>
+
+class TPanel;
+class TSpeedButton;
+
+struct TMessageButton {
+    String Caption;
+    TModalResult Result;
+};
+
+class TMessageForm : public TForm {
+    WZ_CLASS(TMessageForm, TForm)
+
+public:
+    TMessageForm(TComponent* AOwner, const String& ATitle, const String& AText,
+                 std::vector<TMessageButton> AButtons = {{"OK", mrOk}}, int ADefault = 0);
+    explicit TMessageForm(TComponent* AOwner) : TMessageForm(AOwner, String(), String()) {}
+
+    TPanel* MessageText() const { return FText; }
+    TSpeedButton* Button(int Index) const { return FButtonControls.at(Index); }
+    int ButtonCount() const { return static_cast<int>(FButtonControls.size()); }
+    TSpeedButton* OkButton() const { return Button(0); }
+
+protected:
+    bool DialogKey(int Key, TShiftState Shift) override;
+
+private:
+    void ButtonClick(TObject* Sender);
+    void Answer(TModalResult Result);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+
+    TPanel* FText = nullptr;
+    std::vector<TMessageButton> FButtons;
+    std::vector<TSpeedButton*> FButtonControls;
+    int FDefault = 0;
+};
+
+// Asks the user in a modal message window; the result of the button chosen.
+TModalResult MessageDlg(const String& Title, const String& Text,
+                        std::vector<TMessageButton> Buttons, int Default = 0);

@@ -1,0 +1,33 @@
+#pragma once
+// One screen of the desktop, in screen coordinates.
+
+#include "platform/core/TObject.h"
+#include "platform/ui/graphics/Geometry.h"
+#include "platform/ui/window/Handles.h"
+#include "platform/ui/window/ShiftState.h"
+
+class TMonitor : public TObject {
+public:
+    TMonitor(int AMonitorNum, const TRect& ABounds, const TRect& AWorkarea)
+        : FMonitorNum(AMonitorNum), FBounds(ABounds), FWorkarea(AWorkarea) {}
+
+    int MonitorNum() const { return FMonitorNum; }
+    bool Primary() const { return FMonitorNum == 0; }
+    TRect BoundsRect() const { return FBounds; }
+    // The screen minus task bars and docks.
+    TRect WorkareaRect() const { return FWorkarea; }
+    int Left() const { return FBounds.Left; }
+    int Top() const { return FBounds.Top; }
+    int Width() const { return FBounds.Width(); }
+    int Height() const { return FBounds.Height(); }
+
+    void Update(const TRect& ABounds, const TRect& AWorkarea) {
+        FBounds = ABounds;
+        FWorkarea = AWorkarea;
+    }
+
+private:
+    int FMonitorNum;
+    TRect FBounds;
+    TRect FWorkarea;
+};

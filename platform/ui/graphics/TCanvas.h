@@ -1,0 +1,78 @@
+#pragma once
+// Drawing on a device context: fill, lines, rectangles and text with the canvas's font, brush
+// and pen, in the coordinates of whatever the context belongs to (a control's client area).
+// Measuring needs no context; drawing without one, or on a context that is not being painted
+// (GetDC outside a paint), draws nothing.
+
+#include "platform/ui/graphics/Geometry.h"
+#include "platform/ui/graphics/TBrush.h"
+#include "platform/ui/graphics/TFont.h"
+#include "platform/ui/graphics/TPen.h"
+#include "platform/ui/window/Handles.h"
+#include "platform/ui/window/ShiftState.h"
+
+class TCanvas : public TPersistent {
+    WZ_CLASS(TCanvas, TPersistent)
+
+public:
+    TCanvas();
+    ~TCanvas() override;
+
+    // The device context; asking for it when none is set lets the class make one.
+    HDC Handle();
+    void SetHandle(HDC Value);
+    bool HandleAllocated() const { return FHandle != 0; }
+
+    TFont* Font() const { return FFont; }
+    void SetFont(const TFont* Value) { FFont->Assign(Value); }
+    TBrush* Brush() const { return FBrush; }
+    void SetBrush(const TBrush* Value) { FBrush->Assign(Value); }
+    TPen* Pen() const { return FPen; }
+    void SetPen(const TPen* Value) { FPen->Assign(Value); }
+
+    void FillRect(const TRect& R);
+    void FrameRect(const TRect& R);
+    // Outline with the pen, inside filled with the brush; Right and Bottom just outside.
+    void Rectangle(int X1, int Y1, int X2, int Y2);
+    void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
+    void MoveTo(int X, int Y);
+    void LineTo(int X, int Y);
+    TPoint PenPos() const { return FPenPos; }
+    void Polyline(const std::vector<TPoint>& Points);
+
+    // Text with its cell's top-left at (X, Y); the brush fills the cell unless bsClear.
+    void TextOut(int X, int Y, const String& Text);
+    // Fills R with the brush, then draws the text at (X, Y) clipped to R.
+    void TextRect(const TRect& R, int X, int Y, const String& Text);
+    TSize TextExtent(const String& Text) const;
+    int TextWidth(const String& Text) const { return TextExtent(Text).cx; }
+    int TextHeight(const String& Text) const { return TextExtent(Text).cy; }
+
+    void StretchDraw(const TRect& R, const TBackendImage& Image);
+
+    // The area drawing reaches, in canvas coordinates.
+    TRect ClipRect();
+
+    void Lock() { ++FLockCount; }
+    void Unlock() {
+        if (FLockCount > 0)
+            --FLockCount;
+    }
+    int LockCount() const { return FLockCount; }
+
+protected:
+    // Makes a context when Handle is asked for and none is set; the base makes none.
+    virtual void CreateHandle() {}
+
+private:
+    // The painter to draw on with its clip applied, nullptr when nothing can be drawn; Origin
+    // receives the offset from canvas to surface coordinates.
+    TBackendPainter* Begin(TPoint& Origin);
+
+    HDC FHandle = 0;
+    TFont* FFont;
+    TBrush* FBrush;
+    TPen* FPen;
+    TPoint FPenPos;
+    int FLockCount = 0;
+};

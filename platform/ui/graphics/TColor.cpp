@@ -1,0 +1,134 @@
+#include "platform/ui/graphics/TColor.h"
+
+#include "platform/rtl/Exception.h"
+
+#include <cstdio>
+
+namespace {
+
+const std::vector<TIdentMapEntry>& colorNames() {
+    static const std::vector<TIdentMapEntry> names = {
+        {clBlack, "clBlack"},
+        {clMaroon, "clMaroon"},
+        {clGreen, "clGreen"},
+        {clOlive, "clOlive"},
+        {clNavy, "clNavy"},
+        {clPurple, "clPurple"},
+        {clTeal, "clTeal"},
+        {clGray, "clGray"},
+        {clSilver, "clSilver"},
+        {clRed, "clRed"},
+        {clLime, "clLime"},
+        {clYellow, "clYellow"},
+        {clBlue, "clBlue"},
+        {clFuchsia, "clFuchsia"},
+        {clAqua, "clAqua"},
+        {clWhite, "clWhite"},
+        {clScrollBar, "clScrollBar"},
+        {clBackground, "clBackground"},
+        {clActiveCaption, "clActiveCaption"},
+        {clInactiveCaption, "clInactiveCaption"},
+        {clMenu, "clMenu"},
+        {clWindow, "clWindow"},
+        {clWindowFrame, "clWindowFrame"},
+        {clMenuText, "clMenuText"},
+        {clWindowText, "clWindowText"},
+        {clCaptionText, "clCaptionText"},
+        {clActiveBorder, "clActiveBorder"},
+        {clInactiveBorder, "clInactiveBorder"},
+        {clAppWorkSpace, "clAppWorkSpace"},
+        {clHighlight, "clHighlight"},
+        {clHighlightText, "clHighlightText"},
+        {clBtnFace, "clBtnFace"},
+        {clBtnShadow, "clBtnShadow"},
+        {clGrayText, "clGrayText"},
+        {clBtnText, "clBtnText"},
+        {clInactiveCaptionText, "clInactiveCaptionText"},
+        {clBtnHighlight, "clBtnHighlight"},
+        {cl3DDkShadow, "cl3DDkShadow"},
+        {cl3DLight, "cl3DLight"},
+        {clInfoText, "clInfoText"},
+        {clInfoBk, "clInfoBk"},
+        {clNone, "clNone"},
+        {clDefault, "clDefault"},
+    };
+    return names;
+}
+
+} // namespace
+
+TColorRef GetSysColor(int Index) {
+    static const TColorRef table[] = {
+        0xC8C8C8, // scroll bar
+        0x000000, // background
+        0xD1B499, // active caption
+        0xDBCDBF, // inactive caption
+        0xF0F0F0, // menu
+        0xFFFFFF, // window
+        0x646464, // window frame
+        0x000000, // menu text
+        0x000000, // window text
+        0x000000, // caption text
+        0xB4B4B4, // active border
+        0xFCF7F4, // inactive border
+        0xABABAB, // app workspace
+        0xD77800, // highlight
+        0xFFFFFF, // highlight text
+        0xF0F0F0, // button face
+        0xA0A0A0, // button shadow
+        0x6D6D6D, // grey text
+        0x000000, // button text
+        0x000000, // inactive caption text
+        0xFFFFFF, // button highlight
+        0x696969, // 3D dark shadow
+        0xE3E3E3, // 3D light
+        0x000000, // info text
+        0xE1FFFF, // info background
+    };
+    if (Index < 0 || Index >= static_cast<int>(std::size(table)))
+        return 0;
+    return table[Index];
+}
+
+TColorRef ColorToRGB(TColor Color) {
+    if ((Color & clSystemColor) == clSystemColor)
+        return GetSysColor(Color & 0xFF);
+    return static_cast<TColorRef>(Color) & 0xFFFFFF;
+}
+
+String ColorToString(TColor Color) {
+    for (const TIdentMapEntry& e : colorNames())
+        if (e.Value == Color)
+            return e.Name;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "$%08X", static_cast<unsigned>(Color));
+    return buf;
+}
+
+TColor StringToColor(const String& S) {
+    for (const TIdentMapEntry& e : colorNames())
+        if (SameText(e.Name, S))
+            return static_cast<TColor>(e.Value);
+    if (!S.empty() && S[0] == '$' && S.size() > 1 && S.size() <= 9) {
+        unsigned value = 0;
+        for (char c : S.substr(1)) {
+            int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
+            if (digit < 0)
+                throw EConvertError("'" + S + "' is not a valid colour");
+            value = value * 16 + static_cast<unsigned>(digit);
+        }
+        return static_cast<TColor>(value);
+    }
+    int value = 0;
+    if (!TryStrToInt(S, value))
+        throw EConvertError("'" + S + "' is not a valid colour");
+    return value;
+}
+
+const TTypeInfo* ColorTypeInfo() {
+    static const TTypeInfo* info = MakeIntegerTypeInfo("TColor", colorNames());
+    return info;
+}

@@ -1,0 +1,42 @@
+#include "platform/ui/window/Backend.h"
+
+#include "platform/ui/window/Messages.h"
+#include "platform/ui/window/TWindowManager.h"
+
+namespace {
+TBackend* gBackend = nullptr;
+}
+
+TBackend* GetBackend() {
+    return gBackend;
+}
+
+void SetBackend(TBackend* Backend) {
+    if (gBackend == Backend)
+        return;
+    if (gBackend)
+        gBackend->SetSink(nullptr);
+    gBackend = Backend;
+    WindowManager().BackendChanged(Backend);
+}
+
+int StandardSystemMetric(int Index) {
+    switch (Index) {
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
+        return 17;
+    case SM_CXBORDER:
+    case SM_CYBORDER:
+        return 1;
+    case SM_CXEDGE:
+    case SM_CYEDGE:
+        return 2;
+    case SM_CXDOUBLECLK:
+    case SM_CYDOUBLECLK:
+        return 4;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,207 @@
+// The kept file on disk: where it is, how it is written, and what a start does with a file it
+// cannot take.
+
+#include "app/DateStore.h"
+#include "app/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DateStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Folder = fs::path(testing::TempDir()) /
+                 ("wz-datestore-" + std::to_string(getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+        File = (Folder / "dates.tsv").string();
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::permissions(Folder, fs::perms::owner_all, error);
+        fs::remove_all(Folder, error);
+    }
+    static void Write(const fs::path& path, const String& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static String Read(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static mode_t Mode(const fs::path& path) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    }
+
+    fs::path Folder;
+    String File;
+    const TDateRows Dates{{"2019年01月04日", "2019年01月20日"}};
+    const String DatesText = "開始年月日\t終了年月日\n2019年01月04日\t2019年01月20日\n";
+};
+
+} // namespace
+
+TEST_F(DateStoreTest, KeepsTheDatesUnderXdgDataHomeOrTheHomeFolder) {
+    const char* oldHome = std::getenv("HOME");
+    const char* oldData = std::getenv("XDG_DATA_HOME");
+    const String home = oldHome ? oldHome : "";
+    const String data = oldData ? oldData : "";
+    ::setenv("HOME", "/home/u", 1);
+    ::setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(DefaultDatesPath(), "/data/wz-date-entry/dates.tsv");
+    ::setenv("XDG_DATA_HOME", "relative", 1);
+    EXPECT_EQ(DefaultDatesPath(), "/home/u/.local/share/wz-date-entry/dates.tsv")
+        << "a relative XDG_DATA_HOME is ignored";
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(DefaultDatesPath(), "/home/u/.local/share/wz-date-entry/dates.tsv");
+    oldHome ? ::setenv("HOME", home.c_str(), 1) : ::unsetenv("HOME");
+    if (oldData)
+        ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+}
+
+TEST_F(DateStoreTest, SavesAndReadsBackWithTheOwnerAloneAllowed) {
+    const fs::path file = Folder / "share" / "wz-date-entry" / "dates.tsv";
+    {
+        TDateStore store(file.string(), true);
+        EXPECT_EQ(store.Notice(), "");
+        EXPECT_TRUE(store.Rows().empty()) << "a missing file is no dates";
+        store.Save(Dates);
+    }
+    EXPECT_EQ(Read(file), DatesText);
+    EXPECT_EQ(Mode(file), 0600u);
+    EXPECT_EQ(Mode(file.parent_path()), 0700u);
+    EXPECT_EQ(Mode(file.parent_path().parent_path()), 0700u);
+    TDateStore again(file.string());
+    EXPECT_EQ(again.Rows(), Dates);
+    EXPECT_EQ(again.Notice(), "");
+    EXPECT_EQ(fs::directory_iterator(file.parent_path())->path().filename(), ".dates.tsv.lock")
+        << "nothing but the file and its lock is left in the folder";
+}
+
+TEST_F(DateStoreTest, KeepsTheModeOfAFileThatWasThere) {
+    Write(File, DatesText);
+    fs::permissions(File, fs::perms(0640));
+    TDateStore(File).Save({});
+    EXPECT_EQ(Mode(File), 0640u);
+    EXPECT_EQ(Read(File), "開始年月日\t終了年月日\n");
+}
+
+TEST_F(DateStoreTest, ReplacesASymbolicLinkAndLeavesItsTarget) {
+    const fs::path target = Folder / "elsewhere.tsv";
+    Write(target, DatesText);
+    fs::create_symlink(target, File);
+    TDateStore store(File);
+    EXPECT_EQ(store.Rows(), Dates) << "read through the link";
+    store.Save({});
+    EXPECT_FALSE(fs::is_symlink(File));
+    EXPECT_EQ(Mode(File), 0600u);
+    EXPECT_EQ(Read(target), DatesText) << "never written through";
+}
+
+TEST_F(DateStoreTest, AFileItCannotTakeIsLeftAndSavesGoBesideIt) {
+    const String sixLines = "開始年月日\t終了年月日\n\t\n\t\n\t\n\t\n\t\n";
+    const struct {
+        const char* Name;
+        std::function<void(const fs::path&)> Make;
+        const char* Says;
+    } cases[] = {
+        {"no header", [](const fs::path& p) { Write(p, "2019年01月04日\n"); }, "line 1"},
+        {"bad date on line 7", [&](const fs::path& p) { Write(p, sixLines + "2019年13月01日\n"); },
+         "line 7: '2019年13月01日' is not a date"},
+        {"binary",
+         [](const fs::path& p) {
+             Write(p, String("\x7f"
+                             "ELF\x02\x01\x01\0\0",
+                             9));
+         },
+         "not UTF-8"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "it is not a file"},
+        {"no permission",
+         [](const fs::path& p) {
+             Write(p, "開始年月日\t終了年月日\n");
+             fs::permissions(p, fs::perms::none);
+         },
+         "cannot read it: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+        c.Make(File);
+        if (String(c.Name) == "no permission" && ::geteuid() == 0)
+            continue; // root reads whatever the mode says
+        const auto before = fs::last_write_time(File);
+        TDateStore store(File);
+        EXPECT_TRUE(store.Rows().empty());
+        EXPECT_FALSE(store.ReadOnly());
+        EXPECT_EQ(store.SavePath(), File + ".1");
+        EXPECT_NE(store.Notice().find(File + ": "), String::npos) << store.Notice();
+        EXPECT_NE(store.Notice().find(c.Says), String::npos) << store.Notice();
+        EXPECT_NE(store.Notice().find("saved to " + File + ".1"), String::npos);
+        EXPECT_EQ(store.Notice().find('\n'), String::npos) << "one line";
+        store.Save(Dates);
+        EXPECT_EQ(Read(File + ".1"), DatesText);
+        EXPECT_EQ(fs::last_write_time(File), before) << "the bad file is never written";
+        EXPECT_EQ(TDateStore(File).SavePath(), File + ".2") << "the next free name";
+    }
+}
+
+TEST_F(DateStoreTest, AnEmptyFileIsNoDatesAndIsSavedOver) {
+    Write(File, "");
+    TDateStore store(File);
+    EXPECT_EQ(store.Notice(), "");
+    EXPECT_EQ(store.SavePath(), File);
+    store.Save(Dates);
+    EXPECT_EQ(Read(File), DatesText);
+}
+
+TEST_F(DateStoreTest, ASecondStartOnTheSameFileOpensItReadOnly) {
+    Write(File, DatesText);
+    TDateStore first(File);
+    TDateStore second(File);
+    EXPECT_FALSE(first.ReadOnly());
+    EXPECT_TRUE(second.ReadOnly());
+    EXPECT_EQ(second.Rows(), Dates) << "it shows the dates";
+    EXPECT_NE(second.Notice().find("is in use"), String::npos) << second.Notice();
+    second.Save({});
+    EXPECT_EQ(Read(File), DatesText) << "and saves nothing";
+}
+
+TEST_F(DateStoreTest, AFailedSaveSaysWhyAndLeavesNothingBehind) {
+    TDateStore store(File);
+    // Something the file cannot replace: a folder that is not empty.
+    fs::create_directories(fs::path(File) / "inside");
+    try {
+        store.Save(Dates);
+        ADD_FAILURE() << "saved over a folder";
+    } catch (const EFileError& e) {
+        EXPECT_NE(e.Message().find("cannot replace " + File), String::npos) << e.Message();
+    }
+    EXPECT_TRUE(fs::is_directory(fs::path(File) / "inside"));
+    for (const auto& entry : fs::directory_iterator(Folder))
+        EXPECT_TRUE(entry.path() == File || entry.path().filename() == ".dates.tsv.lock")
+            << entry.path() << " left behind";
+}
+
+TEST_F(DateStoreTest, AStartRemovesTheTemporariesOfAKilledSave) {
+    Write(Folder / ".dates.tsv.a1B2c3", "half");
+    Write(Folder / ".dates.tsv.notours", "kept");
+    TDateStore store(File);
+    EXPECT_FALSE(fs::exists(Folder / ".dates.tsv.a1B2c3"));
+    EXPECT_TRUE(fs::exists(Folder / ".dates.tsv.notours"));
+}

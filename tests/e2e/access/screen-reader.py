@@ -1,0 +1,195 @@
+#!/usr/bin/python3
+"""Reads and drives the running program through the accessibility bus, as a screen reader does.
+
+Usage: screen-reader.py PID. Needs DISPLAY and the session bus of the program, with the
+accessibility bus switched on. Prints one line per check; exits 1 on the first that fails.
+Keys and clicks go through xdotool; everything read comes from the bus.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TIMEOUT = 10  # seconds any one wait may take
+
+
+def fail(message):
+    print(f"screen-reader: FAIL: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+    print(f"screen-reader: ok: {message}", file=sys.stderr)
+
+
+def wait_for(what, probe):
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        try:
+            found = probe()
+        except Exception:  # a node went away while it was read: ask again
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    fail(f"no {what} within {TIMEOUT}s")
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
+
+
+def children(node):
+    return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+
+def find(node, predicate, depth=6):
+    if predicate(node):
+        return node
+    if depth == 0:
+        return None
+    for child in children(node):
+        if child is not None and (found := find(child, predicate, depth - 1)):
+            return found
+    return None
+
+
+def has_state(node, state):
+    return node.getState().contains(state)
+
+
+def role_is(role, name=None):
+    return lambda n: n.getRole() == role and (name is None or n.name == name)
+
+
+def application(pid):
+    def probe():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                return app
+        return None
+
+    return wait_for(f"application of process {pid} on the bus", probe)
+
+
+class Events:
+    """Events of the given kinds, gathered while the main loop runs."""
+
+    def __init__(self, *kinds):
+        self.seen = []
+        self.kinds = kinds
+        pyatspi.Registry.registerEventListener(self.seen.append, *kinds)
+
+    def run(self, action, until):
+        """Runs action, then the loop until until(seen) holds or the time is up."""
+        loop = GLib.MainLoop()
+        GLib.idle_add(lambda: (action(), False)[1])
+
+        def poll():
+            if until(self.seen):
+                loop.quit()
+                return False
+            return True
+
+        GLib.timeout_add(100, poll)
+        GLib.timeout_add_seconds(TIMEOUT, loop.quit)
+        loop.run()
+        pyatspi.Registry.deregisterEventListener(self.seen.append, *self.kinds)
+        return self.seen
+
+
+def main():
+    pid = int(sys.argv[1])
+    app = application(pid)
+    frame = wait_for("frame Form1", lambda: find(app, role_is(pyatspi.ROLE_FRAME, "Form1"), 1))
+    check(True, "the main form is a frame named Form1")
+
+    table = find(frame, role_is(pyatspi.ROLE_TABLE))
+    check(table is not None, "the grid is a table")
+    grid = table.queryTable()
+    check((grid.nRows, grid.nColumns) == (3, 2), f"3 rows and 2 columns ({grid.nRows}, {grid.nColumns})")
+    headers = [grid.getColumnHeader(c).name for c in range(2)]
+    check(headers == ["開始年月日", "終了年月日"], f"column headers {headers}")
+    check(grid.getRowHeader(0).getRole() == pyatspi.ROLE_TABLE_ROW_HEADER, "the fixed column heads the rows")
+
+    # A date typed into the first cell, read back from the cell.
+    first = grid.getAccessibleAt(0, 0)
+    check(has_state(first, pyatspi.STATE_FOCUSED) and has_state(first, pyatspi.STATE_SELECTED),
+          "the current cell is focused and selected")
+    # The first digit opens the editor over the cell, which is heard as the focus moving there
+    # with its text; each digit after it replaces one of the mask's blanks.
+    typed = Events("object:text-changed:insert", "object:text-changed:delete",
+                   "object:text-caret-moved")
+    seen = typed.run(lambda: type_text("20190114"),
+                     lambda s: sum(e.type.startswith("object:text-changed:insert") for e in s) >= 7)
+    inserted = "".join(e.any_data for e in seen if e.type.startswith("object:text-changed:insert"))
+    removed = "".join(e.any_data for e in seen if e.type.startswith("object:text-changed:delete"))
+    check(inserted == "0190114" and removed == " " * 7,
+          f"typing is heard as text inserted over the blanks ({inserted!r} for {removed!r})")
+    check(any(e.type == "object:text-caret-moved" for e in seen), "and the caret moving")
+
+    editor = wait_for("the focused editor", lambda: find(
+        table, lambda n: n.getRole() == pyatspi.ROLE_ENTRY or n.getRole() == pyatspi.ROLE_TEXT, 1))
+    text = editor.queryText()
+    check(text.getText(0, -1) == "2019年01月14日", f"the editor reads {text.getText(0, -1)!r}")
+    check(text.caretOffset == 10, f"its caret after the last digit ({text.caretOffset})")
+    check(has_state(editor, pyatspi.STATE_FOCUSED) and editor.name == "開始年月日",
+          f"the editor is focused and named by its column ({editor.name!r})")
+
+    keys("Return")
+    wait_for("the typed date in its cell",
+             lambda: grid.getAccessibleAt(0, 0).name == "2019年01月14日")
+    check(True, "the cell reads 2019年01月14日")
+
+    # The calendar, opened through the editor's button's action.
+    keys("F2")
+    editor = wait_for("the editor again", lambda: find(
+        table, lambda n: n.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT), 1))
+    button = find(editor, role_is(pyatspi.ROLE_PUSH_BUTTON, "カレンダーを開く"), 1)
+    check(button is not None, "the editor's button is a push button named カレンダーを開く")
+    focus = Events("object:state-changed:focused", "focus:")
+    focus.run(lambda: button.queryAction().doAction(0),
+              lambda s: any(e.source.getRole() == pyatspi.ROLE_TABLE_CELL and e.detail1 == 1
+                            for e in s if e.type.startswith("object:state-changed:focused")))
+    popup = wait_for("the calendar dialog", lambda: find(
+        app, role_is(pyatspi.ROLE_DIALOG, "2019年 1月"), 1))
+    check(True, "pressing it opens the calendar, a dialog named 2019年 1月")
+    focused = [e.source for e in focus.seen
+               if e.type.startswith("object:state-changed:focused") and e.detail1 == 1]
+    check(focused and focused[-1].name == "2019年1月14日 月曜日 成人の日",
+          f"the focus goes to the day ({focused[-1].name if focused else None!r})")
+    label = find(popup, role_is(pyatspi.ROLE_LABEL), 1)
+    check(label is not None and label.name == "2019年 1月", "its caption is a label")
+    month = find(popup, role_is(pyatspi.ROLE_TABLE), 1).queryTable()
+    weekdays = [month.getColumnHeader(c).name for c in range(month.nColumns)]
+    check(weekdays == list("日月火水木金土"), f"a 7-column table headed {''.join(weekdays)}")
+    days = [month.getAccessibleAt(r, c) for r in range(month.nRows) for c in range(7)]
+    names = [d.name for d in days]
+    check("2019年1月1日 火曜日 元日" in names and "2019年1月14日 月曜日 成人の日" in names,
+          "days named by date, weekday and holiday")
+    selected = [d.name for d in days if has_state(d, pyatspi.STATE_SELECTED)]
+    check(selected == ["2019年1月14日 月曜日 成人の日"], f"the calendar's day selected ({selected})")
+    check(names.count("") == 42 - 31, "the cells without a day have no name")
+    buttons = [b.name for b in children(popup) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    check(buttons == ["前年", "前月", "今日", "翌月", "翌年"], f"the five buttons {buttons}")
+
+    next_month = find(popup, role_is(pyatspi.ROLE_PUSH_BUTTON, "翌月"), 1)
+    next_month.queryAction().doAction(0)
+    wait_for("the caption 2019年 2月", lambda: label.name == "2019年 2月")
+    check(popup.name == "2019年 2月", "翌月 pressed through its action shows February")
+
+    keys("Escape")
+    wait_for("the focus back in the editor", lambda: has_state(editor, pyatspi.STATE_FOCUSED))
+    check(True, "the calendar closes and the editor has the focus again")
+
+
+if __name__ == "__main__":
+    main()

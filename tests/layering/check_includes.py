@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Checks that every #include of the project's own code points down the layers.
+
+Usage: check_includes.py SOURCE_ROOT. Prints each include that breaks a rule, with its file and
+line, and exits 1 if there is any.
+
+The layers, lowest first (a file may include its own layer and the layers below):
+  platform/rtl < platform/core < ui/window = ui/graphics < ui/controls < ui/forms < ui/lists
+  < ui/edit < ui/grid < ui/access < platform/backend < components < app, tools
+window and graphics share a rank: a window handle, a rectangle and a colour are the vocabulary
+of both. ui/access describes the controls of every folder below it to assistive technology, and
+the backends turn that description into the window system's. A few sources of platform/ui call up into a control or its form; that loop is the
+framework's nature (a window table dispatches to its controls, a control asks its form for the
+focus) and those files are named in UPWARD_SOURCES; headers never do it. Only platform/backend/qt
+includes Qt, and only app/ chooses a backend (platform/backend/Platform.h).
+"""
+import pathlib
+import re
+import sys
+
+RANKS = [
+    ("platform/rtl/", 0),
+    ("platform/core/", 1),
+    ("platform/ui/window/", 2),
+    ("platform/ui/graphics/", 2),
+    ("platform/ui/controls/", 3),
+    ("platform/ui/forms/", 4),
+    ("platform/ui/lists/", 5),
+    ("platform/ui/edit/", 6),
+    ("platform/ui/grid/", 7),
+    ("platform/ui/access/", 8),
+    ("platform/backend/", 9),
+    ("components/", 10),
+    ("app/", 11),
+    ("tools/", 11),
+]
+
+BACKEND_RANK = 9
+
+# Sources allowed to include a higher folder of the same library, and which.
+UPWARD_SOURCES = {
+    "platform/ui/window/TFocusActivation.cpp": {"platform/ui/controls/"},
+    "platform/ui/window/TInputContext.cpp": {"platform/ui/controls/"},
+    "platform/ui/window/TWindowManager.cpp": {"platform/ui/controls/", "platform/ui/forms/"},
+    "platform/ui/window/TWindowTable.cpp": {"platform/ui/controls/"},
+    "platform/ui/window/WinApi.cpp": {"platform/ui/controls/"},
+    "platform/ui/controls/TWinControl.cpp": {"platform/ui/forms/"},
+}
+
+# The holiday calculator stands on its own: nothing but the rtl.
+ONLY_RTL = {"components/wzDateEditIsHoliday.h", "components/wzDateEditIsHoliday.cpp"}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def rank_of(path):
+    for prefix, rank in RANKS:
+        if path.startswith(prefix):
+            return prefix, rank
+    return None, None
+
+
+def problems_in(root, path):
+    own_prefix, own_rank = rank_of(path)
+    text = (root / path).read_text(encoding="utf-8", errors="replace")
+    for number, line in enumerate(text.splitlines(), 1):
+        match = INCLUDE.match(line)
+        if not match:
+            continue
+        bracket, target = match.groups()
+        where = f"{path}:{number}: {target}"
+        if bracket == "<":
+            if re.match(r"Q[A-Za-z]", target) and not path.startswith("platform/backend/qt/"):
+                yield f"{where}: only platform/backend/qt includes Qt"
+            continue
+        target_prefix, target_rank = rank_of(target)
+        if target_rank is None:
+            continue
+        if path in ONLY_RTL and target_rank > 0 and target not in ONLY_RTL:
+            yield f"{where}: the holiday calculator uses nothing but platform/rtl"
+        if target.startswith("platform/backend/") and own_rank < BACKEND_RANK:
+            yield f"{where}: the layer below the backends never sees one"
+        elif target.startswith("platform/backend/") and path.startswith("components/"):
+            yield f"{where}: components never see a backend"
+        elif target_rank > own_rank:
+            if target_prefix in UPWARD_SOURCES.get(path, ()):
+                continue
+            yield f"{where}: {own_prefix} may not include the higher {target_prefix}"
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
+    found = []
+    for file in sorted(root.glob("**/*")):
+        if file.suffix not in (".h", ".cpp") or not file.is_file():
+            continue
+        path = file.relative_to(root).as_posix()
+        if rank_of(path)[1] is None:
+            continue
+        found.extend(problems_in(root, path))
+    for problem in found:
+        print(problem)
+    if found:
+        print(f"check_includes: {len(found)} include(s) against the layering", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

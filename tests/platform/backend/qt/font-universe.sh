@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The program's narrowed font list loses nothing: in each font setup below, every character of
+# the program's texts is drawn by the same families, with the same pixels, as through the whole
+# font list (font-universe-probe prints both).
+#   tests/platform/backend/qt/font-universe.sh PROBE
+set -uo pipefail
+probe=$1
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/wz-fonts.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+# Nobody's own fontconfig setup, and a cache of this run's own for the fonts it adds.
+export HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache XDG_RUNTIME_DIR=$tmp/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset FONTCONFIG_FILE FONTCONFIG_PATH
+system_conf=/etc/fonts/fonts.conf
+[ -f "$system_conf" ] || { echo "font-universe: no $system_conf" >&2; exit 1; }
+failures=0
+fail() { echo "font-universe: FAIL: $*" >&2; failures=$((failures + 1)); }
+
+conf() { # conf FILE BODY: a fontconfig file holding BODY
+  mkdir -p "$(dirname "$1")"
+  printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n<fontconfig>\n%s\n</fontconfig>\n' "$2" >"$1"
+}
+
+families() { sed -n 's/^families //p' "$1"; }
+
+# probe_both NAME narrower|whole: the probe's output through the whole list and through the
+# narrowed one, in $tmp/NAME.whole and $tmp/NAME.narrowed; fails when they differ, or when the
+# narrowed list does not have fewer families than the whole one (or, for "whole", as many).
+probe_both() {
+  "$probe" whole >"$tmp/$1.whole" 2>"$tmp/$1.whole.err" &
+  local whole=$!
+  "$probe" narrowed >"$tmp/$1.narrowed" 2>"$tmp/$1.narrowed.err"
+  local narrowed=$?
+  wait "$whole" || fail "$1: the probe failed on the whole list: $(cat "$tmp/$1.whole.err")"
+  [ "$narrowed" = 0 ] || fail "$1: the probe failed on the narrowed list: $(cat "$tmp/$1.narrowed.err")"
+  if ! cmp -s "$tmp/$1.whole" "$tmp/$1.narrowed"; then
+    fail "$1: the narrowed list draws otherwise than the whole one:"
+    diff "$tmp/$1.whole" "$tmp/$1.narrowed" | head -20 >&2
+  fi
+  local all kept
+  all=$(families "$tmp/$1.whole.err") kept=$(families "$tmp/$1.narrowed.err")
+  if [ "$2" = narrower ]; then
+    [ "$kept" -lt "$all" ] || fail "$1: the list was not narrowed ($kept of $all families)"
+  else
+    [ "$kept" = "$all" ] || fail "$1: the list was narrowed ($kept of $all families)"
+  fi
+  echo "font-universe: $1: $(grep -c '^font' "$tmp/$1.whole") fonts alike, $kept of $all families"
+}
+
+# The fonts installed here, and the user's configuration the system's includes.
+probe_both installed narrower
+
+# A user's alias (the Windows name ＭＳ Ｐゴシック for a family the font map does not name) and a
+# hinting rule, in ~/.config/fontconfig/fonts.conf: both apply, through either list.
+conf "$XDG_CONFIG_HOME/fontconfig/fonts.conf" '
+  <alias binding="strong"><family>ＭＳ Ｐゴシック</family><prefer><family>DejaVu Serif</family></prefer></alias>
+  <match target="font">
+    <edit name="hintstyle" mode="assign"><const>hintnone</const></edit>
+    <edit name="antialias" mode="assign"><bool>false</bool></edit>
+  </match>'
+probe_both user-rules narrower
+grep -q '^font ＭＳ Ｐゴシック.*: .*ＭＳ Ｐゴシック' "$tmp/user-rules.narrowed" ||
+  fail "user-rules: the alias did not make ＭＳ Ｐゴシック a family of its font"
+[ "$(grep pixels "$tmp/user-rules.narrowed")" != "$(grep pixels "$tmp/installed.narrowed")" ] ||
+  fail "user-rules: the hinting rule changed no pixel"
+rm -r "$XDG_CONFIG_HOME/fontconfig"
+
+# No IPA font and no other font with Japanese that the font map knows: the only Japanese font is
+# a copy of IPAGothic under a name of its own. Japanese is still drawn, and by it.
+ipagothic=$(fc-match -f '%{file}' 'IPAGothic')
+mkdir -p "$tmp/fonts"
+ln -s "$ipagothic" "$tmp/fonts/gothic.ttf"
+export FONTCONFIG_FILE=$tmp/no-ipa.conf
+conf "$FONTCONFIG_FILE" "
+  <include>$system_conf</include>
+  <dir>$tmp/fonts</dir>
+  <match target=\"scan\">
+    <test name=\"file\"><string>$tmp/fonts/gothic.ttf</string></test>
+    <edit name=\"family\" mode=\"assign_replace\"><string>Test Gothic</string></edit>
+  </match>
+  <selectfont>
+    <acceptfont><pattern><patelt name=\"family\"><string>Test Gothic</string></patelt></pattern></acceptfont>
+    <rejectfont><pattern><patelt name=\"lang\"><string>ja</string></patelt></pattern></rejectfont>
+  </selectfont>"
+probe_both no-ipa narrower
+grep -q 'Test Gothic' "$tmp/no-ipa.narrowed" || fail "no-ipa: nothing was drawn by the Japanese font"
+! grep -q none "$tmp/no-ipa.narrowed" || fail "no-ipa: characters without a glyph: $(grep none "$tmp/no-ipa.narrowed" | head -3)"
+
+# None of the families the map names and no Japanese: the list stays whole.
+conf "$FONTCONFIG_FILE" "
+  <include>$system_conf</include>
+  <selectfont>
+    <acceptfont><pattern><patelt name=\"family\"><string>DejaVu Serif</string></patelt></pattern></acceptfont>
+    <rejectfont><pattern/></rejectfont>
+  </selectfont>"
+probe_both unknown-families whole
+
+[ "$failures" = 0 ] || exit 1
+echo "font-universe: the narrowed list draws as the whole one in every setup"

@@ -1,0 +1,23 @@
+#pragma once
+// The holidays of a range of years as the command prints them, in date order: tab-separated
+// ("2019-05-01<TAB>天皇の即位"), or in the published list's layout (its header, then
+// "2019/5/1,天皇の即位", CRLF line ends); with the era date as a third column on request; in
+// UTF-8 or Shift_JIS.
+
+#include "tools/TextEncoding.h"
+
+#include <cstdio>
+
+enum class TListLayout { Tab, Csv };
+
+struct TListing {
+    int First = 1, Last = 1; // years, 1..9999
+    TListLayout Layout = TListLayout::Tab;
+    bool Era = false;
+    TTextEncoding Encoding = TTextEncoding::Utf8;
+};
+
+// Writes in blocks as the list grows, so that a long range needs little memory. False when Out
+// could not be written (errno says why); raises ETextEncodingError for a character that the
+// encoding lacks.
+bool WriteHolidayListing(const TListing& Listing, std::FILE* Out);
