@@ -3,6 +3,7 @@
 #include "components/wzChgCompo.h"
 #include "platform/core/ComponentStreaming.h"
 #include "platform/rtl/DateConversion.h"
+#include "platform/rtl/DateParser.h"
 #include "platform/rtl/FormatDateTime.h"
 
 #include <cmath>
@@ -52,8 +53,11 @@ bool TwzMyDropStringGrid::CanEditShow() {
         // as in a spreadsheet: the whole text stays selected for it. Escape brings it back.
         if (!ShowingEditorForChar())
             editor->SetSelStart(static_cast<int>(Utf8Length(editor->Text())));
-        // Both date columns' buttons open the calendar.
+        // Both date columns' buttons open the calendar, and a date pasted in any form goes in.
         editor->SetButtonName("カレンダーを開く");
+        editor->OnPaste = isDateCol(Col())
+                              ? TEditPasteEvent(this, &TwzMyDropStringGrid::DateEditorPaste)
+                              : TEditPasteEvent();
         editor->Brush()->SetColor(Col() == startDateCol ? startDateBackground : clWindow);
     }
     return result;
@@ -70,6 +74,20 @@ void TwzMyDropStringGrid::KeyDown(int& Key, TShiftState Shift) {
     TwzInplaceEdit* editor = InplaceEditor();
     if (!Freed() && editor && editor->Visible())
         editor->SelectAll();
+}
+
+void TwzMyDropStringGrid::DateEditorPaste(TObject*, String& Text, TPasteAction& Action) {
+    // A cell copied from a spreadsheet comes with a line break after it.
+    for (char& c : Text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    TDateTime date = 0;
+    if (!TryParseDate(Text, date)) {
+        Action = TPasteAction::Refuse;
+        return;
+    }
+    Text = FormatDateTime(dateFormat, date);
+    Action = TPasteAction::Replace;
 }
 
 String TwzMyDropStringGrid::EditorRefusal() {

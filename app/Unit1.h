@@ -37,6 +37,11 @@ protected:
     // A whole date that does not exist (13月, 2月30日, year 0) is refused as a partly typed one is.
     String EditorRefusal() override;
 
+private:
+    // A paste into a date cell's editor: a date in any form the date parser reads replaces the
+    // editor's text with yyyy年MM月dd日; any other text is refused (a beep, nothing changes).
+    void DateEditorPaste(TObject* Sender, String& Text, TPasteAction& Action);
+
 public:
     // Why the open editor's value cannot be kept, empty when it can or when no editor shows.
     String OpenEditorRefusal();

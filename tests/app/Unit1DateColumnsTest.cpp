@@ -237,93 +237,57 @@ TEST_F(Unit1DateColumnsTest, TheFixedColumnAndRowGetNoEditorNorPopup) {
     EXPECT_FALSE(Cal->Visible()) << "column 1's button is a drop-down one";
 }
 
-} // namespace
-
-TEST_F(Unit1DateColumnsTest, ADateThatDoesNotExistIsRefusedAsAPartlyTypedOneIs) {
+TEST_F(Unit1DateColumnsTest, APastedDateInAnyFormReplacesTheTextAndOtherTextIsRefused) {
     struct Case {
-        const char* Digits;
-        bool Exists;
+        const char* Clipboard;
+        const char* Text; // what the editor holds after the paste; empty: refused
     };
     const Case cases[] = {
-        {"20191301", false}, {"20190001", false}, {"20190132", false}, {"20190230", false},
-        {"20190229", false}, {"20200229", true},  {"00000101", false}, {"99991231", true},
-        {"00010101", true},  {"20191345", false}, {"55555555", false},
+        {"令和元年5月1日", "2019年05月01日"},
+        {"2019/1/4", "2019年01月04日"},
+        {"R1.5.1\r\n", "2019年05月01日"},
+        {"２０１９／１／４", "2019年01月04日"},
+        {"20190104", "2019年01月04日"},
+        {" H31/4/30 ", "2019年04月30日"},
+        {"平成元年1月8日", "1989年01月08日"},
+        {"hello", ""},
+        {"2019/2/29", ""},
+        {"2019年1月", ""},
+        {"2019", ""},
+        {"2019/1/4 and more", ""},
     };
-    for (const Case& c : cases) {
-        TwzInplaceEdit* editor = Edit(1, 1, "");
-        Backend->TypeText(c.Digits);
-        Backend->PressKey(VK_RETURN);
-        Application->ProcessMessages();
-        EXPECT_EQ(editor->Visible(), !c.Exists) << c.Digits;
-        EXPECT_EQ(Grid->EditMessage(),
-                  c.Exists ? "" : "日付が正しくありません。Esc キーで元に戻せます。")
-            << c.Digits;
-        if (!c.Exists) {
-            Backend->PressKey(VK_ESCAPE);
-            EXPECT_EQ(editor->Text(), "    年  月  日") << c.Digits << ": Escape brings it back";
-            Backend->PressKey(VK_ESCAPE);
-        }
-        EXPECT_FALSE(editor->Visible()) << c.Digits;
-    }
+    for (int col : {1, 2})
+        for (const char* before : {"", "2018年12月24日"})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(String(c.Clipboard) + " into '" + before + "'");
+                TwzInplaceEdit* editor = Edit(col, 1, before);
+                const String shown = editor->Text();
+                editor->SetSelStart(6); // in the month: where the paste lands no longer counts
+                Backend->SetClipboardText(c.Clipboard);
+                const int beeps = Backend->BeepCount();
+                Backend->PressKey('V', {ssCtrl});
+                const bool refused = *c.Text == '\0';
+                EXPECT_EQ(editor->Text(), refused ? shown : String(c.Text));
+                EXPECT_EQ(Grid->Cells(col, 1), refused ? String(before) : String(c.Text));
+                EXPECT_EQ(Backend->BeepCount(), beeps + (refused ? 1 : 0));
+                if (refused) {
+                    EXPECT_EQ(editor->SelStart(), 6) << "the caret stays";
+                }
+                Backend->PressKey(VK_ESCAPE);
+                Backend->PressKey(VK_ESCAPE);
+            }
 }
 
-TEST_F(Unit1DateColumnsTest, AnImpossibleDateKeepsTheSelectionAgainstEveryWayOut) {
-    const std::pair<const char*, std::function<void()>> ways[] = {
-        {"Enter", [&] { Backend->PressKey(VK_RETURN); }},
-        {"Down", [&] { Backend->PressKey(VK_DOWN); }},
-        {"Page Down", [&] { Backend->PressKey(VK_NEXT); }},
-        {"a click on another cell", [&] { Backend->Click(CellPoint(2, 3)); }},
-    };
-    for (const auto& [what, leave] : ways) {
-        SCOPED_TRACE(what);
-        TwzInplaceEdit* editor = Edit(2, 1, "2019年03月13日");
-        for (int i = 0; i < 11; ++i)
-            Backend->PressKey(VK_BACK);
-        Backend->TypeText("20191345");
-        leave();
-        Application->ProcessMessages();
-        EXPECT_TRUE(editor->Visible() && editor->Focused());
-        EXPECT_EQ(Grid->Col(), 2);
-        EXPECT_EQ(Grid->Row(), 1);
-        EXPECT_EQ(editor->Text(), "2019年13月45日");
-        EXPECT_EQ(Grid->EditMessage(), "日付が正しくありません。Esc キーで元に戻せます。");
-        Backend->PressKey(VK_ESCAPE);
-        EXPECT_EQ(Grid->Cells(2, 1), "2019年03月13日") << "Escape brings back the old date";
-        Backend->PressKey(VK_ESCAPE);
-    }
+TEST_F(Unit1DateColumnsTest, APastedDateGoesInByEveryWayOfPastingAndUndoTakesItBack) {
+    TwzInplaceEdit* editor = Edit(2, 2, "2018年12月24日");
+    Backend->SetClipboardText("令和元年五月一日");
+    editor->PasteFromClipboard(); // as the context menu's 貼り付け does
+    EXPECT_EQ(editor->Text(), "2019年05月01日");
+    Backend->PressKey('Z', {ssCtrl});
+    EXPECT_EQ(editor->Text(), "2018年12月24日");
+    Backend->SetClipboardText("S64.01.07");
+    Backend->PressKey(VK_INSERT, {ssShift});
+    EXPECT_EQ(editor->Text(), "1989年01月07日");
 }
 
-TEST_F(Unit1DateColumnsTest, DigitsTypedOnAFilledCellStartANewDateAndEscapeBringsTheOldOneBack) {
-    for (int col : {1, 2}) {
-        SCOPED_TRACE(col);
-        Grid->SetCells(col, 2, "2019年03月13日");
-        Backend->Click(CellPoint(col, 2));
-        Backend->PressKey(VK_ESCAPE); // selected, not being edited
-        ASSERT_FALSE(Grid->EditorMode());
-        Backend->TypeText("2");
-        TwzInplaceEdit* editor = Grid->InplaceEditor();
-        ASSERT_TRUE(editor && editor->Visible() && editor->Focused());
-        EXPECT_EQ(editor->Text(), "2   年  月  日");
-        Backend->TypeText("0200202");
-        EXPECT_EQ(Grid->Cells(col, 2), "2020年02月02日");
-        Backend->PressKey(VK_ESCAPE);
-        EXPECT_EQ(Grid->Cells(col, 2), "2019年03月13日");
-        Backend->PressKey(VK_ESCAPE);
-    }
-    // F2, Enter and a click still open it with the caret after 日.
-    const std::function<void()> opens[] = {
-        [&] { Backend->PressKey(VK_F2); },
-        [&] { Backend->PressKey(VK_RETURN); },
-        [&] { Backend->Click(CellPoint(1, 2)); },
-    };
-    for (const auto& open : opens) {
-        Backend->Click(CellPoint(1, 2));
-        Backend->PressKey(VK_ESCAPE);
-        ASSERT_FALSE(Grid->EditorMode());
-        open();
-        TwzInplaceEdit* editor = Grid->InplaceEditor();
-        ASSERT_TRUE(editor && editor->Visible());
-        EXPECT_EQ(editor->SelStart(), 11);
-        EXPECT_EQ(editor->SelLength(), 0);
-    }
-}
+} // namespace

@@ -25,6 +25,7 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner), FBrush(new T
     SetColor(clWindow);
     FBrush->SetColor(clWindow);
     FBrush->OnChange = TNotifyEvent(this, &TCustomEdit::BrushChanged);
+    FEngine.SetPasteFilter(TPasteFilter(this, &TCustomEdit::FilterPaste));
     SetBounds(0, 0, 121, 21);
 }
 
@@ -242,6 +243,12 @@ void TCustomEdit::CutToClipboard() {
 void TCustomEdit::PasteFromClipboard() {
     backendClipboard clipboard;
     Edited(FEngine.Paste(clipboard));
+}
+
+void TCustomEdit::FilterPaste(String& Text, TPasteAction& Action) {
+    // A handler that freed the edit leaves nothing to paste into.
+    if (!Survives([&] { Raise(OnPaste, this, Text, Action); }))
+        Action = TPasteAction::Refuse;
 }
 
 void TCustomEdit::Undo() {

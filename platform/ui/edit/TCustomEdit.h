@@ -27,6 +27,8 @@
 
 #include <memory>
 
+using TEditPasteEvent = TMethodPointer<void(TObject* Sender, String& Text, TPasteAction& Action)>;
+
 class TCustomEdit : public TWinControl, public TControlBevel {
     WZ_CLASS(TCustomEdit, TWinControl)
 
@@ -86,6 +88,10 @@ public:
     String Composition() const { return CodePointsToUtf8(FComposition); }
 
     TNotifyEvent OnChange;
+    // At each paste by the user (Ctrl+V, Shift+Insert, the context menu's 貼り付け), with the
+    // clipboard's text and Insert: the handler may change the text, or replace the whole text
+    // with it, or refuse the paste (TPasteAction).
+    TEditPasteEvent OnPaste;
 
     void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
@@ -124,6 +130,7 @@ protected:
 
 private:
     void BrushChanged(TObject* Sender);
+    void FilterPaste(String& Text, TPasteAction& Action);
     void SyncText();
     void ScrollCaretInView();
     int TextX() const;

@@ -229,8 +229,28 @@ TEditResult TEditEngine::Cut(TEditClipboard& Clipboard) {
 }
 
 TEditResult TEditEngine::Paste(TEditClipboard& Clipboard) {
-    const String text = Clipboard.Get();
+    String text = Clipboard.Get();
+    TPasteAction action = TPasteAction::Insert;
+    if (FPasteFilter && !FReadOnly && !text.empty())
+        FPasteFilter(text, action);
+    switch (action) {
+    case TPasteAction::Refuse:
+        return Changed(false);
+    case TPasteAction::Replace:
+        return Recorded(TUndoRun::None, [&] { return ReplaceByPaste(text); });
+    case TPasteAction::Insert:
+        break;
+    }
     return Recorded(TUndoRun::None, [&] { return PasteText(text); });
+}
+
+TEditResult TEditEngine::ReplaceByPaste(const String& Text) {
+    const int anchor = FBuffer.Anchor(), caret = FBuffer.Caret();
+    FBuffer.SelectAll();
+    const TEditResult result = PasteText(Text);
+    if (!result.Changed)
+        FBuffer.Select(anchor, caret);
+    return result;
 }
 
 TEditResult TEditEngine::PasteText(const String& Text) {

@@ -3,6 +3,7 @@
 // the mask when there is one, MaxLength and ReadOnly. The control feeds it and repaints,
 // notifies and beeps from the results.
 
+#include "platform/core/TMethod.h"
 #include "platform/rtl/String.h"
 #include "platform/ui/edit/TEditBuffer.h"
 #include "platform/ui/edit/TEditKeys.h"
@@ -18,6 +19,15 @@ public:
     virtual String Get() = 0;
     virtual void Set(const String& Text) = 0;
 };
+
+// What a paste by the user does with the clipboard's text.
+enum class TPasteAction {
+    Insert,  // in place of the selection, through the mask when there is one
+    Replace, // in place of the whole text, as one change that Undo takes back
+    Refuse,  // nothing changes: a refused input
+};
+// Decides what a paste does; called with the clipboard's text and Insert, it may change both.
+using TPasteFilter = TMethodPointer<void(String& Text, TPasteAction& Action)>;
 
 struct TEditResult {
     bool Handled = false; // the key is the edit's (the caller does not pass it on)
@@ -67,8 +77,10 @@ public:
     TEditResult KeyChar(const String& Text);
     TEditResult Cut(TEditClipboard& Clipboard);
     void Copy(TEditClipboard& Clipboard) const;
+    // A paste by the user: the clipboard's text, as the paste filter decides.
     TEditResult Paste(TEditClipboard& Clipboard);
     TEditResult PasteText(const String& Text);
+    void SetPasteFilter(TPasteFilter Value) { FPasteFilter = Value; }
 
     // Mouse: a press puts the caret (Shift: extends), a drag extends, a double-click selects the
     // word under the pointer.
@@ -103,6 +115,8 @@ private:
     TEditResult RemoveSelection();
     TEditResult DeleteBack();
     TEditResult DeleteForward();
+    // The whole text replaced as a paste of Text; selection and text stay when it is refused.
+    TEditResult ReplaceByPaste(const String& Text);
     TUndoState State() const;
     // Runs a change by the user and keeps what it replaced for Undo.
     template <class F> TEditResult Recorded(TUndoRun Run, F&& Change);
@@ -111,6 +125,7 @@ private:
     TMaskEngine FMask;
     int FMaxLength = 0;
     bool FReadOnly = false;
+    TPasteFilter FPasteFilter;
     TUndoState FUndo;
     bool FCanUndo = false;
     TUndoRun FRun = TUndoRun::None;

@@ -46,6 +46,12 @@ TEST_F(FreeingTest, EditsAndListsMayBeFreedByTheirHandlers) {
          [](TControl* c, TFreeingHandler& h) { h.Attach(As<TEdit>(c)->OnChange); }, type},
         {"edit OnMouseDown", edit,
          [](TControl* c, TFreeingHandler& h) { h.Attach(c->OnMouseDown); }, click},
+        {"edit OnPaste", edit,
+         [](TControl* c, TFreeingHandler& h) { h.Attach(As<TEdit>(c)->OnPaste); },
+         [this](TControl*) {
+             Backend->SetClipboardText("12");
+             Backend->PressKey('V', {ssCtrl});
+         }},
         {"masked edit OnChange", maskedEdit,
          [](TControl* c, TFreeingHandler& h) { h.Attach(As<TMaskEdit>(c)->OnChange); }, type},
         {"masked edit OnKeyPress", maskedEdit,

@@ -1,8 +1,11 @@
 #include "platform/ui/edit/TEditEngine.h"
 
+#include "platform/core/TObject.h"
 #include "platform/ui/window/Messages.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -220,6 +223,78 @@ TEST(EditEngine, UndoInAMaskedTextKeepsItsShape) {
     EXPECT_EQ(edit.EditText(), "2019年  月 4日");
     edit.KeyDown('Z', {ssCtrl}, clip);
     EXPECT_EQ(edit.EditText(), "2019年01月 4日");
+}
+
+// Stands for a control's paste handler: answers each paste with Action, and Text when set.
+class TPasteDecider : public TObject {
+public:
+    TPasteAction Action = TPasteAction::Insert;
+    String Text;
+    std::vector<String> Seen;
+
+    void Decide(String& text, TPasteAction& action) {
+        Seen.push_back(text);
+        EXPECT_EQ(action, TPasteAction::Insert) << "what a paste does unless told otherwise";
+        if (!Text.empty())
+            text = Text;
+        action = Action;
+    }
+};
+
+TEST(EditEngine, APasteFilterReplacesTheWholeTextOrRefusesThePaste) {
+    struct Case {
+        TPasteAction Action;
+        const char* Replacement; // what the filter makes of the clipboard's "0505"
+        const char* EditText;    // after the paste
+        bool Changed;
+    };
+    // "2019年03月13日" with "03" selected.
+    const Case cases[] = {
+        {TPasteAction::Insert, "", "2019年05月05日", true},
+        {TPasteAction::Insert, "11", "2019年11月13日", true},
+        {TPasteAction::Replace, "2020年02月02日", "2020年02月02日", true},
+        {TPasteAction::Replace, "7", "7   年  月  日", true},
+        {TPasteAction::Replace, "abc", "2019年03月13日", false},
+        {TPasteAction::Refuse, "", "2019年03月13日", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Replacement);
+        TestClipboard clip;
+        clip.Text = "0505";
+        TPasteDecider decider;
+        decider.Action = c.Action;
+        decider.Text = c.Replacement;
+        TEditEngine edit;
+        edit.SetEditMask("!0000年00月00\\日;1; ");
+        edit.SetPasteFilter(TPasteFilter(&decider, &TPasteDecider::Decide));
+        edit.SetText("2019年03月13日");
+        edit.Select(5, 7);
+        const TEditResult result = edit.KeyDown('V', {ssCtrl}, clip);
+        EXPECT_EQ(decider.Seen, std::vector<String>{"0505"});
+        EXPECT_EQ(edit.EditText(), c.EditText);
+        EXPECT_EQ(result.Changed, c.Changed);
+        EXPECT_EQ(result.Refused, !c.Changed);
+        if (!c.Changed) {
+            EXPECT_EQ(edit.SelStart(), 5) << "the selection stays";
+            EXPECT_EQ(edit.SelLength(), 2);
+            continue;
+        }
+        edit.KeyDown('Z', {ssCtrl}, clip);
+        EXPECT_EQ(edit.EditText(), "2019年03月13日") << "Undo brings the old text back";
+    }
+
+    // A read-only edit and an empty clipboard paste nothing and ask nobody.
+    TestClipboard clip;
+    TPasteDecider decider;
+    TEditEngine edit;
+    edit.SetPasteFilter(TPasteFilter(&decider, &TPasteDecider::Decide));
+    edit.SetText("abc");
+    EXPECT_TRUE(edit.Paste(clip).Refused);
+    clip.Text = "x";
+    edit.SetReadOnly(true);
+    EXPECT_TRUE(edit.Paste(clip).Refused);
+    EXPECT_TRUE(decider.Seen.empty());
+    EXPECT_EQ(edit.Text(), "abc");
 }
 
 } // namespace
