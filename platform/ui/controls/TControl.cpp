@@ -2,9 +2,8 @@
 
 #include "platform/ui/controls/TWinControl.h"
 #include "platform/ui/controls/TWindowProcHook.h"
+#include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/TWindowManager.h"
-
-#include <utility>
 
 WZ_REGISTER(TControl) {
     Published.Property("Left", &TControl::Left, &TControl::SetLeft);
@@ -339,7 +338,7 @@ void TControl::Dispatch(TMessage& Message) {
     }
     // The notices a control hears from itself, its parent and the window manager.
     using TNotice = void (TControl::*)();
-    static constexpr std::pair<UINT, TNotice> notices[] = {
+    static constexpr TMessageTable<TNotice> notices[] = {
         {CM_MOUSEENTER, &TControl::MouseEnter},
         {CM_MOUSELEAVE, &TControl::MouseLeave},
         {CM_FONTCHANGED, &TControl::FontChanged},
@@ -352,13 +351,8 @@ void TControl::Dispatch(TMessage& Message) {
         {WM_CANCELMODE, &TControl::CancelMouseMode},
         {CM_CANCELMODE, &TControl::CancelMouseMode},
     };
-    for (const auto& [msg, notice] : notices) {
-        if (msg == Message.Msg) {
-            (this->*notice)();
-            return;
-        }
-    }
-    DefaultHandler(Message);
+    if (!DispatchByTable(*this, notices, Message))
+        DefaultHandler(Message);
 }
 
 void TControl::MouseMessage(TMessage& Message, TMouseMessage Mouse) {

@@ -1,11 +1,11 @@
 #include "platform/ui/edit/TCustomEdit.h"
 
 #include "platform/ui/graphics/TCanvasDCScope.h"
+#include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/TWindowManager.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -517,7 +517,7 @@ void TCustomEdit::Dispatch(TMessage& Message) {
     if (ContextMenuKey(Message))
         return;
     using THandler = void (TCustomEdit::*)(TMessage&);
-    static constexpr std::pair<UINT, THandler> handlers[] = {
+    static constexpr TMessageTable<THandler> handlers[] = {
         {WM_SETFOCUS, &TCustomEdit::WMSetFocus},
         {WM_KILLFOCUS, &TCustomEdit::WMKillFocus},
         {EM_GETRECT, &TCustomEdit::EMGetRect},
@@ -535,13 +535,8 @@ void TCustomEdit::Dispatch(TMessage& Message) {
         {WM_GETDLGCODE, &TCustomEdit::WMGetDlgCode},
         {WM_TIMER, &TCustomEdit::WMTimer},
     };
-    for (const auto& [msg, handler] : handlers) {
-        if (msg == Message.Msg) {
-            (this->*handler)(Message);
-            return;
-        }
-    }
-    TWinControl::Dispatch(Message);
+    if (!DispatchByTable(*this, handlers, Message))
+        TWinControl::Dispatch(Message);
 }
 
 void TCustomEdit::WMSetFocus(TMessage& Message) {
