@@ -4,6 +4,7 @@
 #include "components/wzDateEditIsHoliday.h"
 #include "platform/core/ComponentStreaming.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/ui/forms/PopupPosition.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/forms/TScreen.h"
 #include "platform/ui/window/WinApi.h"
@@ -158,19 +159,12 @@ void TwzCalendarForm::ShowMonthCaption() {
 }
 
 void TwzCalendarForm::ShowPopUp(int ALeft, int ATop, int AHeight) {
-    const int w = Width();
-    const int h = Height();
-    int x = ALeft;
-    int y = ATop;
-    const TRect workArea = Screen->MonitorFromPoint({ALeft, ATop}, mdNearest)->WorkareaRect();
-    // No room below: directly above the thing it hangs from, even past the work area's top.
-    if (workArea.Bottom < ATop + h)
-        y = ATop - AHeight - h;
-    if (ALeft < workArea.Left)
-        x = workArea.Left;
-    else if (workArea.Right < ALeft + w)
-        x = workArea.Right - w;
-    SetBounds(x, y, w, h);
+    // Below the thing it hangs from, or directly above it, left-aligned with it inside the work
+    // area of the monitor at (ALeft, ATop); with room neither below nor above, inside the work
+    // area all the same (its caption and first week stay within reach).
+    const TPoint at =
+        PopupPosition({ALeft, ATop}, {Width(), Height()}, {AHeight, TPopupSide::Shift});
+    SetBounds(at.X, at.Y, Width(), Height());
     Show();
 }
 

@@ -116,7 +116,7 @@ TEST_F(CalendarFormTest, PlacesItselfInTheWorkAreaOfTheMonitorAtThePoint) {
         {"fits below", 500, 300, 20, 500, 300},
         {"bottom on the work area's bottom", 500, 1040 - h, 20, 500, 1040 - h},
         {"one pixel more: above", 500, 1041 - h, 20, 500, 1041 - h - 20 - h},
-        {"flipped above the work area's top", 500, 1000, 900, 500, 1000 - 900 - h},
+        {"no room above either: inside the work area", 500, 1000, 900, 500, 0},
         {"left of the work area", -30, 300, 20, 0, 300},
         {"right edge on the work area's", 1920 - w, 300, 20, 1920 - w, 300},
         {"past the right edge", 1900, 300, 20, 1920 - w, 300},

@@ -87,7 +87,7 @@ void TGridMessageHint::Dispatch(TMessage& Message) {
         return;
     FPending = false;
     const TPoint below{FPendingPointer.X, FPendingPointer.Y + pointerHeight};
-    const TPoint at = PopupPosition(below, SizeFor(FPendingText), pointerHeight);
+    const TPoint at = PopupPosition(below, SizeFor(FPendingText), {pointerHeight});
     SetCaption(FPendingText);
     const TSize size = SizeFor(FPendingText);
     SetBounds(at.X, at.Y, size.cx, size.cy);

@@ -1,6 +1,7 @@
 #include "platform/ui/grid/TInplaceEditList.h"
 
 #include "platform/ui/controls/TScrollBarPart.h"
+#include "platform/ui/forms/PopupPosition.h"
 #include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/graphics/DrawArrow.h"
 #include "platform/ui/graphics/DrawButtonFace.h"
@@ -133,10 +134,9 @@ void TInplaceEditList::DropDown() {
         widest = std::max(widest, canvas.TextWidth(list->Items()->Get(i)));
     list->SetClientWidth(widest);
     const TPoint p = Parent() ? Parent()->ClientToScreen({Left(), Top()}) : TPoint{Left(), Top()};
-    int y = p.Y + Height();
-    if (y + list->Height() > GetSystemMetrics(SM_CYSCREEN))
-        y = p.Y - list->Height();
-    list->SetBounds(p.X, y, list->Width(), list->Height());
+    const TPoint at = PopupPosition({p.X, p.Y + Height()}, {list->Width(), list->Height()},
+                                    {Height(), TPopupSide::Shift});
+    list->SetBounds(at.X, at.Y, list->Width(), list->Height());
     list->SetVisible(true);
     FListVisible = true;
     Invalidate();
