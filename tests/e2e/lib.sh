@@ -106,7 +106,9 @@ e2e_wait_wm_ready() {
 }
 
 # The window managers a test can run under: e2e_start_display WM, or E2E_WM in the environment.
+# The suite runs the first four; ./dev e2e-desktops the others as well.
 E2E_WINDOW_MANAGERS=(openbox xfwm4 icewm none)
+E2E_MORE_WINDOW_MANAGERS=(i3 metacity)
 
 # e2e_start_wm WM: starts the window manager WM (one of E2E_WINDOW_MANAGERS; none: no window
 # manager at all) on $DISPLAY, with its settings from the test's own configuration.
@@ -116,8 +118,14 @@ e2e_start_wm() {
     # NOTE: xfwm4 reads its settings through xfconf on the session bus, which it needs running.
     xfwm4) xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
     icewm) icewm >"$E2E_TMP/wm.log" 2>&1 & ;;
+    metacity) metacity --no-composite >"$E2E_TMP/wm.log" 2>&1 & ;;
+    i3)
+      # Every window floats, as dialogs and popups do on a tiling desktop; no bar.
+      printf '# i3 config file (v4)\nfor_window [class=".*"] floating enable\nfocus_follows_mouse no\n' >"$E2E_TMP/i3.conf"
+      i3 -c "$E2E_TMP/i3.conf" >"$E2E_TMP/wm.log" 2>&1 &
+      ;;
     none) return 0 ;;
-    *) e2e_fail "unknown window manager \"$1\" (known: ${E2E_WINDOW_MANAGERS[*]})" ;;
+    *) e2e_fail "unknown window manager \"$1\" (known: ${E2E_WINDOW_MANAGERS[*]} ${E2E_MORE_WINDOW_MANAGERS[*]})" ;;
   esac
   e2e_track $!
   e2e_poll 20 e2e_wm_running || e2e_fail "$1 did not start on $DISPLAY: $(cat "$E2E_TMP/wm.log")"
