@@ -255,121 +255,148 @@ private:
         return v.Int;
     }
 
+    // A property's value, read by the kind of the property.
     void setValue(TObject* object, const TPropInfo* info, const TValueNode& v, const String& name) {
-        const TTypeInfo* type = info->PropType;
-        auto wrongKind = [&](const char* expected) {
-            failAt(v.Pos, "Expected " + String(expected) + " for " + name + ", found " +
-                              valueKindName(v.Kind));
-        };
         switch (info->Kind()) {
         case tkInteger:
-        case tkInt64: {
-            const bool narrow = info->Kind() == tkInteger;
-            const std::int64_t low = narrow ? std::numeric_limits<std::int32_t>::min()
-                                            : std::numeric_limits<std::int64_t>::min();
-            const std::int64_t high = narrow ? std::numeric_limits<std::int32_t>::max()
-                                             : std::numeric_limits<std::int64_t>::max();
-            if (v.Kind == TValueKind::Integer) {
-                SetOrdProp(object, info, ordinalIn(v, low, high, name));
-            } else if (v.Kind == TValueKind::Ident) {
-                std::int64_t value = 0;
-                if (!type->IdentToInt(v.Text, value))
-                    failAt(v.Pos, "Invalid value " + v.Text + " for " + name);
-                SetOrdProp(object, info, value);
-            } else {
-                wrongKind("an integer");
-            }
-            break;
-        }
-        case tkEnumeration: {
-            const auto count = static_cast<std::int64_t>(type->EnumNames.size());
-            if (v.Kind == TValueKind::Ident) {
-                const int ordinal = type->GetEnumValue(v.Text);
-                if (ordinal < 0)
-                    failAt(v.Pos, "Invalid value " + v.Text + " for " + name);
-                SetOrdProp(object, info, ordinal);
-            } else if (v.Kind == TValueKind::Integer) {
-                SetOrdProp(object, info, ordinalIn(v, 0, count - 1, name));
-            } else {
-                wrongKind("an identifier");
-            }
-            break;
-        }
-        case tkSet: {
-            if (v.Kind != TValueKind::Set)
-                wrongKind("a set");
-            std::uint64_t bits = 0;
-            for (const TValueNode& item : v.Items) {
-                const int ordinal = type->CompType->GetEnumValue(item.Text);
-                if (ordinal < 0 || ordinal >= 64)
-                    failAt(item.Pos, "Invalid set element " + item.Text + " for " + name);
-                bits |= std::uint64_t{1} << ordinal;
-            }
-            SetOrdProp(object, info, static_cast<std::int64_t>(bits));
-            break;
-        }
-        case tkFloat: {
-            if (v.Kind == TValueKind::Integer) {
-                SetFloatProp(object, info, static_cast<double>(v.Int));
-            } else if (v.Kind == TValueKind::Float) {
-                SetFloatProp(object, info, v.Float);
-            } else if (v.Kind == TValueKind::Ident && SameText(v.Text, "NaN")) {
-                SetFloatProp(object, info, std::numeric_limits<double>::quiet_NaN());
-            } else {
-                wrongKind("a number");
-            }
-            break;
-        }
+        case tkInt64:
+            return setInteger(object, info, v, name);
+        case tkEnumeration:
+            return setEnumeration(object, info, v, name);
+        case tkSet:
+            return setSet(object, info, v, name);
+        case tkFloat:
+            return setFloat(object, info, v, name);
         case tkString:
             if (v.Kind != TValueKind::String)
-                wrongKind("a string");
-            SetStrProp(object, info, v.Text);
-            break;
-        case tkIntegerList: {
-            if (v.Kind != TValueKind::List)
-                wrongKind("a list of integers");
-            std::vector<int> values;
-            for (const TValueNode& item : v.Items) {
-                if (item.Kind != TValueKind::Integer)
-                    failAt(item.Pos, "Expected an integer in " + name + ", found " +
-                                         valueKindName(item.Kind));
-                values.push_back(static_cast<int>(ordinalIn(
-                    item, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), name)));
-            }
-            SetIntListProp(object, info, values);
-            break;
-        }
-        case tkMethod: {
-            if (v.Kind != TValueKind::Ident)
-                wrongKind("a method name");
-            if (SameText(v.Text, "nil")) {
-                SetMethodProp(object, info, TMethod{});
-                break;
-            }
-            const TMethodInfo* method = FindPublishedMethod(FRoot->ClassType(), v.Text);
-            if (!method)
-                failAt(v.Pos, FRoot->ClassName() + " publishes no method named " + v.Text);
-            if (!type->Signature || !method->Signature || *type->Signature != *method->Signature)
-                failAt(v.Pos, "Method " + v.Text + " does not fit event " + name);
-            SetMethodProp(object, info, TMethod{method->Code, FRoot});
-            break;
-        }
-        case tkClass: {
-            // FIXME: a reference resolves only to a component read before it (no fixups).
-            if (v.Kind != TValueKind::Ident)
-                wrongKind("a component name");
-            TComponent* target = nullptr;
-            if (!SameText(v.Text, "nil")) {
-                target = SameText(v.Text, FRoot->Name()) ? FRoot : FRoot->FindComponent(v.Text);
-                if (!target)
-                    failAt(v.Pos, "Component " + v.Text + " not found for " + name);
-            }
-            SetObjectProp(object, info, target);
-            break;
-        }
+                wrongKind(v, "a string", name);
+            return SetStrProp(object, info, v.Text);
+        case tkIntegerList:
+            return setIntegerList(object, info, v, name);
+        case tkMethod:
+            return setMethod(object, info, v, name);
+        case tkClass:
+            return setComponentReference(object, info, v, name);
         case tkUnknown:
             failAt(v.Pos, "Property " + name + " cannot be read");
         }
+    }
+
+    [[noreturn]] static void wrongKind(const TValueNode& v, const char* expected,
+                                       const String& name) {
+        failAt(v.Pos, "Expected " + String(expected) + " for " + name + ", found " +
+                          valueKindName(v.Kind));
+    }
+
+    // A number in the property's range, or an identifier its type names.
+    static void setInteger(TObject* object, const TPropInfo* info, const TValueNode& v,
+                           const String& name) {
+        const bool narrow = info->Kind() == tkInteger;
+        const std::int64_t low = narrow ? std::numeric_limits<std::int32_t>::min()
+                                        : std::numeric_limits<std::int64_t>::min();
+        const std::int64_t high = narrow ? std::numeric_limits<std::int32_t>::max()
+                                         : std::numeric_limits<std::int64_t>::max();
+        if (v.Kind == TValueKind::Integer) {
+            SetOrdProp(object, info, ordinalIn(v, low, high, name));
+        } else if (v.Kind == TValueKind::Ident) {
+            std::int64_t value = 0;
+            if (!info->PropType->IdentToInt(v.Text, value))
+                failAt(v.Pos, "Invalid value " + v.Text + " for " + name);
+            SetOrdProp(object, info, value);
+        } else {
+            wrongKind(v, "an integer", name);
+        }
+    }
+
+    // An enumeration's name, or its ordinal.
+    static void setEnumeration(TObject* object, const TPropInfo* info, const TValueNode& v,
+                               const String& name) {
+        const TTypeInfo* type = info->PropType;
+        const auto count = static_cast<std::int64_t>(type->EnumNames.size());
+        if (v.Kind == TValueKind::Ident) {
+            const int ordinal = type->GetEnumValue(v.Text);
+            if (ordinal < 0)
+                failAt(v.Pos, "Invalid value " + v.Text + " for " + name);
+            SetOrdProp(object, info, ordinal);
+        } else if (v.Kind == TValueKind::Integer) {
+            SetOrdProp(object, info, ordinalIn(v, 0, count - 1, name));
+        } else {
+            wrongKind(v, "an identifier", name);
+        }
+    }
+
+    static void setSet(TObject* object, const TPropInfo* info, const TValueNode& v,
+                       const String& name) {
+        if (v.Kind != TValueKind::Set)
+            wrongKind(v, "a set", name);
+        std::uint64_t bits = 0;
+        for (const TValueNode& item : v.Items) {
+            const int ordinal = info->PropType->CompType->GetEnumValue(item.Text);
+            if (ordinal < 0 || ordinal >= 64)
+                failAt(item.Pos, "Invalid set element " + item.Text + " for " + name);
+            bits |= std::uint64_t{1} << ordinal;
+        }
+        SetOrdProp(object, info, static_cast<std::int64_t>(bits));
+    }
+
+    static void setFloat(TObject* object, const TPropInfo* info, const TValueNode& v,
+                         const String& name) {
+        if (v.Kind == TValueKind::Integer)
+            SetFloatProp(object, info, static_cast<double>(v.Int));
+        else if (v.Kind == TValueKind::Float)
+            SetFloatProp(object, info, v.Float);
+        else if (v.Kind == TValueKind::Ident && SameText(v.Text, "NaN"))
+            SetFloatProp(object, info, std::numeric_limits<double>::quiet_NaN());
+        else
+            wrongKind(v, "a number", name);
+    }
+
+    static void setIntegerList(TObject* object, const TPropInfo* info, const TValueNode& v,
+                               const String& name) {
+        if (v.Kind != TValueKind::List)
+            wrongKind(v, "a list of integers", name);
+        std::vector<int> values;
+        for (const TValueNode& item : v.Items) {
+            if (item.Kind != TValueKind::Integer)
+                failAt(item.Pos,
+                       "Expected an integer in " + name + ", found " + valueKindName(item.Kind));
+            values.push_back(static_cast<int>(ordinalIn(item, std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max(), name)));
+        }
+        SetIntListProp(object, info, values);
+    }
+
+    // A method the root publishes, whose signature fits the event; nil for none.
+    void setMethod(TObject* object, const TPropInfo* info, const TValueNode& v,
+                   const String& name) {
+        if (v.Kind != TValueKind::Ident)
+            wrongKind(v, "a method name", name);
+        if (SameText(v.Text, "nil")) {
+            SetMethodProp(object, info, TMethod{});
+            return;
+        }
+        const TMethodInfo* method = FindPublishedMethod(FRoot->ClassType(), v.Text);
+        if (!method)
+            failAt(v.Pos, FRoot->ClassName() + " publishes no method named " + v.Text);
+        const TTypeInfo* type = info->PropType;
+        if (!type->Signature || !method->Signature || *type->Signature != *method->Signature)
+            failAt(v.Pos, "Method " + v.Text + " does not fit event " + name);
+        SetMethodProp(object, info, TMethod{method->Code, FRoot});
+    }
+
+    // The root or a component it owns, by name; nil for none.
+    void setComponentReference(TObject* object, const TPropInfo* info, const TValueNode& v,
+                               const String& name) {
+        // FIXME: a reference resolves only to a component read before it (no fixups).
+        if (v.Kind != TValueKind::Ident)
+            wrongKind(v, "a component name", name);
+        TComponent* target = nullptr;
+        if (!SameText(v.Text, "nil")) {
+            target = SameText(v.Text, FRoot->Name()) ? FRoot : FRoot->FindComponent(v.Text);
+            if (!target)
+                failAt(v.Pos, "Component " + v.Text + " not found for " + name);
+        }
+        SetObjectProp(object, info, target);
     }
 
     TComponent* FRoot;
