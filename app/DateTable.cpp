@@ -1,6 +1,6 @@
 #include "app/DateTable.h"
 
-#include "platform/rtl/DateConversion.h"
+#include "platform/rtl/DateParser.h"
 #include "platform/rtl/FormatDateTime.h"
 
 const char* const DateTableHeader = "開始年月日\t終了年月日";
@@ -56,15 +56,19 @@ std::vector<std::vector<String>> SplitTabSeparated(std::string_view Text) {
     return lines;
 }
 
+String DateCellText(TDateTime Date) {
+    return FormatDateTime(cellFormat, Date);
+}
+
 bool TryDateCell(std::string_view Text, String& Cell) {
     if (Text.find_first_not_of(" \t") == std::string_view::npos) {
         Cell.clear();
         return true;
     }
     TDateTime date = 0;
-    if (!TryStrToDate(String(Text), date))
+    if (!TryParseDate(Text, date))
         return false;
-    Cell = FormatDateTime(cellFormat, date);
+    Cell = DateCellText(date);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/String.h"
+#include "platform/rtl/TDateTime.h"
 
 #include <string_view>
 #include <vector>
@@ -39,8 +40,10 @@ extern const char* const DateTableHeader;
 // last line; it starts no empty one.
 std::vector<std::vector<String>> SplitTabSeparated(std::string_view Text);
 
-// A cell's text as a date cell holds it: empty stays empty, a date in any form the parser reads
-// becomes yyyy年MM月dd日. False for anything else.
+// A date as the cells show it: 2019年01月04日.
+String DateCellText(TDateTime Date);
+// Text from outside (the file, the clipboard) as a date cell holds it: blank becomes empty, a
+// date in any form the date parser reads becomes its cell text. False for anything else.
 bool TryDateCell(std::string_view Text, String& Cell);
 
 // The kept file's text for Rows: the header, then the rows up to the last that is not empty.

@@ -64,11 +64,29 @@ bool TwzMyDropStringGrid::CanEditShow() {
 }
 
 void TwzMyDropStringGrid::KeyDown(int& Key, TShiftState Shift) {
+    if (ClipboardKey(Key, Shift)) {
+        Key = 0;
+        return;
+    }
+    // Down on the last row goes on into a new empty row; Enter closing its editor adds one.
+    const bool onLastRow = Shift.Empty() && Row() == RowCount() - 1;
+    if (onLastRow && Key == VK_DOWN) {
+        if (!EditorAllowsLeave()) {
+            Key = 0;
+            return;
+        }
+        SetRowCount(RowCount() + 1);
+    }
+    const bool closesLastRow = onLastRow && Key == VK_RETURN && EditorMode();
     const bool tab = Key == VK_TAB && !Shift.Contains(ssAlt) && !Shift.Contains(ssCtrl);
     const int fromCol = Col();
     const int fromRow = Row();
     TwzDropStringGrid::KeyDown(Key, Shift);
-    if (!tab || Freed() || (Col() == fromCol && Row() == fromRow))
+    if (Freed())
+        return;
+    if (closesLastRow && !EditorMode())
+        SetRowCount(RowCount() + 1);
+    if (!tab || (Col() == fromCol && Row() == fromRow))
         return;
     ShowEditor();
     TwzInplaceEdit* editor = InplaceEditor();
@@ -142,6 +160,7 @@ void TForm1::FormCreate(TObject*) {
 
     // Every change of a cell's text, typed or picked, may leave other dates to keep.
     wzDropGrid1->OnSetEditText = TSetEditEvent(this, &TForm1::GridSetEditText);
+    wzDropGrid1->OnDatesChanged = TNotifyEvent(this, &TForm1::GridDatesChanged);
     OnCloseQuery = TCloseQueryEvent(this, &TForm1::FormCloseQuery);
 }
 

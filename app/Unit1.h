@@ -26,16 +26,41 @@ class TwzMyDropStringGrid : public TwzDropStringGrid {
 public:
     explicit TwzMyDropStringGrid(TComponent* AOwner) : TwzDropStringGrid(AOwner) {}
 
+    // The dates the cells hold, a row per grid row below the header.
+    TDateRows Dates() const;
+    // Shows Rows, with as many grid rows as they need (the layout's four at least).
+    void SetDates(const TDateRows& Rows);
+    // The user changed the dates outside the editor: a paste, a clear, an undo.
+    TNotifyEvent OnDatesChanged;
+
 protected:
     // Whenever the editor is shown or moved: the caret after the text with nothing selected
     // (the whole text selected when a typed character opens it), and the start-date column's
     // pale green background.
     bool CanEditShow() override;
     // Tab and Shift+Tab go on to the next or the previous date cell (left to right, then the
-    // next row) and open its editor, the whole text selected so that typing replaces it.
+    // next row) and open its editor, the whole text selected so that typing replaces it. Down
+    // on the last row, or Enter closing its editor, adds an empty row below it.
     void KeyDown(int& Key, TShiftState Shift) override;
     // A whole date that does not exist (13月, 2月30日, year 0) is refused as a partly typed one is.
     String EditorRefusal() override;
+    // The fixed column numbers the rows, and widens for the numbers when they need it.
+    void SizeChanged(int OldColCount, int OldRowCount) override;
+
+private:
+    // On a cell that is not being edited, as in a spreadsheet: Ctrl+C copies the selected cells
+    // (Ctrl+A selects them all, and all of them copy as the kept file's text, header first),
+    // Ctrl+V pastes a block from the current cell, Delete empties the selected cells, Ctrl+Z
+    // undoes the last of these. True when Key was one of them.
+    bool ClipboardKey(int Key, TShiftState Shift);
+    void CopySelection();
+    void PasteBlock();
+    void ClearSelection();
+    void Undo();
+    // Shows Rows as a change of the user's that Ctrl+Z undoes.
+    void ChangeDates(const TDateRows& Rows);
+
+    std::vector<TDateRows> FUndo;
 
 private:
     // A paste into a date cell's editor: a date in any form the date parser reads replaces the
@@ -66,9 +91,6 @@ public:
     // edits, since nothing entered could be kept.
     void KeepDatesIn(std::unique_ptr<TDateStore> Store);
     TDateStore* DateStore() const { return FDateStore.get(); }
-    // The dates the cells hold, a row per grid row below the header.
-    TDateRows GridDates() const;
-    void ShowDates(const TDateRows& Rows);
     // Writes the cells' dates to the store when they differ from what it holds. A cell that is
     // no date (a partly typed one) keeps what the file held for it. A failure is reported once,
     // until a save succeeds.
@@ -85,6 +107,7 @@ private:
     void GridEditButtonClick(TObject* Sender, int ACol, int ARow, const TRect& ARect);
     void CalFormClose(TObject* Sender, TCloseAction& Action);
     void GridSetEditText(TObject* Sender, int ACol, int ARow, const String& Value);
+    void GridDatesChanged(TObject* Sender);
     // A close keeps the open editor's date, and asks before it drops one that cannot be kept.
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     // Opens the popup below the cell on the editor's date, or closes it when it is open.

@@ -2,6 +2,7 @@
 
 #include "app/Unit1.h"
 
+#include "platform/rtl/DateConversion.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/forms/TMessageForm.h"
 
@@ -10,16 +11,13 @@
 
 namespace {
 
-constexpr int startDateCol = 1;
-constexpr int endDateCol = 2;
-constexpr int firstDateRow = 1;
-// The rows the layout starts with, the header included.
-constexpr int layoutRows = 4;
-
-// A cell as the file keeps it: its date, or what the file held when the cell holds no date.
+// A cell as the file keeps it: its date, or what the file held when the cell holds no date (a
+// blank inside the text is a position of the editor's mask not yet filled).
 String keptCell(const String& cell, const String& saved) {
-    String date;
-    return TryDateCell(cell, date) ? date : saved;
+    TDateTime date = 0;
+    if (cell.empty())
+        return cell;
+    return TryStrToDate(cell, date) ? DateCellText(date) : saved;
 }
 
 // One line on stderr, and a message box in front of the main window (Application.Run shows
@@ -37,34 +35,17 @@ void tellUser(TForm* mainForm, const String& text) {
 void TForm1::KeepDatesIn(std::unique_ptr<TDateStore> Store) {
     FDateStore = std::move(Store);
     FSavedDates = FDateStore->Rows();
-    ShowDates(FSavedDates);
+    wzDropGrid1->SetDates(FSavedDates);
     if (FDateStore->ReadOnly())
         wzDropGrid1->SetOptions(wzDropGrid1->Options() - TGridOptions{goEditing});
     if (!FDateStore->Notice().empty())
         tellUser(this, FDateStore->Notice());
 }
 
-TDateRows TForm1::GridDates() const {
-    TDateRows rows;
-    for (int row = firstDateRow; row < wzDropGrid1->RowCount(); ++row)
-        rows.push_back(
-            {wzDropGrid1->Cells(startDateCol, row), wzDropGrid1->Cells(endDateCol, row)});
-    return rows;
-}
-
-void TForm1::ShowDates(const TDateRows& Rows) {
-    wzDropGrid1->SetRowCount(std::max<int>(layoutRows, firstDateRow + Rows.size()));
-    for (int row = firstDateRow; row < wzDropGrid1->RowCount(); ++row) {
-        const std::size_t i = row - firstDateRow;
-        wzDropGrid1->SetCells(startDateCol, row, i < Rows.size() ? Rows[i].Start : String());
-        wzDropGrid1->SetCells(endDateCol, row, i < Rows.size() ? Rows[i].End : String());
-    }
-}
-
 void TForm1::SaveDates() {
     if (!FDateStore || FDateStore->ReadOnly())
         return;
-    TDateRows kept = GridDates();
+    TDateRows kept = wzDropGrid1->Dates();
     for (std::size_t i = 0; i < kept.size(); ++i) {
         const TDateRow saved = i < FSavedDates.size() ? FSavedDates[i] : TDateRow();
         kept[i] = {keptCell(kept[i].Start, saved.Start), keptCell(kept[i].End, saved.End)};
@@ -114,5 +95,9 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
 }
 
 void TForm1::GridSetEditText(TObject*, int, int, const String&) {
+    SaveDates();
+}
+
+void TForm1::GridDatesChanged(TObject*) {
     SaveDates();
 }

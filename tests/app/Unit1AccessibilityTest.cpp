@@ -58,7 +58,7 @@ TEST_F(Unit1AccessibilityTest, TheFormIsAFrameAndTheGridATableWithItsFixedCellsA
     const Case cases[] = {
         {grid.ColumnHeaderPart(0), "column header \"開始年月日\""},
         {grid.ColumnHeaderPart(1), "column header \"終了年月日\""},
-        {grid.RowHeaderPart(2), "row header \"\""},
+        {grid.RowHeaderPart(2), "row header \"3\""}, // the fixed column numbers the rows
         {grid.CellPart(0, 0), "cell \"2019年01月14日\" focused selected"},
         {grid.CellPart(0, 1), "cell \"\""},
         {grid.CellPart(2, 1), "cell \"\""},

@@ -1,3 +1,4 @@
+#include "tests/fuzz/DateBlockFuzzTarget.h"
 #include "tests/fuzz/DateParserFuzzTarget.h"
 #include "tests/fuzz/DateTableFuzzTarget.h"
 #include "tests/fuzz/EditFuzzTarget.h"
@@ -61,6 +62,10 @@ TEST(FuzzCorpus, KeptFilesReadAsDatesOrFailNamingTheLine) {
 
 TEST(FuzzCorpus, DateTextsReadConsistently) {
     replayCorpus(WZ_CORPUS_DIR "/date", RunDateParserOnce);
+}
+
+TEST(FuzzCorpus, PastedBlocksPasteWholeOrNotAtAll) {
+    replayCorpus(WZ_CORPUS_DIR "/dateblock", RunDateBlockOnce);
 }
 
 TEST(FuzzCorpus, EveryClassWritesAndReadsBackWhatItHolds) {

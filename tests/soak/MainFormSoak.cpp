@@ -267,21 +267,22 @@ void TMainFormSoak::Settle() {
 }
 
 std::string TMainFormSoak::CheckCells() const {
-    if (FGrid->ColCount() != 3 || FGrid->RowCount() != 4)
+    // Rows are added as the user needs them, from the layout's four on.
+    if (FGrid->ColCount() != 3 || FGrid->RowCount() < 4)
         return "the grid has " + std::to_string(FGrid->ColCount()) + " x " +
                std::to_string(FGrid->RowCount()) + " cells";
     for (int col = 0; col < 3; ++col)
         if (FGrid->Cells(col, 0) != headers[col])
             return "header " + std::to_string(col) + " reads '" + FGrid->Cells(col, 0) + "'";
-    for (int row = 1; row < 4; ++row)
-        if (!FGrid->Cells(0, row).empty())
+    for (int row = 1; row < FGrid->RowCount(); ++row)
+        if (FGrid->Cells(0, row) != std::to_string(row))
             return "fixed cell 0," + std::to_string(row) + " reads '" + FGrid->Cells(0, row) + "'";
     // With the date columns' mask, a date cell holds nothing or an 11-character date whose
     // digits may be blank: yyyy年MM月dd日.
     if (!FGrid->OnGetEditMask.Assigned())
         return std::string();
     for (int col = 1; col < 3; ++col)
-        for (int row = 1; row < 4; ++row) {
+        for (int row = 1; row < FGrid->RowCount(); ++row) {
             const std::u32string text = Utf8ToCodePoints(FGrid->Cells(col, row));
             if (text.empty())
                 continue;
