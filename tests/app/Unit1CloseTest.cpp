@@ -63,7 +63,7 @@ protected:
             if (auto* box = dynamic_cast<TMessageForm*>(Screen->Forms(i)); box && box->Modal())
                 for (int b = 0; b < box->ButtonCount(); ++b)
                     if (box->Button(b)->Caption() == Answer_) {
-                        *Question_ = box->MessageText()->Caption();
+                        *Question_ = box->Message();
                         box->Button(b)->Click();
                         return;
                     }

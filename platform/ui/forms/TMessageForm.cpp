@@ -3,6 +3,8 @@
 #include "platform/ui/controls/TPanel.h"
 #include "platform/ui/controls/TSpeedButton.h"
 #include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TScreen.h"
+#include "platform/ui/graphics/WrapText.h"
 
 #include <algorithm>
 
@@ -10,15 +12,20 @@ WZ_REGISTER(TMessageForm) {}
 
 namespace {
 
+constexpr int margin = 12; // left and right of the text and the buttons, below them
+constexpr int textTop = 16;
+constexpr int textGap = 20; // between the text and the buttons
 constexpr int buttonWidth = 75;
 constexpr int buttonHeight = 25;
-constexpr int buttonGap = 8;
+constexpr int buttonGap = 8; // between two buttons
+constexpr int minClientWidth = 200;
+constexpr int maxClientWidth = 640; // a line wider than this reads badly; the text wraps
 
 } // namespace
 
 TMessageForm::TMessageForm(TComponent* AOwner, const String& ATitle, const String& AText,
                            std::vector<TMessageButton> AButtons, int ADefault)
-    : TForm(AOwner), FButtons(std::move(AButtons)),
+    : TForm(AOwner), FMessage(AText), FButtons(std::move(AButtons)),
       FDefault(std::clamp(ADefault, 0, std::max(0, static_cast<int>(FButtons.size()) - 1))) {
     if (FButtons.empty())
         FButtons.push_back({"OK", mrOk});
@@ -26,10 +33,6 @@ TMessageForm::TMessageForm(TComponent* AOwner, const String& ATitle, const Strin
     SetBorderIcons({biSystemMenu});
     SetPosition(poScreenCenter);
     SetCaption(ATitle);
-    FText = new TPanel(this);
-    FText->SetBevelOuter(bvNone);
-    FText->SetCaption(AText);
-    FText->SetParent(this);
     for (const TMessageButton& button : FButtons) {
         auto* control = new TSpeedButton(this);
         control->SetCaption(button.Caption);
@@ -37,18 +40,58 @@ TMessageForm::TMessageForm(TComponent* AOwner, const String& ATitle, const Strin
         control->SetParent(this);
         FButtonControls.push_back(control);
     }
+    LayOut();
+    OnClose = TCloseEvent(this, &TMessageForm::FormClose);
+}
+
+void TMessageForm::LayOut() {
     TCanvas measure;
     measure.Font()->Assign(Font());
-    const TSize text = measure.TextExtent(AText);
+    // The room inside the work area once the system's frame is around the client area.
+    const TRect area = Screen->WorkAreaRect();
+    const TRect frame = NonClientExtents();
+    const int roomWidth = area.Width() - frame.Left - frame.Right;
+    const int roomHeight = area.Height() - frame.Top - frame.Bottom;
+    const int widest = std::max(1, std::min(maxClientWidth, roomWidth) - 2 * margin);
+    std::vector<String> lines =
+        WrapText(FMessage, widest, [&](const String& Text) { return measure.TextWidth(Text); });
+    const int lineHeight = std::max(1, measure.TextHeight("Ag"));
+    // NOTE: a message taller than the work area ends with its last line that fits, marked;
+    // the whole message went to standard error too.
+    const int roomForLines = (roomHeight - textTop - textGap - buttonHeight - margin) / lineHeight;
+    const std::size_t fitting = static_cast<std::size_t>(std::max(1, roomForLines));
+    if (lines.size() > fitting) {
+        lines.resize(fitting);
+        std::u32string last = Utf8ToCodePoints(lines.back());
+        while (last.size() > 1 && measure.TextWidth(CodePointsToUtf8(last) + "…") > widest)
+            last.pop_back();
+        lines.back() = CodePointsToUtf8(last) + "…";
+    }
+    int textWidth = 0;
+    for (const String& line : lines)
+        textWidth = std::max(textWidth, measure.TextWidth(line));
     const int count = static_cast<int>(FButtonControls.size());
     const int buttonsWidth = count * buttonWidth + (count - 1) * buttonGap;
-    const int width = std::clamp(std::max(text.cx, buttonsWidth) + 48, 200, 640);
-    FText->SetBounds(12, 16, width - 24, text.cy + 8);
+    const int clientWidth =
+        std::max({minClientWidth, textWidth + 2 * margin, buttonsWidth + 2 * margin});
+    const int textLeft = (clientWidth - textWidth) / 2;
+    int top = textTop;
+    for (const String& line : lines) {
+        auto* panel = new TPanel(this);
+        panel->SetBevelOuter(bvNone);
+        panel->SetAlignment(taLeftJustify);
+        panel->SetCaption(line);
+        panel->SetParent(this);
+        panel->SetBounds(textLeft, top, textWidth, lineHeight);
+        FLines.push_back(panel);
+        top += lineHeight;
+    }
+    const int buttonsTop = top + textGap;
     for (int i = 0; i < count; ++i)
-        FButtonControls[i]->SetBounds((width - buttonsWidth) / 2 + i * (buttonWidth + buttonGap),
-                                      16 + text.cy + 20, buttonWidth, buttonHeight);
-    SetClientSize(width, 16 + text.cy + 20 + buttonHeight + 12);
-    OnClose = TCloseEvent(this, &TMessageForm::FormClose);
+        FButtonControls[i]->SetBounds((clientWidth - buttonsWidth) / 2 +
+                                          i * (buttonWidth + buttonGap),
+                                      buttonsTop, buttonWidth, buttonHeight);
+    SetClientSize(clientWidth, buttonsTop + buttonHeight + margin);
 }
 
 bool TMessageForm::DialogKey(int Key, TShiftState Shift) {

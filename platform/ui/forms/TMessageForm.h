@@ -1,6 +1,7 @@
 #pragma once
 // The small window that reports an error or asks a question: the message and a row of buttons
-// (OK alone by default). A click on a button answers with its result: ShowModal returns it, or,
+// (OK alone by default). It sizes itself to the message, wrapped into lines that fit the
+// screen's work area. A click on a button answers with its result: ShowModal returns it, or,
 // shown without a modal loop, the window closes. Enter answers with the default button, Escape
 // with the last one (put the cautious answer last, such as いいえ), the close box with
 // mrCancel. Shown without a modal loop, it frees itself when closed.
@@ -25,7 +26,9 @@ public:
                  std::vector<TMessageButton> AButtons = {{"OK", mrOk}}, int ADefault = 0);
     explicit TMessageForm(TComponent* AOwner) : TMessageForm(AOwner, String(), String()) {}
 
-    TPanel* MessageText() const { return FText; }
+    // The message as it was given, and its lines as they show, top to bottom.
+    const String& Message() const { return FMessage; }
+    const std::vector<TPanel*>& MessageLines() const { return FLines; }
     TSpeedButton* Button(int Index) const { return FButtonControls.at(Index); }
     int ButtonCount() const { return static_cast<int>(FButtonControls.size()); }
     TSpeedButton* OkButton() const { return Button(0); }
@@ -34,11 +37,13 @@ protected:
     bool DialogKey(int Key, TShiftState Shift) override;
 
 private:
+    void LayOut();
     void ButtonClick(TObject* Sender);
     void Answer(TModalResult Result);
     void FormClose(TObject* Sender, TCloseAction& Action);
 
-    TPanel* FText = nullptr;
+    String FMessage;
+    std::vector<TPanel*> FLines;
     std::vector<TMessageButton> FButtons;
     std::vector<TSpeedButton*> FButtonControls;
     int FDefault = 0;

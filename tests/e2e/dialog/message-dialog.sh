@@ -7,7 +7,8 @@
 #   message-dialog.sh PROBE [WM]   (WM: see E2E_WINDOW_MANAGERS in lib.sh; default openbox)
 . "$(dirname "$0")/../lib.sh"
 probe=${1:?usage: message-dialog.sh PROBE [WM]}
-text="The date is not valid: 2019年13月01日"
+# A message longer than a line, in Japanese and ASCII: the dialog wraps it and shows it whole.
+text="3 行目の「2019年13月01日」は日付ではありません。ファイル dates.txt は読み込まれず、表は元のままです (line 3: \"2019年13月01日\" is not a date; the file was not read)"
 
 e2e_start_display "${2:-}"
 unset QT_QPA_PLATFORM
