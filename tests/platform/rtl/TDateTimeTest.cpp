@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Exception.h"
+#include "tests/TableCases.h"
 
 #include <gtest/gtest.h>
 
@@ -241,11 +242,11 @@ TEST_F(NowOnAClock, ReadsEveryInstantOfTheYearsOneTo9999AndHoldsTheLastOnePast) 
         {"UTC0", -62135596801, 0, "0001-01-01 00:00:00.000"},
         {"UTC0", std::numeric_limits<std::int64_t>::min(), 0, "0001-01-01 00:00:00.000"},
     };
-    for (const TCase& c : cases) {
+    ForEachCase(cases, [](const TCase& c) {
         InZone(c.Zone);
         Reading = {c.Seconds, c.Nanoseconds};
-        EXPECT_EQ(NowText(), c.Expected) << c.Zone << " " << c.Seconds << "." << c.Nanoseconds;
-    }
+        EXPECT_EQ(NowText(), c.Expected);
+    });
 }
 
 TEST(TDateTime, NowIsTheLocalDateAndTime) {

@@ -1,5 +1,7 @@
 #include "platform/ui/graphics/WrapText.h"
 
+#include "tests/TableCases.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,8 +45,7 @@ TEST(WrapText, BreaksAtSpacesElseBetweenCharactersAndKeepsTheTextsOwnLineBreaks)
         {"日付: 2019年13月01日", 10, "日付:|2019年13月|01日"},
         {"漢字", 1, "漢|字"}, // a character wider than the line takes one of its own
     };
-    for (const TCase& c : cases)
-        EXPECT_EQ(wrapped(c.Text, c.MaxWidth), c.Expected) << c.Text << " in " << c.MaxWidth;
+    ForEachCase(cases, [](const TCase& c) { EXPECT_EQ(wrapped(c.Text, c.MaxWidth), c.Expected); });
 }
 
 } // namespace
