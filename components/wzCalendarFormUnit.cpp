@@ -3,10 +3,13 @@
 #include "components/wzChgCompo.h"
 #include "components/wzDateEditIsHoliday.h"
 #include "platform/core/ComponentStreaming.h"
+#include "platform/rtl/EraDate.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/ui/controls/TWindowProcHook.h"
 #include "platform/ui/forms/PopupPosition.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/forms/TScreen.h"
+#include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <string_view>
@@ -22,6 +25,21 @@ constexpr int keyEscape = 27;
 
 bool isArrowKey(int Key) {
     return Key == VK_LEFT || Key == VK_UP || Key == VK_RIGHT || Key == VK_DOWN;
+}
+
+// The era years the month of ADate lies in: one, or two in the month an era began; empty
+// before 1873, which has no era dates.
+String eraYearsOfMonth(TDateTime ADate) {
+    std::uint16_t year = 0, month = 0, day = 0;
+    DecodeDate(ADate, year, month, day);
+    TEraDate first, last;
+    if (!TryDateToEraDate(EncodeDate(year, month, 1), first) ||
+        !TryDateToEraDate(EncodeDate(year, month, DaysInAMonth(year, month)), last))
+        return String();
+    String text = EraYearText(first.Era, first.Year);
+    if (last.Era != first.Era)
+        text += " / " + EraYearText(last.Era, last.Year);
+    return text;
 }
 
 } // namespace
@@ -59,18 +77,27 @@ void TwzCalendarFormCalendar::DrawCell(int ACol, int ARow, const TRect& ARect,
     TCalendar::DrawCell(ACol, ARow, ARect, AState);
 }
 
-bool TwzCalendarFormCalendar::HolidayOf(int ACol, int ARow, String& Name) {
+bool TwzCalendarFormCalendar::DateOf(int ACol, int ARow, TDateTime& Date) {
     int day = 0;
+    return ARow >= FixedRows() && TryStrToInt(CellText(ACol, ARow), day) && day != 0 &&
+           TryEncodeDate(Year(), Month(), day, Date);
+}
+
+bool TwzCalendarFormCalendar::HolidayOf(int ACol, int ARow, String& Name) {
     TDateTime date = 0;
-    return TryStrToInt(CellText(ACol, ARow), day) && day != 0 &&
-           TryEncodeDate(Year(), Month(), day, date) && IsHoliday(date, Name);
+    return DateOf(ACol, ARow, date) && IsHoliday(date, Name);
 }
 
 String TwzCalendarFormCalendar::GetCellHint(int ACol, int ARow) {
-    String name;
-    if (ARow < FixedRows() || !HolidayOf(ACol, ARow, name))
+    TDateTime date = 0;
+    if (!DateOf(ACol, ARow, date))
         return String();
-    return name;
+    String hint, name;
+    if (TEraDate eraDate; TryDateToEraDate(date, eraDate))
+        hint = EraDateText(eraDate);
+    if (IsHoliday(date, name))
+        hint += (hint.empty() ? "" : " ") + name;
+    return hint;
 }
 
 void TwzCalendarFormCalendar::Click() {
@@ -140,6 +167,18 @@ void TwzCalendarForm::DoCreate() {
     SetRectEmpty(FExceptRect);
     FPanelFormatDate = "yyyy年 M月";
     ShowMonthCaption();
+    FCaptionHook =
+        TWindowProcHook::Install(*Panel, TWndMethod(this, &TwzCalendarForm::CaptionWndProc));
+}
+
+void TwzCalendarForm::BeforeDestruction() {
+    // The caption and its hint go with the form's components: from here the Panel's messages
+    // pass straight on.
+    if (FCaptionHook)
+        FCaptionHook->Release();
+    FCaptionHook = nullptr;
+    FCaptionHint = nullptr;
+    TForm::BeforeDestruction();
 }
 
 void TwzCalendarForm::PlaceButtons(int ATop) {
@@ -156,6 +195,47 @@ void TwzCalendarForm::PlaceButtons(int ATop) {
 void TwzCalendarForm::ShowMonthCaption() {
     if (Panel && FwzCalendar)
         Panel->SetCaption(FormatDateTime(FPanelFormatDate, FwzCalendar->CalendarDate()));
+    // Another month's era shows once the pointer moves on the caption again.
+    CancelCaptionHint();
+}
+
+void TwzCalendarForm::CaptionWndProc(TMessage& Message) {
+    switch (Message.Msg) {
+    case WM_MOUSEMOVE:
+        TrackCaptionHint();
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        // Not back until the pointer leaves the caption and comes again.
+        CancelCaptionHint();
+        FCaptionHintTracked = true;
+        break;
+    case CM_MOUSELEAVE:
+        CancelCaptionHint();
+        break;
+    }
+    FCaptionHook->CallNext(Message);
+}
+
+void TwzCalendarForm::TrackCaptionHint() {
+    if (FCaptionHintTracked || !FwzCalendar)
+        return;
+    FCaptionHintTracked = true;
+    const String hint = eraYearsOfMonth(FwzCalendar->CalendarDate());
+    if (hint.empty())
+        return;
+    if (!FCaptionHint)
+        FCaptionHint = new TGridMessageHint(this);
+    TPoint pointer;
+    GetCursorPos(pointer);
+    FCaptionHint->ShowHintAfterPause(hint, pointer, this);
+}
+
+void TwzCalendarForm::CancelCaptionHint() {
+    FCaptionHintTracked = false;
+    if (FCaptionHint)
+        FCaptionHint->Cancel();
 }
 
 void TwzCalendarForm::ShowPopUp(int ALeft, int ATop, int AHeight) {
@@ -239,6 +319,7 @@ void TwzCalendarForm::CMActivate(TMessage& Message) {
 
 void TwzCalendarForm::CMShowingChanged(TMessage& Message) {
     TForm::Dispatch(Message);
+    CancelCaptionHint();
     if (Visible())
         FwzCalendar->SetFocus();
 }

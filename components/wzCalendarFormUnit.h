@@ -19,6 +19,8 @@
 #include "platform/ui/forms/TForm.h"
 #include "platform/ui/grid/TCalendar.h"
 
+class TGridMessageHint;
+class TWindowProcHook;
 class TwzCalendarForm;
 
 // The popup's month grid: weekend and holiday colours, a click that picks the day and closes
@@ -35,10 +37,12 @@ protected:
     void Click() override;
     void KeyDown(int& Key, TShiftState Shift) override;
     void Change() override;
-    // A holiday's name over its day.
+    // Over a day its era date, and on a holiday the holiday's name: 令和元年5月1日 天皇の即位.
     String GetCellHint(int ACol, int ARow) override;
 
 private:
+    // The date a day cell shows; false for another cell.
+    bool DateOf(int ACol, int ARow, TDateTime& Date);
     // The name of the holiday a day cell shows; false for another cell or day.
     bool HolidayOf(int ACol, int ARow, String& Name);
 
@@ -57,6 +61,7 @@ public:
     // Made through its class (TwzCalendarForm::StaticClass()->Create(Owner)), which reads the
     // layout; hidden until ShowPopUp.
     explicit TwzCalendarForm(TComponent* AOwner) : TForm(AOwner) {}
+    void BeforeDestruction() override;
 
     // Bound by name to the layout's components.
     TPanel* Panel = nullptr;
@@ -99,6 +104,12 @@ private:
     void CMShowingChanged(TMessage& Message);
     void WMActivateApp(TMessage& Message);
     void ShowMonthCaption();
+    // Over the month caption, the era year of the month: 平成31年, or both in the month an era
+    // began (昭和64年 / 平成元年). It comes once the pointer rests on the caption and goes when the
+    // pointer leaves it, at a press, and when the month or the popup's showing changes.
+    void CaptionWndProc(TMessage& Message);
+    void TrackCaptionHint();
+    void CancelCaptionHint();
     // True while the form is being destroyed: the activation changes that causes close nothing.
     bool Closing() const;
     void PlaceButtons(int ATop);
@@ -108,6 +119,9 @@ private:
     TRect FExceptRect;         // screen coordinates
     int FKindOfClose = 0;
     String FPanelFormatDate = "yyyy年 M月";
+    TWindowProcHook* FCaptionHook = nullptr; // the Panel's, owned by it
+    TGridMessageHint* FCaptionHint = nullptr;
+    bool FCaptionHintTracked = false; // asked for since the pointer came onto the caption
 
     friend class TwzCalendarFormCalendar;
 };

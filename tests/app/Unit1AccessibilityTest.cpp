@@ -125,8 +125,10 @@ TEST_F(Unit1AccessibilityTest, TheOpenCalendarIsADialogOfTheMonthWithDaysNamedIn
          {"  label \"2019年 1月\"", "  push button \"前年\" press", "  push button \"前月\" press",
           "  push button \"今日\" press", "  push button \"翌月\" press",
           "  push button \"翌年\" press", "  table \"\" focused", "    column header \"日\"",
-          "    column header \"土\"", "    cell \"2019年1月14日 月曜日 成人の日\" focused selected",
-          "    cell \"2019年1月1日 火曜日 元日\"", "    cell \"2019年1月31日 木曜日\""})
+          "    column header \"土\"",
+          "    cell \"2019年1月14日 月曜日 平成31年1月14日 成人の日\" focused selected",
+          "    cell \"2019年1月1日 火曜日 平成31年1月1日 元日\"",
+          "    cell \"2019年1月31日 木曜日 平成31年1月31日\""})
         EXPECT_TRUE(Has(lines, line)) << line;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "    cell \"\""), 42 - 31)
         << "the cells without a day have no name";
@@ -139,7 +141,8 @@ TEST_F(Unit1AccessibilityTest, TheOpenCalendarIsADialogOfTheMonthWithDaysNamedIn
     AccessibleOf(*Cal->btnNextMonth)->Press(-1);
     Pump();
     EXPECT_EQ(AccessibleOf(*Cal)->Name(), "2019年 2月") << "翌月 does what its click does";
-    EXPECT_TRUE(Has(WalkAccessible(*Cal), "    cell \"2019年2月11日 月曜日 建国記念の日\""));
+    EXPECT_TRUE(Has(WalkAccessible(*Cal),
+                    "    cell \"2019年2月11日 月曜日 平成31年2月11日 建国記念の日\""));
 }
 
 } // namespace

@@ -436,29 +436,34 @@ TEST_F(CalendarFormTest, TheWheelTurnsTheMonthAndNeverPicks) {
     }
 }
 
-// The month grid's hint window, once it made one.
-TGridMessageHint* hintOf(TCalendar* Grid) {
-    for (int i = 0; i < Grid->ComponentCount(); ++i)
-        if (auto* hint = dynamic_cast<TGridMessageHint*>(Grid->Components(i)))
+// The hint window a component made, once it made one.
+TGridMessageHint* hintOf(TComponent* Owner) {
+    for (int i = 0; i < Owner->ComponentCount(); ++i)
+        if (auto* hint = dynamic_cast<TGridMessageHint*>(Owner->Components(i)))
             return hint;
     return nullptr;
 }
 
-TEST_F(CalendarFormTest, APointerRestingOnAHolidayShowsItsNameAndThePopupStaysOpen) {
+TEST_F(CalendarFormTest, APointerRestingOnADayShowsItsEraDateAndHolidayAndThePopupStaysOpen) {
     struct Case {
         TDateTime Month;
         int Day;
         const char* Hint; // nullptr: none
     };
     const Case cases[] = {
-        {EncodeDate(2019, 1, 4), 14, "成人の日"},
-        {EncodeDate(2019, 5, 7), 6, "振替休日"},
-        {EncodeDate(2019, 4, 1), 30, "国民の休日"},
-        {EncodeDate(2019, 1, 4), 6, nullptr}, // a Sunday: red, but no holiday
-        {EncodeDate(2019, 1, 4), 4, nullptr},
+        {EncodeDate(2019, 5, 7), 1, "令和元年5月1日 天皇の即位"},
+        {EncodeDate(2019, 1, 4), 14, "平成31年1月14日 成人の日"},
+        {EncodeDate(2019, 5, 7), 6, "令和元年5月6日 振替休日"},
+        {EncodeDate(2019, 4, 1), 30, "平成31年4月30日 国民の休日"},
+        {EncodeDate(2019, 1, 4), 6, "平成31年1月6日"}, // a Sunday: red, but no holiday
+        {EncodeDate(2019, 1, 4), 4, "平成31年1月4日"},
+        {EncodeDate(1989, 1, 4), 7, "昭和64年1月7日"},
+        {EncodeDate(1989, 1, 4), 8, "平成元年1月8日"},
+        {EncodeDate(1873, 1, 4), 1, "明治6年1月1日"},
+        {EncodeDate(1872, 12, 4), 31, nullptr}, // no era date before the Gregorian calendar
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Day);
+        SCOPED_TRACE(FormatDateTime("yyyy/mm/", c.Month) + std::to_string(c.Day));
         Open(c.Month);
         TCalendar* grid = Cal->Calendar;
         TPoint at{-1, -1};
@@ -484,6 +489,77 @@ TEST_F(CalendarFormTest, APointerRestingOnAHolidayShowsItsNameAndThePopupStaysOp
         Backend->PressKey(VK_ESCAPE);
         EXPECT_FALSE(hint->Visible()) << "the hint goes with the popup";
     }
+}
+
+TEST_F(CalendarFormTest, APointerRestingOnTheMonthCaptionShowsTheMonthsEraYears) {
+    struct Case {
+        TDateTime Month;
+        const char* Hint; // nullptr: none
+    };
+    const Case cases[] = {
+        {EncodeDate(2019, 4, 30), "平成31年"},
+        {EncodeDate(2019, 5, 1), "令和元年"},
+        {EncodeDate(2020, 1, 1), "令和2年"},
+        {EncodeDate(1989, 1, 31), "昭和64年 / 平成元年"},
+        {EncodeDate(1926, 12, 1), "大正15年 / 昭和元年"},
+        {EncodeDate(1912, 7, 1), "明治45年 / 大正元年"},
+        {EncodeDate(1873, 1, 1), "明治6年"},
+        {EncodeDate(1872, 12, 31), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FormatDateTime("yyyy/mm", c.Month));
+        Open(c.Month);
+        const TRect r = Cal->Panel->ClientRect();
+        const TPoint caption = Cal->Panel->ClientToScreen({r.Right / 2, r.Bottom / 2});
+        Backend->MouseMove({0, 0});
+        Backend->MouseMove(caption);
+        Backend->MouseMove({caption.X + 3, caption.Y}); // a move on it keeps the delay going
+        Backend->AdvanceTime(HintPause);
+        TGridMessageHint* hint = hintOf(Cal);
+        if (!c.Hint) {
+            EXPECT_TRUE(!hint || !hint->Visible());
+            Backend->PressKey(VK_ESCAPE);
+            continue;
+        }
+        ASSERT_TRUE(hint && hint->Visible());
+        EXPECT_EQ(hint->Caption(), c.Hint);
+        EXPECT_EQ(GetActiveWindow(), Cal->Handle());
+        Backend->MouseMove({caption.X + 6, caption.Y});
+        EXPECT_TRUE(hint->Visible()) << "a move on the caption leaves it";
+        Backend->MouseMove(DayCenter(3, 3));
+        EXPECT_FALSE(hint->Visible()) << "it goes when the pointer leaves the caption";
+        Backend->PressKey(VK_ESCAPE);
+    }
+}
+
+TEST_F(CalendarFormTest, TheCaptionsHintGoesAtAPressAChangeOfMonthAndAClose) {
+    Open(EncodeDate(2019, 4, 10));
+    const TRect r = Cal->Panel->ClientRect();
+    const TPoint caption = Cal->Panel->ClientToScreen({r.Right / 2, r.Bottom / 2});
+    auto restOnCaption = [&] {
+        Backend->MouseMove({0, 0});
+        Backend->MouseMove(caption);
+        Backend->AdvanceTime(HintPause);
+        return hintOf(Cal);
+    };
+    TGridMessageHint* hint = restOnCaption();
+    ASSERT_TRUE(hint && hint->Visible());
+    Backend->Click(caption);
+    EXPECT_FALSE(hint->Visible()) << "a press";
+    Backend->MouseMove({caption.X + 3, caption.Y});
+    Backend->AdvanceTime(HintPause);
+    EXPECT_FALSE(hint->Visible()) << "not back before the pointer leaves the caption";
+
+    ASSERT_TRUE(restOnCaption()->Visible());
+    Cal->Calendar->NextMonth(); // as the wheel turns it, the pointer resting where it was
+    EXPECT_FALSE(hint->Visible()) << "a change of month";
+    Backend->MouseMove({caption.X + 3, caption.Y});
+    Backend->AdvanceTime(HintPause);
+    ASSERT_TRUE(hint->Visible());
+    EXPECT_EQ(hint->Caption(), "令和元年") << "the new month's era";
+
+    Backend->PressKey(VK_ESCAPE);
+    EXPECT_FALSE(hint->Visible()) << "the popup's close";
 }
 
 } // namespace

@@ -164,7 +164,7 @@ def main():
     check(True, "pressing it opens the calendar, a dialog named 2019年 1月")
     focused = [e.source for e in focus.seen
                if e.type.startswith("object:state-changed:focused") and e.detail1 == 1]
-    check(focused and focused[-1].name == "2019年1月14日 月曜日 成人の日",
+    check(focused and focused[-1].name == "2019年1月14日 月曜日 平成31年1月14日 成人の日",
           f"the focus goes to the day ({focused[-1].name if focused else None!r})")
     label = find(popup, role_is(pyatspi.ROLE_LABEL), 1)
     check(label is not None and label.name == "2019年 1月", "its caption is a label")
@@ -173,10 +173,12 @@ def main():
     check(weekdays == list("日月火水木金土"), f"a 7-column table headed {''.join(weekdays)}")
     days = [month.getAccessibleAt(r, c) for r in range(month.nRows) for c in range(7)]
     names = [d.name for d in days]
-    check("2019年1月1日 火曜日 元日" in names and "2019年1月14日 月曜日 成人の日" in names,
-          "days named by date, weekday and holiday")
+    check("2019年1月1日 火曜日 平成31年1月1日 元日" in names
+          and "2019年1月14日 月曜日 平成31年1月14日 成人の日" in names,
+          "days named by date, weekday, era date and holiday")
     selected = [d.name for d in days if has_state(d, pyatspi.STATE_SELECTED)]
-    check(selected == ["2019年1月14日 月曜日 成人の日"], f"the calendar's day selected ({selected})")
+    check(selected == ["2019年1月14日 月曜日 平成31年1月14日 成人の日"],
+          f"the calendar's day selected ({selected})")
     check(names.count("") == 42 - 31, "the cells without a day have no name")
     buttons = [b.name for b in children(popup) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     check(buttons == ["前年", "前月", "今日", "翌月", "翌年"], f"the five buttons {buttons}")

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The holiday's name over its day in the popup calendar on a real display: the pointer resting
-# on 14 January 2019 (成人の日) brings a small window below it after the hint delay, which takes
+# The hints of the popup calendar on a real display: the pointer resting on 14 January 2019
+# brings a small window below it after the hint delay (its era date and 成人の日), which takes
 # neither the focus nor the activation, so the popup stays open; it goes when the pointer moves
-# to an ordinary day, and with the popup.
+# to another day, whose own hint (its era date) follows; the month caption brings the month's
+# era year; the hint goes with the popup.
 #   calendar-hint.sh PROBE
 . "$(dirname "$0")/../lib.sh"
 . "$(dirname "$0")/popup-cells.sh"
@@ -46,9 +47,16 @@ popup_shown || e2e_fail "the hint closed the popup"
 
 read -r x y <<<"$(cell_center 2 3)"
 xdotool mousemove "$x" "$y"
-e2e_poll 5 hint_gone || e2e_fail "the hint stayed over an ordinary day"
-sleep 0.8
-hint_gone || e2e_fail "an ordinary day brought a hint"
+e2e_poll 5 hint_gone || e2e_fail "the holiday's hint stayed over another day"
+e2e_poll 5 hint_window >/dev/null || e2e_fail "no hint (its era date) over an ordinary day"
+
+# The month caption, above the weekdays.
+xdotool mousemove $((POP_X + 110)) $((POP_Y + 12))
+e2e_poll 5 hint_gone || e2e_fail "the day's hint stayed over the caption"
+e2e_poll 5 hint_window >/dev/null || e2e_fail "no hint (the era year) over the month caption"
+popup_shown || e2e_fail "the caption's hint closed the popup"
+[ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" &&
+  e2e_screenshot "$E2E_ARTIFACTS/calendar-caption-hint.png"
 
 read -r x y <<<"$(cell_center 1 3)"
 xdotool mousemove "$x" "$y"
