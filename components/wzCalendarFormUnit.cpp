@@ -20,6 +20,10 @@ extern const std::string_view wzCalendarFormLayout;
 namespace {
 
 constexpr TColor saturdayColor = static_cast<TColor>(13133333); // red 21, green 102, blue 200
+// Sundays and holidays on the selected day: pure red reads at 4.0 : 1 on the window colour,
+// this deeper red at 6.5 : 1.
+constexpr TColor selectedRed = static_cast<TColor>(0x0000C0); // red 192, green 0, blue 0
+constexpr int selectionFrameWidth = 2;
 constexpr int keyEnter = 13;
 constexpr int keyEscape = 27;
 
@@ -67,6 +71,9 @@ void TwzCalendarFormCalendar::DrawCell(int ACol, int ARow, const TRect& ARect,
     const int start = StartOfWeek();
     const int sundayCol = start == 0 ? 0 : 7 - start;
     TFont* font = Canvas()->Font();
+    const bool selected = AState.Contains(gdSelected) && !AState.Contains(gdFixed);
+    if (selected)
+        PaintSelectedDay(ARect);
     if (ACol == sundayCol)
         font->SetColor(clRed);
     if (ACol == 6 - start)
@@ -74,7 +81,23 @@ void TwzCalendarFormCalendar::DrawCell(int ACol, int ARow, const TRect& ARect,
     String name;
     if (!AState.Contains(gdFixed) && HolidayOf(ACol, ARow, name))
         font->SetColor(clRed);
+    if (selected && font->Color() == clRed)
+        font->SetColor(selectedRed);
     TCalendar::DrawCell(ACol, ARow, ARect, AState);
+}
+
+void TwzCalendarFormCalendar::PaintSelectedDay(const TRect& ARect) {
+    // No colour of text reads well on the highlight (white itself only reaches 4.5 : 1), so the
+    // selected day keeps the window colour inside a frame of the highlight, and its text the
+    // weekday's colours.
+    TCanvas* canvas = Canvas();
+    canvas->Brush()->SetColor(clHighlight);
+    canvas->FillRect(ARect);
+    const int w = selectionFrameWidth;
+    const TRect inner{ARect.Left + w, ARect.Top + w, ARect.Right - w, ARect.Bottom - w};
+    canvas->Brush()->SetColor(Color());
+    canvas->FillRect(inner);
+    canvas->Font()->SetColor(clWindowText);
 }
 
 bool TwzCalendarFormCalendar::DateOf(int ACol, int ARow, TDateTime& Date) {

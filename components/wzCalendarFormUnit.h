@@ -43,6 +43,8 @@ protected:
 private:
     // The date a day cell shows; false for another cell.
     bool DateOf(int ACol, int ARow, TDateTime& Date);
+    // The selected day's background: the window colour framed by the highlight.
+    void PaintSelectedDay(const TRect& ARect);
     // The name of the holiday a day cell shows; false for another cell or day.
     bool HolidayOf(int ACol, int ARow, String& Name);
 

@@ -10,6 +10,8 @@
 #include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/window/WinApi.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -305,10 +307,57 @@ TEST_F(CalendarFormTest, PaintsWeekendsAndHolidaysForEveryStartOfWeek) {
         EXPECT_EQ(colours["11"], blue) << start;
         EXPECT_EQ(colours["12"], red) << start;
         EXPECT_EQ(colours["8"], text) << start;
-        EXPECT_EQ(colours["7"], ColorToRGB(clHighlightText)) << start << ": selected weekday";
+        EXPECT_EQ(colours["7"], text) << start << ": selected weekday";
         Cal->Calendar->SetDay(11);
         EXPECT_EQ(TextColours()["11"], blue) << start << ": selected Saturday keeps its colour";
+        Cal->Calendar->SetDay(12);
+        EXPECT_EQ(TextColours()["12"], 0x0000C0u) << start << ": selected Sunday, a deeper red";
         Cal->Calendar->SetDay(7);
+    }
+}
+
+// The contrast ratio of two colours, from their relative luminance.
+double contrast(TColorRef A, TColorRef B) {
+    auto luminance = [](TColorRef c) {
+        auto channel = [](unsigned v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) +
+               0.0722 * channel((c >> 16) & 0xFF);
+    };
+    const double a = luminance(A), b = luminance(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TEST_F(CalendarFormTest, TheSelectedDayReadsAtLeastFourAndAHalfToOneFramedByTheHighlight) {
+    // May 2019: 4 is a Saturday holiday, 11 a Saturday, 12 a Sunday, 6 the substitute holiday.
+    Open(EncodeDate(2019, 5, 7));
+    for (int day : {7, 11, 12, 6, 4}) {
+        SCOPED_TRACE(day);
+        Cal->Calendar->SetDay(day);
+        const std::vector<TPaintOp>& ops = Backend->Paint(Cal->Handle());
+        const auto text = std::find_if(ops.begin(), ops.end(), [&](const TPaintOp& op) {
+            return op.Kind == poText && op.Text == IntToStr(day);
+        });
+        ASSERT_NE(text, ops.end());
+        // What lies under the text: the last fill before it that holds the text's centre.
+        const TPoint centre{(text->Rect.Left + text->Rect.Right) / 2,
+                            (text->Rect.Top + text->Rect.Bottom) / 2};
+        const auto under =
+            std::find_if(std::make_reverse_iterator(text), ops.rend(), [&](const TPaintOp& op) {
+                return op.Kind == poFillRect && PtInRect(op.Rect, centre);
+            });
+        ASSERT_NE(under, ops.rend());
+        EXPECT_GE(contrast(text->Color, under->Color), 4.5)
+            << std::hex << text->Color << " on " << under->Color;
+        // The frame: the highlight all round it, two pixels wide.
+        const TRect& r = under->Rect;
+        const TRect framed{r.Left - 2, r.Top - 2, r.Right + 2, r.Bottom + 2};
+        EXPECT_TRUE(std::any_of(ops.begin(), text, [&](const TPaintOp& op) {
+            return op.Kind == poFillRect && op.Color == ColorToRGB(clHighlight) &&
+                   op.Rect == framed;
+        }));
     }
 }
 
