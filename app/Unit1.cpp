@@ -25,6 +25,10 @@ constexpr TColor startDateBackground =
     static_cast<TColor>(13696474); // red 218, green 253, blue 208
 constexpr int closedByPick = 13;
 const char* const impossibleDate = "日付が正しくありません。Esc キーで元に戻せます。";
+const char* const reversedPeriod = "終了年月日が開始年月日より前です";
+// Dates of a reversed period: a deeper red than clRed, which reads at 4.0 : 1 on the window
+// colour; this one at 6.5 : 1.
+constexpr TColor reversedPeriodColor = static_cast<TColor>(0x0000C0); // red 192, green 0, blue 0
 
 bool isDateCol(int ACol) {
     return ACol == startDateCol || ACol == endDateCol;
@@ -123,6 +127,35 @@ String TwzMyDropStringGrid::EditorRefusal() {
 String TwzMyDropStringGrid::OpenEditorRefusal() {
     TwzInplaceEdit* editor = InplaceEditor();
     return EditorMode() && editor && editor->Visible() ? EditorRefusal() : String();
+}
+
+bool TwzMyDropStringGrid::PeriodReversed(int ARow) const {
+    TDateTime start = 0;
+    TDateTime end = 0;
+    return ARow >= FixedRows() && TryStrToDate(Cells(startDateCol, ARow), start) &&
+           TryStrToDate(Cells(endDateCol, ARow), end) && end < start;
+}
+
+void TwzMyDropStringGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
+    // On the highlight of a selection the text keeps the highlight's colour; the hint stays.
+    const bool highlighted = AState.Contains(gdSelected) && !AState.Contains(gdFocused);
+    if (isDateCol(ACol) && !highlighted && PeriodReversed(ARow))
+        Canvas()->Font()->SetColor(reversedPeriodColor);
+    TwzDropStringGrid::DrawCell(ACol, ARow, ARect, AState);
+}
+
+String TwzMyDropStringGrid::GetCellHint(int ACol, int ARow) {
+    if (isDateCol(ACol) && PeriodReversed(ARow))
+        return reversedPeriod;
+    return TwzDropStringGrid::GetCellHint(ACol, ARow);
+}
+
+void TwzMyDropStringGrid::SetEditText(int ACol, int ARow, const String& Value) {
+    TwzDropStringGrid::SetEditText(ACol, ARow, Value);
+    if (Freed() || !isDateCol(ACol))
+        return;
+    InvalidateCell(startDateCol, ARow);
+    InvalidateCell(endDateCol, ARow);
 }
 
 void TForm1::FormCreate(TObject*) {

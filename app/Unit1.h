@@ -46,6 +46,12 @@ protected:
     String EditorRefusal() override;
     // The fixed column numbers the rows, and widens for the numbers when they need it.
     void SizeChanged(int OldColCount, int OldRowCount) override;
+    // A row whose end date lies before its start date is marked, never refused: both dates in
+    // red, and a hint over them that says why.
+    void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+    String GetCellHint(int ACol, int ARow) override;
+    // The mark follows the text typed into either cell of the row.
+    void SetEditText(int ACol, int ARow, const String& Value) override;
 
 private:
     // On a cell that is not being edited, as in a spreadsheet: Ctrl+C copies the selected cells
@@ -70,6 +76,9 @@ private:
 public:
     // Why the open editor's value cannot be kept, empty when it can or when no editor shows.
     String OpenEditorRefusal();
+
+private:
+    bool PeriodReversed(int ARow) const;
 };
 
 class TForm1 : public TForm {

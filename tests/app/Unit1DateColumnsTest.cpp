@@ -6,6 +6,8 @@
 
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/ui/forms/TScreen.h"
+#include "platform/ui/graphics/TColor.h"
+#include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <cmath>
@@ -291,3 +293,137 @@ TEST_F(Unit1DateColumnsTest, APastedDateGoesInByEveryWayOfPastingAndUndoTakesItB
 }
 
 } // namespace
+
+TEST_F(Unit1DateColumnsTest, ADateThatDoesNotExistIsRefusedAsAPartlyTypedOneIs) {
+    struct Case {
+        const char* Digits;
+        bool Exists;
+    };
+    const Case cases[] = {
+        {"20191301", false}, {"20190001", false}, {"20190132", false}, {"20190230", false},
+        {"20190229", false}, {"20200229", true},  {"00000101", false}, {"99991231", true},
+        {"00010101", true},  {"20191345", false}, {"55555555", false},
+    };
+    for (const Case& c : cases) {
+        TwzInplaceEdit* editor = Edit(1, 1, "");
+        Backend->TypeText(c.Digits);
+        Backend->PressKey(VK_RETURN);
+        Application->ProcessMessages();
+        EXPECT_EQ(editor->Visible(), !c.Exists) << c.Digits;
+        EXPECT_EQ(Grid->EditMessage(),
+                  c.Exists ? "" : "日付が正しくありません。Esc キーで元に戻せます。")
+            << c.Digits;
+        if (!c.Exists) {
+            Backend->PressKey(VK_ESCAPE);
+            EXPECT_EQ(editor->Text(), "    年  月  日") << c.Digits << ": Escape brings it back";
+            Backend->PressKey(VK_ESCAPE);
+        }
+        EXPECT_FALSE(editor->Visible()) << c.Digits;
+    }
+}
+
+TEST_F(Unit1DateColumnsTest, AnImpossibleDateKeepsTheSelectionAgainstEveryWayOut) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Enter", [&] { Backend->PressKey(VK_RETURN); }},
+        {"Down", [&] { Backend->PressKey(VK_DOWN); }},
+        {"Page Down", [&] { Backend->PressKey(VK_NEXT); }},
+        {"a click on another cell", [&] { Backend->Click(CellPoint(2, 3)); }},
+    };
+    for (const auto& [what, leave] : ways) {
+        SCOPED_TRACE(what);
+        TwzInplaceEdit* editor = Edit(2, 1, "2019年03月13日");
+        for (int i = 0; i < 11; ++i)
+            Backend->PressKey(VK_BACK);
+        Backend->TypeText("20191345");
+        leave();
+        Application->ProcessMessages();
+        EXPECT_TRUE(editor->Visible() && editor->Focused());
+        EXPECT_EQ(Grid->Col(), 2);
+        EXPECT_EQ(Grid->Row(), 1);
+        EXPECT_EQ(editor->Text(), "2019年13月45日");
+        EXPECT_EQ(Grid->EditMessage(), "日付が正しくありません。Esc キーで元に戻せます。");
+        Backend->PressKey(VK_ESCAPE);
+        EXPECT_EQ(Grid->Cells(2, 1), "2019年03月13日") << "Escape brings back the old date";
+        Backend->PressKey(VK_ESCAPE);
+    }
+}
+
+TEST_F(Unit1DateColumnsTest, DigitsTypedOnAFilledCellStartANewDateAndEscapeBringsTheOldOneBack) {
+    for (int col : {1, 2}) {
+        SCOPED_TRACE(col);
+        Grid->SetCells(col, 2, "2019年03月13日");
+        Backend->Click(CellPoint(col, 2));
+        Backend->PressKey(VK_ESCAPE); // selected, not being edited
+        ASSERT_FALSE(Grid->EditorMode());
+        Backend->TypeText("2");
+        TwzInplaceEdit* editor = Grid->InplaceEditor();
+        ASSERT_TRUE(editor && editor->Visible() && editor->Focused());
+        EXPECT_EQ(editor->Text(), "2   年  月  日");
+        Backend->TypeText("0200202");
+        EXPECT_EQ(Grid->Cells(col, 2), "2020年02月02日");
+        Backend->PressKey(VK_ESCAPE);
+        EXPECT_EQ(Grid->Cells(col, 2), "2019年03月13日");
+        Backend->PressKey(VK_ESCAPE);
+    }
+    // F2, Enter and a click still open it with the caret after 日.
+    const std::function<void()> opens[] = {
+        [&] { Backend->PressKey(VK_F2); },
+        [&] { Backend->PressKey(VK_RETURN); },
+        [&] { Backend->Click(CellPoint(1, 2)); },
+    };
+    for (const auto& open : opens) {
+        Backend->Click(CellPoint(1, 2));
+        Backend->PressKey(VK_ESCAPE);
+        ASSERT_FALSE(Grid->EditorMode());
+        open();
+        TwzInplaceEdit* editor = Grid->InplaceEditor();
+        ASSERT_TRUE(editor && editor->Visible());
+        EXPECT_EQ(editor->SelStart(), 11);
+        EXPECT_EQ(editor->SelLength(), 0);
+    }
+}
+
+TEST_F(Unit1DateColumnsTest, APeriodThatEndsBeforeItStartsIsMarkedRedWithAHintAndKept) {
+    const TColorRef marked = 0x0000C0;
+    const TColorRef plain = ColorToRGB(clWindowText);
+    Grid->SetCells(1, 1, "9998年12月15日");
+    Grid->SetCells(2, 1, "2019年03月20日");
+    Grid->SetCells(1, 2, "2019年03月20日");
+    Grid->SetCells(2, 2, "2019年03月20日"); // one day long: in order
+    Grid->SetCells(1, 3, "2019年03月21日");
+    Grid->SetCells(2, 3, "2019年03月  日"); // partly typed: nothing to compare
+    auto colourOf = [&](const String& Text) {
+        std::vector<TColorRef> colours;
+        for (const TPaintOp& op : Backend->Paint(Form1->Handle()))
+            if (op.Kind == poText && op.Text == Text)
+                colours.push_back(op.Color);
+        return colours;
+    };
+    EXPECT_EQ(colourOf("9998年12月15日"), std::vector<TColorRef>{marked});
+    EXPECT_EQ(colourOf("2019年03月20日"), (std::vector<TColorRef>{marked, plain, plain}));
+    EXPECT_EQ(colourOf("2019年03月21日"), std::vector<TColorRef>{plain});
+
+    // The hint over either cell of the row, none over a row in order.
+    auto hintAt = [&](int ACol, int ARow) {
+        Backend->MouseMove(CellPoint(ACol, ARow));
+        Backend->AdvanceTime(HintPause);
+        Application->ProcessMessages();
+        for (int i = 0; i < Grid->ComponentCount(); ++i)
+            if (auto* hint = dynamic_cast<TGridMessageHint*>(Grid->Components(i)))
+                if (hint->Visible())
+                    return hint->Caption();
+        return String();
+    };
+    EXPECT_EQ(hintAt(1, 1), "終了年月日が開始年月日より前です");
+    EXPECT_EQ(hintAt(2, 1), "終了年月日が開始年月日より前です");
+    EXPECT_EQ(hintAt(2, 2), "");
+
+    // Typing the end date later than the start takes the mark away, from both cells.
+    Backend->Click(CellPoint(1, 1));
+    if (Grid->EditorMode())
+        Backend->PressKey(VK_ESCAPE);
+    Backend->TypeText("20190101");
+    Backend->PressKey(VK_RETURN);
+    EXPECT_EQ(Grid->Cells(1, 1), "2019年01月01日") << "nothing is refused";
+    EXPECT_EQ(colourOf("2019年03月20日"), (std::vector<TColorRef>{plain, plain, plain}));
+}
