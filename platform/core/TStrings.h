@@ -32,7 +32,6 @@ public:
     int AddObject(const String& S, TObject* AObject);
     void InsertObject(int Index, const String& S, TObject* AObject);
     void AddStrings(const TStrings* Strings);
-    void Append(const String& S) { Add(S); }
     virtual void Exchange(int Index1, int Index2);
     void Move(int CurIndex, int NewIndex);
     // -1 when absent; compared without regard to ASCII case, as the platform's lists do.

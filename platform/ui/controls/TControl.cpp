@@ -268,16 +268,6 @@ void TControl::Invalidate() {
     FParent->InvalidateRect(BoundsRect());
 }
 
-void TControl::Update() {
-    if (FParent)
-        FParent->Update();
-}
-
-void TControl::Repaint() {
-    Invalidate();
-    Update();
-}
-
 void TControl::BringToFront() {
     if (!FParent)
         return;

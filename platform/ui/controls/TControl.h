@@ -132,9 +132,6 @@ public:
     void SetMouseCapture(bool Value);
 
     virtual void Invalidate();
-    // Paints what is invalid now instead of at the next turn of the loop.
-    void Update();
-    void Repaint();
     void BringToFront();
     void SendToBack();
 

@@ -15,10 +15,6 @@ TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner) {
     SetColor(clBtnFace);
 }
 
-void TSpeedButton::Click() {
-    TGraphicControl::Click();
-}
-
 void TSpeedButton::SetFlat(bool Value) {
     if (Value == FFlat)
         return;

@@ -17,7 +17,8 @@ public:
     bool Pressed() const { return FPressed; }
     bool Down() const { return FDown; }
     void SetDown(bool Value);
-    void Click() override;
+    // A program may press it as the mouse does.
+    using TGraphicControl::Click;
 
 protected:
     void Paint() override;

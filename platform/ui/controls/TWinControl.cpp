@@ -455,17 +455,8 @@ void TWinControl::InvalidateRect(const TRect& R) {
         WindowManager().Invalidate(FHandle, &R);
 }
 
-void TWinControl::EnableAlign() {
-    if (FAlignLevel > 0)
-        --FAlignLevel;
-    if (FAlignLevel == 0 && FRealignPending) {
-        FRealignPending = false;
-        Realign();
-    }
-}
-
 void TWinControl::Realign() {
-    if (FAlignLevel > 0 || ComponentState().Contains(csLoading)) {
+    if (ComponentState().Contains(csLoading)) {
         FRealignPending = true;
         return;
     }

@@ -54,7 +54,6 @@ public:
 
     // Visible and on screen: the parent showing too (a top-level one: just visible).
     bool Showing() const { return FShowing; }
-    bool IsTopLevel() const { return FParent == nullptr; }
     TWinControl* TopLevel();
 
     int TabOrder() const;
@@ -81,10 +80,8 @@ public:
     void Invalidate() override;
     void InvalidateRect(const TRect& R);
 
-    // Lays the aligned children out again, unless disabled.
+    // Lays the aligned children out again (while loading: once the stream is read).
     void Realign();
-    void DisableAlign() { ++FAlignLevel; }
-    void EnableAlign();
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -156,7 +153,6 @@ private:
     bool FShowing = false;
     bool FTabStop = false;
     int FPendingTabOrder = -1;
-    int FAlignLevel = 0;
     bool FRealignPending = false;
 
     friend class TControl;

@@ -85,15 +85,6 @@ constexpr TColor clDefault = 0x20000000;
 constexpr TColor RGB(int R, int G, int B) {
     return static_cast<TColor>((R & 0xFF) | ((G & 0xFF) << 8) | ((B & 0xFF) << 16));
 }
-constexpr int GetRValue(TColorRef C) {
-    return C & 0xFF;
-}
-constexpr int GetGValue(TColorRef C) {
-    return (C >> 8) & 0xFF;
-}
-constexpr int GetBValue(TColorRef C) {
-    return (C >> 16) & 0xFF;
-}
 
 // The system colour table's value for a COLOR_* index (a light theme).
 TColorRef GetSysColor(int Index);

@@ -181,7 +181,6 @@ protected:
     void MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show);
     void MoveAnchor(const TGridCoord& NewAnchor);
     void InvalidateCell(int ACol, int ARow);
-    void InvalidateGrid() { Invalidate(); }
     // Whether the user may leave the editor now; shows the message when not.
     bool EditorAllowsLeave();
     // The grid is its form's active control (or holds the focus, off a form).

@@ -20,11 +20,8 @@ public:
     // when the grid has it. An empty Loc (a cell out of view) folds it to nothing: it keeps the
     // focus and its text, and keys still reach it.
     void Move(const TRect& Loc);
-    bool PosEqual(const TRect& Loc) const { return BoundsRect() == Loc; }
     // Gives the editor the focus when its window is visible.
     void SetFocus() override;
-    // The text the cell had when the editor was loaded.
-    const String& OriginalText() const { return FOriginalText; }
     // The formatting rectangle that placing the editor sets: left 2, top 2, right the width
     // less 2, bottom the height.
     virtual TRect DefaultFormatRect() const;

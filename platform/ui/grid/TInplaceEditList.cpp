@@ -81,10 +81,6 @@ bool TInplaceEditList::OverButton(const TPoint& P) const {
     return PtInRect(ButtonRect(), P);
 }
 
-void TInplaceEditList::CreateWnd() {
-    TInplaceEdit::CreateWnd();
-}
-
 void TInplaceEditList::UpdateContents() {
     FPickListLoaded = false;
     if (Grid())

@@ -69,7 +69,6 @@ public:
 
 protected:
     void Dispatch(TMessage& Message) override;
-    void CreateWnd() override;
     void UpdateContents() override;
     void KeyDown(int& Key, TShiftState Shift) override;
     void KeyPress(Char& Key) override;

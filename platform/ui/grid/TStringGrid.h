@@ -62,7 +62,6 @@ public:
     // grid keeps; an index outside the grid raises EInvalidGridOperation. Setting one assigns
     // the strings to its first cells.
     TStrings* Cols(int Index) const;
-    void SetCols(int Index, const TStrings* Value) { Cols(Index)->Assign(Value); }
     TStrings* Rows(int Index) const;
     void SetRows(int Index, const TStrings* Value) { Rows(Index)->Assign(Value); }
 

@@ -16,11 +16,6 @@ struct TMessage {
     WPARAM WParam = 0;
     LPARAM LParam = 0;
     LRESULT Result = 0;
-
-    std::uint16_t WParamLo() const { return static_cast<std::uint16_t>(WParam & 0xFFFF); }
-    std::uint16_t WParamHi() const { return static_cast<std::uint16_t>((WParam >> 16) & 0xFFFF); }
-    std::uint16_t LParamLo() const { return static_cast<std::uint16_t>(LParam & 0xFFFF); }
-    std::uint16_t LParamHi() const { return static_cast<std::uint16_t>((LParam >> 16) & 0xFFFF); }
 };
 
 constexpr std::uint16_t LOWORD(std::uintptr_t V) {

@@ -170,10 +170,6 @@ void TWindowManager::Invalidate(HWND Wnd, const TRect* R) {
     b->InvalidateNative(top->Handle(), r);
 }
 
-void TWindowManager::Update(HWND) {
-    // Painting happens when the backend asks; nothing to force here.
-}
-
 void TWindowManager::NativePaint(HWND Wnd, TBackendPainter& Painter, const TRect& Dirty) {
     Guarded([&] {
         TWinControl* c = FindControl(Wnd);

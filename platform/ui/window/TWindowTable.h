@@ -30,7 +30,6 @@ public:
     bool Post(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     // Dispatches one posted message; false when the queue is empty.
     bool DispatchPosted();
-    bool HasPosted() const { return !FQueue.empty(); }
 
     // nullptr: an exception that escapes a handler is written to standard error.
     void SetExceptionSink(TLoopExceptionSink* Sink) { FExceptionSink = Sink; }
