@@ -1,71 +1,68 @@
-// The program block: read the command line, start the platform, create the main form, run the
-// message loop.
+// The program block: read the command line, start the platform, create the main form (or, with
+// --pick, the calendar alone), run the message loop.
 
+#include "app/CommandLine.h"
+#include "app/PickForm.h"
 #include "app/Unit1.h"
 #include "platform/backend/Platform.h"
+#include "platform/rtl/Exception.h"
 #include "platform/ui/forms/TApplication.h"
 
+#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
-
-constexpr const char* usageText = "usage: wz-date-entry [FILE] | --version | --help";
-constexpr const char* helpText =
-    "usage: wz-date-entry [FILE]\n"
-    "       wz-date-entry --version | --help\n"
-    "\n"
-    "Opens the date-entry window: start and end dates typed or picked\n"
-    "from a calendar that marks the Japanese national holidays.\n"
-    "\n"
-    "The dates are kept in FILE, tab-separated, or by default in\n"
-    "$XDG_DATA_HOME/wz-date-entry/dates.tsv (~/.local/share/wz-date-entry/dates.tsv),\n"
-    "saved at every change.\n";
 
 int flushedStdout() {
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
 
-int usageError(const String& problem) {
-    std::fprintf(stderr, "wz-date-entry: %s; %s\n", problem.c_str(), usageText);
-    return 2;
+std::unique_ptr<TDateStore> openDates(const String& file) {
+    const bool isDefault = file.empty();
+    return std::make_unique<TDateStore>(isDefault ? DefaultDatesPath() : file, isDefault);
 }
 
-// Answers the options that need no window and reads the file's name; returns the exit code, or
-// -1 to go on and open the window.
-int answerOptions(int argc, char** argv, String& file) {
-    bool optionsEnd = false;
-    for (int i = 1; i < argc; ++i) {
-        const String argument = argv[i];
-        if (!optionsEnd && argument == "--") {
-            optionsEnd = true;
-        } else if (!optionsEnd && argc == 2 && argument == "--version") {
-            std::puts("wz-date-entry " WZ_VERSION);
-            return flushedStdout();
-        } else if (!optionsEnd && argc == 2 && (argument == "--help" || argument == "-h")) {
-            std::fputs(helpText, stdout);
-            return flushedStdout();
-        } else if ((optionsEnd || !argument.starts_with('-')) && file.empty() &&
-                   !argument.empty()) {
-            file = argument;
-        } else {
-            return usageError("unexpected argument '" + argument + "'");
-        }
-    }
-    return -1;
+// Runs the loop until the main form ends it; then the application object goes, and with it
+// every form, and the window system, while Qt is still whole. Returns Code's answer, read
+// before the forms go.
+template <class F> int runAndClose(F Code) {
+    Application->Run();
+    const int code = Code();
+    TApplicationRef::Destroy();
+    CloseWindowSystem();
+    return code;
+}
+
+int pick(const TCommandLine& line) {
+    TPickForm* form = nullptr;
+    Application->CreateForm(form);
+    form->Open(line.Date.value_or(std::trunc(Now())), line.Format);
+    return runAndClose([form] { return form->ExitCode(); });
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    String file;
-    if (int code = answerOptions(argc, argv, file); code >= 0)
-        return code;
+    TCommandLine line;
+    try {
+        line = ParseCommandLine(std::vector<String>(argv + 1, argv + argc));
+    } catch (const EConvertError& e) {
+        std::fprintf(stderr, "wz-date-entry: %s; %s\n", e.what(), UsageText);
+        return 2;
+    }
+    if (line.Mode == TCommandLine::Version) {
+        std::puts("wz-date-entry " WZ_VERSION);
+        return flushedStdout();
+    }
+    if (line.Mode == TCommandLine::Help) {
+        std::fputs(HelpText, stdout);
+        return flushedStdout();
+    }
     std::unique_ptr<TDateStore> dates;
     try {
-        const bool isDefault = file.empty();
-        dates = std::make_unique<TDateStore>(isDefault ? DefaultDatesPath() : file, isDefault);
+        if (line.Mode == TCommandLine::Window)
+            dates = openDates(line.File);
     } catch (const EFileError& e) {
         std::fprintf(stderr, "wz-date-entry: %s\n", e.what());
         return 1;
@@ -75,17 +72,13 @@ int main(int argc, char** argv) {
     // nothing to show; the platform has said why, in one line.
     if (!OpenWindowSystem("wz-date-entry"))
         return 1;
-
     Application->Initialize();
     Application->SetMainFormOnTaskBar(true);
     Application->SetTitle("wz-date-entry");
+    if (line.Mode == TCommandLine::Pick)
+        return pick(line);
+
     Application->CreateForm(Form1);
     Form1->KeepDatesIn(std::move(dates));
-    Application->Run();
-
-    // Program end: the application object goes, and with it the main form and all it owns;
-    // then the window system, while Qt is still whole.
-    TApplicationRef::Destroy();
-    CloseWindowSystem();
-    return 0;
+    return runAndClose([] { return 0; });
 }

@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, and the Debian package made of it (`./dev package`).
 #
-#   runtime:  bin/wz-date-entry, bin/wz-holidays, the desktop entry, the icon, the man page
+#   runtime:  bin/wz-date-entry, bin/wz-holidays, the desktop entry, the icon, the man pages
 #   dev:      the component and platform libraries with their headers, as the CMake package
 #             wzDateEntry (find_package(wzDateEntry CONFIG), targets wz::holidays, ...)
 #
@@ -21,16 +21,21 @@ install(FILES app/desktop/${WZ_DESKTOP_ID}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps COMPONENT runtime)
 
 # Man pages are installed compressed, as Debian has them.
-set(WZ_MAN_PAGE ${CMAKE_BINARY_DIR}/man/wz-holidays.1.gz)
-add_custom_command(
-  OUTPUT ${WZ_MAN_PAGE}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-  COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/tools/wz-holidays.1 > ${WZ_MAN_PAGE}
-  DEPENDS ${PROJECT_SOURCE_DIR}/tools/wz-holidays.1
-  COMMENT "Compressing the man page of wz-holidays"
-  VERBATIM)
-add_custom_target(wz-man-pages ALL DEPENDS ${WZ_MAN_PAGE})
-install(FILES ${WZ_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+set(WZ_MAN_PAGES)
+foreach(page tools/wz-holidays.1 app/wz-date-entry.1)
+  get_filename_component(name ${page} NAME)
+  set(compressed ${CMAKE_BINARY_DIR}/man/${name}.gz)
+  add_custom_command(
+    OUTPUT ${compressed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/${page} > ${compressed}
+    DEPENDS ${PROJECT_SOURCE_DIR}/${page}
+    COMMENT "Compressing the man page ${name}"
+    VERBATIM)
+  list(APPEND WZ_MAN_PAGES ${compressed})
+endforeach()
+add_custom_target(wz-man-pages ALL DEPENDS ${WZ_MAN_PAGES})
+install(FILES ${WZ_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
 
 # The libraries, named in the package without their wz_ prefix: wz::holidays, wz::platform, ...
 set(WZ_EXPORTED_LIBRARIES

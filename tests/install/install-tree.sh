@@ -16,14 +16,14 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log"
 missing=0
 for f in bin/wz-date-entry bin/wz-holidays share/applications/wz-date-entry.desktop \
   share/icons/hicolor/scalable/apps/wz-date-entry.svg share/icons/hicolor/48x48/apps/wz-date-entry.png \
-  share/man/man1/wz-holidays.1.gz include/wzDateEntry/components/wzDateEditIsHoliday.h \
+  share/man/man1/wz-holidays.1.gz share/man/man1/wz-date-entry.1.gz include/wzDateEntry/components/wzDateEditIsHoliday.h \
   include/wzDateEntry/platform/ui/forms/TForm.h lib/cmake/wzDateEntry/wzDateEntryConfig.cmake; do
   [ -e "$prefix/$f" ] || { echo "install-tree: $f is not installed" >&2; missing=1; }
 done
 [ "$missing" -eq 0 ] || exit 1
 [ "$(od -An -tx1 -N8 "$prefix/share/icons/hicolor/48x48/apps/wz-date-entry.png" | tr -d ' ')" = 89504e470d0a1a0a ] ||
   { echo "install-tree: the 48 px icon is no PNG" >&2; exit 1; }
-gzip -t "$prefix/share/man/man1/wz-holidays.1.gz"
+gzip -t "$prefix/share/man/man1/wz-holidays.1.gz" "$prefix/share/man/man1/wz-date-entry.1.gz"
 
 cmake -S "$here/consumer" -B "$scratch/consumer" -DCMAKE_PREFIX_PATH="$prefix" \
   -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Release >"$scratch/configure.log"

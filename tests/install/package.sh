@@ -24,7 +24,7 @@ done
 root=$scratch/root
 dpkg -x "$deb" "$root"
 for f in usr/bin/wz-date-entry usr/bin/wz-holidays usr/share/applications/wz-date-entry.desktop \
-  usr/share/icons/hicolor/48x48/apps/wz-date-entry.png usr/share/man/man1/wz-holidays.1.gz; do
+  usr/share/icons/hicolor/48x48/apps/wz-date-entry.png usr/share/man/man1/wz-holidays.1.gz usr/share/man/man1/wz-date-entry.1.gz; do
   [ -e "$root/$f" ] || fail "$f is not in the package"
 done
 [ ! -e "$root/usr/include" ] || fail "the package carries the development headers"

@@ -1,0 +1,83 @@
+#include "app/CommandLine.h"
+
+#include "platform/rtl/DateParser.h"
+#include "platform/rtl/Exception.h"
+#include "platform/rtl/FormatDateTime.h"
+
+const char* const UsageText = "usage: wz-date-entry [FILE] | --pick [--date DATE] [--format "
+                              "FORMAT] | --version | --help";
+const char* const HelpText =
+    "usage: wz-date-entry [FILE]\n"
+    "       wz-date-entry --pick [--date DATE] [--format FORMAT]\n"
+    "       wz-date-entry --version | --help\n"
+    "\n"
+    "Opens the date-entry window: start and end dates typed or picked\n"
+    "from a calendar that marks the Japanese national holidays.\n"
+    "\n"
+    "The dates are kept in FILE, tab-separated, or by default in\n"
+    "$XDG_DATA_HOME/wz-date-entry/dates.tsv (~/.local/share/wz-date-entry/dates.tsv),\n"
+    "saved at every change.\n"
+    "\n"
+    "--pick shows the calendar alone, on DATE (any common Japanese form:\n"
+    "2019-01-04, 2019年1月4日, 令和元年5月1日, R1.5.1) or today. A pick prints the\n"
+    "date in FORMAT (default yyyy-mm-dd; yyyy年mm月dd日, for example) and exits 0;\n"
+    "Escape or closing the window exits 1; a bad DATE or FORMAT exits 2.\n";
+
+namespace {
+
+// The FORMAT given: it must write something, and something of the date.
+void checkFormat(const String& format) {
+    if (format.empty())
+        throw EConvertError("--format: the format is empty");
+    const TDateTime probe = EncodeDate(2019, 1, 4);
+    const String text = FormatDateTime(format, probe);
+    if (text == FormatDateTime(format, probe + 1) && text == FormatDateTime(format, probe + 400))
+        throw EConvertError("--format: '" + format + "' writes nothing of the date");
+}
+
+} // namespace
+
+TCommandLine ParseCommandLine(const std::vector<String>& Arguments) {
+    TCommandLine line;
+    bool optionsEnd = false;
+    bool pickOption = false;
+    const auto valueOf = [&](std::size_t& i) -> const String& {
+        if (i + 1 >= Arguments.size())
+            throw EConvertError(Arguments[i] + " needs a value");
+        return Arguments[++i];
+    };
+    for (std::size_t i = 0; i < Arguments.size(); ++i) {
+        const String& argument = Arguments[i];
+        if (!optionsEnd && argument == "--") {
+            optionsEnd = true;
+        } else if (!optionsEnd && Arguments.size() == 1 && argument == "--version") {
+            line.Mode = TCommandLine::Version;
+        } else if (!optionsEnd && Arguments.size() == 1 &&
+                   (argument == "--help" || argument == "-h")) {
+            line.Mode = TCommandLine::Help;
+        } else if (!optionsEnd && argument == "--pick") {
+            line.Mode = TCommandLine::Pick;
+        } else if (!optionsEnd && argument == "--date") {
+            const String& text = valueOf(i);
+            TDateTime date = 0;
+            if (!TryParseDate(text, date))
+                throw EConvertError("--date: '" + text + "' is not a date");
+            line.Date = date;
+            pickOption = true;
+        } else if (!optionsEnd && argument == "--format") {
+            line.Format = valueOf(i);
+            checkFormat(line.Format);
+            pickOption = true;
+        } else if ((optionsEnd || !argument.starts_with('-')) && line.File.empty() &&
+                   !argument.empty()) {
+            line.File = argument;
+        } else {
+            throw EConvertError("unexpected argument '" + argument + "'");
+        }
+    }
+    if (pickOption && line.Mode != TCommandLine::Pick)
+        throw EConvertError("--date and --format go with --pick");
+    if (line.Mode == TCommandLine::Pick && !line.File.empty())
+        throw EConvertError("--pick takes no file");
+    return line;
+}

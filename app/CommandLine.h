@@ -1,0 +1,30 @@
+#pragma once
+// The program's command line:
+//
+//   wz-date-entry [FILE]                  the date-entry window, its dates kept in FILE
+//   wz-date-entry --pick [--date DATE] [--format FORMAT]
+//                                         the calendar alone; a pick prints the date
+//   wz-date-entry --version | --help
+//
+// DATE is any form the date parser reads; FORMAT is FormatDateTime's (yyyy-mm-dd by default).
+// "--" ends the options, for a FILE whose name starts with "-".
+
+#include "platform/rtl/String.h"
+#include "platform/rtl/TDateTime.h"
+
+#include <optional>
+#include <vector>
+
+extern const char* const UsageText;
+extern const char* const HelpText;
+
+struct TCommandLine {
+    enum TMode { Window, Pick, Version, Help };
+    TMode Mode = Window;
+    String File;                   // Window: empty for the default place
+    std::optional<TDateTime> Date; // Pick: today when absent
+    String Format = "yyyy-mm-dd";  // Pick
+};
+
+// Raises EConvertError with a one-line reason for a command line that is not one of the above.
+TCommandLine ParseCommandLine(const std::vector<String>& Arguments);

@@ -1,0 +1,34 @@
+#pragma once
+// The calendar alone, for scripts: a small window centred on the screen that holds the popup
+// calendar open on one date. A pick prints the date on stdout and ends the program with 0;
+// Escape, a click beside the calendar or closing the window end it with 1.
+
+#include "components/wzCalendarFormUnit.h"
+#include "platform/ui/forms/TForm.h"
+
+class TPickForm : public TForm {
+    WZ_CLASS(TPickForm, TForm)
+
+public:
+    explicit TPickForm(TComponent* AOwner);
+
+    // Shows the window and the calendar on Date; a pick is printed in Format.
+    void Open(TDateTime Date, const String& Format);
+    int ExitCode() const { return FExitCode; }
+    TwzCalendarForm* CalendarForm() const { return FCalendar; }
+
+protected:
+    // The calendar opens once this window's activation is over: opened before, or while it
+    // goes on, the activation would take the focus from the popup and close it.
+    void Activate() override;
+    void Dispatch(TMessage& Message) override;
+
+private:
+    void CalendarClose(TObject* Sender, TCloseAction& Action);
+
+    TwzCalendarForm* FCalendar = nullptr;
+    String FFormat;
+    int FExitCode = 1;
+    bool FAnswered = false;
+    bool FOpened = false;
+};

@@ -1,0 +1,66 @@
+// The program's command line: what each form of it asks for, and the one-line reason for one
+// that is none of them.
+
+#include "app/CommandLine.h"
+
+#include "platform/rtl/Exception.h"
+
+#include <gtest/gtest.h>
+
+TEST(CommandLine, ReadsEachFormOfIt) {
+    using T = TCommandLine;
+    const struct {
+        std::vector<String> Arguments;
+        T::TMode Mode;
+        const char* File;
+        double Date; // 0: none given
+        const char* Format;
+    } cases[] = {
+        {{}, T::Window, "", 0, "yyyy-mm-dd"},
+        {{"/tmp/d.tsv"}, T::Window, "/tmp/d.tsv", 0, "yyyy-mm-dd"},
+        {{"--", "-odd.tsv"}, T::Window, "-odd.tsv", 0, "yyyy-mm-dd"},
+        {{"--version"}, T::Version, "", 0, "yyyy-mm-dd"},
+        {{"-h"}, T::Help, "", 0, "yyyy-mm-dd"},
+        {{"--pick"}, T::Pick, "", 0, "yyyy-mm-dd"},
+        {{"--pick", "--date", "令和元年5月1日", "--format", "yyyy年mm月dd日"},
+         T::Pick,
+         "",
+         EncodeDate(2019, 5, 1),
+         "yyyy年mm月dd日"},
+        {{"--date", "2019-01-04", "--pick"}, T::Pick, "", EncodeDate(2019, 1, 4), "yyyy-mm-dd"},
+    };
+    for (const auto& c : cases) {
+        const TCommandLine line = ParseCommandLine(c.Arguments);
+        const String what = c.Arguments.empty() ? "(none)" : c.Arguments.front();
+        EXPECT_EQ(line.Mode, c.Mode) << what;
+        EXPECT_EQ(line.File, c.File) << what;
+        EXPECT_EQ(line.Date.value_or(0), c.Date) << what;
+        EXPECT_EQ(line.Format, c.Format) << what;
+    }
+}
+
+TEST(CommandLine, RefusesAnythingElseSayingWhy) {
+    const struct {
+        std::vector<String> Arguments;
+        const char* Says;
+    } cases[] = {
+        {{"--pick", "--date", "2019-02-30"}, "--date: '2019-02-30' is not a date"},
+        {{"--pick", "--date"}, "--date needs a value"},
+        {{"--pick", "--format", ""}, "--format: the format is empty"},
+        {{"--pick", "--format", "hello"}, "writes nothing of the date"},
+        {{"--date", "2019-01-04"}, "go with --pick"},
+        {{"--pick", "a.tsv"}, "--pick takes no file"},
+        {{"a.tsv", "b.tsv"}, "unexpected argument 'b.tsv'"},
+        {{"--colour"}, "unexpected argument '--colour'"},
+        {{"--version", "x"}, "unexpected argument '--version'"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseCommandLine(c.Arguments);
+            ADD_FAILURE() << "accepted: " << c.Arguments.front();
+        } catch (const EConvertError& e) {
+            EXPECT_NE(e.Message().find(c.Says), String::npos) << e.Message();
+            EXPECT_EQ(e.Message().find('\n'), String::npos);
+        }
+    }
+}

@@ -1,0 +1,63 @@
+// The calendar alone, as --pick shows it: open on its date, a pick printed in the format given,
+// anything else printing nothing.
+
+#include "app/PickForm.h"
+
+#include "platform/backend/headless/THeadlessBackend.h"
+#include "platform/rtl/FormatDateTime.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/window/WinApi.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PickFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Backend = &THeadlessBackend::Install();
+        Backend->SetScreens({{Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 738)}});
+        Application->Initialize();
+        Application->CreateForm(Form);
+    }
+    void TearDown() override { Backend->ResetApplication(); }
+    void Open(const String& Format) {
+        Form->Open(EncodeDate(2019, 1, 4), Format);
+        Backend->ProcessNativeEvents(false);
+        Application->ProcessMessages();
+    }
+    TPoint DayPoint(int ACol, int ARow) const {
+        TCalendar* calendar = Form->CalendarForm()->Calendar;
+        const TRect r = calendar->CellRect(ACol, ARow);
+        return calendar->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    }
+
+    THeadlessBackend* Backend = nullptr;
+    TPickForm* Form = nullptr;
+};
+
+} // namespace
+
+TEST_F(PickFormTest, APickPrintsTheDateInTheFormatGiven) {
+    Open("yyyy年mm月dd日");
+    ASSERT_TRUE(Form->CalendarForm()->Visible()) << "the calendar opens once the window is active";
+    const TRect popup = Form->CalendarForm()->BoundsRect();
+    const TPoint client = Form->ClientToScreen({0, 0});
+    EXPECT_EQ(TPoint(popup.Left, popup.Top), client) << "over the window's client area";
+    testing::internal::CaptureStdout();
+    Backend->Click(DayPoint(0, 4)); // Sunday the 20th
+    Application->ProcessMessages();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "2019年01月20日\n");
+    EXPECT_EQ(Form->ExitCode(), 0);
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(PickFormTest, EscapePrintsNothing) {
+    Open("yyyy-mm-dd");
+    testing::internal::CaptureStdout();
+    Backend->PressKey(VK_ESCAPE);
+    Application->ProcessMessages();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(Form->ExitCode(), 1);
+    EXPECT_TRUE(Application->Terminated());
+}
