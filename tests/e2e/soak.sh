@@ -4,16 +4,17 @@
 # popup calendar, the activation going to another window and back, resizes and the wheel. Every 20 s a date typed into a known cell must
 # read back through the clipboard, the process must live, and its memory must stay flat; at the
 # end Alt+F4 must end it with 0 and nothing on its standard error.
-#   soak.sh PROGRAM [SECONDS]        (SECONDS default: $E2E_SOAK_SECONDS, else 30)
+#   soak.sh PROGRAM [SECONDS] [WM]   (SECONDS default: $E2E_SOAK_SECONDS, else 30; WM: see
+#                                     E2E_WINDOW_MANAGERS in lib.sh, default openbox)
 #   E2E_SOAK_SEED=N fixes the random sequence (default: the time); the log names the seed.
 . "$(dirname "$0")/lib.sh"
-program=${1:?usage: soak.sh PROGRAM [SECONDS]}
+program=${1:?usage: soak.sh PROGRAM [SECONDS] [WM]}
 seconds=${2:-${E2E_SOAK_SECONDS:-30}}
 seed=${E2E_SOAK_SEED:-$(date +%s)}
 RANDOM=$seed
 checkpoint_every=20
 
-e2e_start_display
+e2e_start_display "${3:-}"
 unset QT_QPA_PLATFORM
 e2e_start_program "$program"
 e2e_open_window Form1 284 182

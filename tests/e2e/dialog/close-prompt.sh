@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The program's question over its main form, under a window manager (or none): closed while a
+# partly typed date is in the editor, it asks 入力中の日付は不完全です。破棄して閉じますか？ in a
+# dialog that lies where it belongs (centred on the screen, frame included, seen whole in front,
+# the main form staying where it was). Escape answers いいえ: the dialog goes, the program stays;
+# asked again, はい ends the program with 0 and nothing on its standard error.
+#   close-prompt.sh PROGRAM [WM]   (WM: see E2E_WINDOW_MANAGERS in lib.sh; default openbox)
+. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/dialog-checks.sh"
+. "$(dirname "$0")/../main-grid-cells.sh"
+program=${1:?usage: close-prompt.sh PROGRAM [WM]}
+title=wz-date-entry # the application's title, which the question carries
+
+e2e_start_display "${2:-}"
+unset QT_QPA_PLATFORM
+e2e_start_program "$program"
+e2e_open_window Form1 284 182
+main=$E2E_WINDOW
+
+# A date partly typed into the start column, then the program asked to close.
+e2e_geometry "$main"
+xdotool mousemove "$(cell_x 1)" "$(cell_y 1)" click 1; sleep 0.3
+xdotool type --delay 60 2019
+sleep 0.3
+xdotool key --clearmodifiers alt+F4
+expect_dialog_over "$main" "$title"
+[ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" &&
+  e2e_screenshot "$E2E_ARTIFACTS/close-prompt-$E2E_WM.png"
+e2e_make_active "$DIALOG"
+xdotool key Escape
+expect_dialog_closed "$title" Form1 "Escape (いいえ)"
+
+# Asked again; はい, the first of the two buttons at the bottom, closes the program.
+e2e_make_active "$main"
+xdotool key --clearmodifiers alt+F4
+expect_dialog_over "$main" "$title"
+e2e_geometry "$DIALOG"
+xdotool mousemove $((GEOM_X + GEOM_W / 2 - 4 - 75 / 2)) $((GEOM_Y + GEOM_H - 24)) click 1
+e2e_wait_exit "$E2E_PROGRAM_PID" 20
+e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after はい"
+e2e_expect_quiet_stderr
+e2e_log "PASS ($E2E_WM)"

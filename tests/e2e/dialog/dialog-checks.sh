@@ -1,0 +1,57 @@
+# The checks of the end-to-end dialog tests: a message dialog over the main form lies where it
+# belongs under any window manager (see E2E_WINDOW_MANAGERS in lib.sh) or none. Source it after
+# lib.sh, once the display is up.
+
+# outer WID: sets OUTER_X OUTER_Y OUTER_W OUTER_H, the window with the window manager's frame.
+outer() {
+  e2e_frame_extents "$1"
+  e2e_geometry "$1"
+  OUTER_X=$((GEOM_X - FRAME_LEFT)) OUTER_Y=$((GEOM_Y - FRAME_TOP))
+  OUTER_W=$((GEOM_W + FRAME_LEFT + FRAME_RIGHT)) OUTER_H=$((GEOM_H + FRAME_TOP + FRAME_BOTTOM))
+}
+
+# centred WID: the window, frame included, has its centre at the screen's (to the pixel that
+# halving rounds off).
+centred() {
+  outer "$1"
+  local dx=$((2 * OUTER_X + OUTER_W - E2E_SCREEN_WIDTH)) dy=$((2 * OUTER_Y + OUTER_H - E2E_SCREEN_HEIGHT))
+  [ ${dx#-} -le 1 ] && [ ${dy#-} -le 1 ]
+}
+
+# framed WID: the window manager has framed the window (always true without one).
+framed() {
+  [ "$E2E_WM" = none ] || xprop -id "$1" _NET_FRAME_EXTENTS | grep -q =
+}
+
+# seen_whole WID: what the screen shows where the window lies is the window's own picture:
+# nothing covers it.
+seen_whole() {
+  e2e_geometry "$1"
+  import -window root -crop "${GEOM_W}x${GEOM_H}+${GEOM_X}+${GEOM_Y}" +repage "$E2E_TMP/screen.png" 2>/dev/null &&
+    import -window "$1" "$E2E_TMP/window.png" 2>/dev/null || return 1
+  [ "$(compare -metric AE "$E2E_TMP/screen.png" "$E2E_TMP/window.png" null: 2>&1)" = 0 ]
+}
+
+# expect_dialog_over MAIN TITLE: the message dialog TITLE is up, framed, centred and seen whole,
+# the main form MAIN centred with its client area of 284 x 182; the program alive. Sets DIALOG.
+expect_dialog_over() {
+  DIALOG=$(e2e_wait_window "$2" 30) || exit 1
+  e2e_poll 10 framed "$DIALOG" || e2e_fail "$E2E_WM put no frame around the dialog"
+  e2e_poll 10 centred "$DIALOG" ||
+    e2e_fail "the dialog is not centred: ${OUTER_W}x${OUTER_H} at $OUTER_X,$OUTER_Y"
+  e2e_poll 10 seen_whole "$DIALOG" || e2e_fail "the dialog is not seen whole in front"
+  e2e_wait_geometry "$1" 284 182 10 || e2e_fail "the main form's client area is ${GEOM_W}x${GEOM_H}"
+  centred "$1" || e2e_fail "the main form is not centred: ${OUTER_W}x${OUTER_H} at $OUTER_X,$OUTER_Y"
+  e2e_pause 1 # time for a fault to show: a frame report that never ends, a window that moves on
+  kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || e2e_wait_exit "$E2E_PROGRAM_PID" 1
+  [ -z "${E2E_EXIT_CODE:-}" ] || e2e_fail "the program ended with $E2E_EXIT_CODE with the dialog up"
+  centred "$DIALOG" && seen_whole "$DIALOG" || e2e_fail "the dialog did not stay where it was"
+  centred "$1" || e2e_fail "the main form did not stay where it was"
+}
+
+# expect_dialog_closed TITLE MAIN_TITLE WHAT: the dialog TITLE went after WHAT, the main form stays.
+expect_dialog_closed() {
+  dialog_gone() { [ -z "$(e2e_find_window "$1")" ]; }
+  e2e_poll 10 dialog_gone "$1" || e2e_fail "the dialog stays open after $3"
+  [ -n "$(e2e_find_window "$2")" ] || e2e_fail "the main form went with the dialog after $3"
+}
