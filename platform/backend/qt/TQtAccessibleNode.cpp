@@ -372,8 +372,11 @@ int TQtAccessibleNode::offsetAtPoint(const QPoint&) const {
 
 void TQtAccessibleNode::scrollToSubstring(int, int) {}
 
-QString TQtAccessibleNode::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = *endOffset = offset;
+QString TQtAccessibleNode::attributes(int, int* startOffset, int* endOffset) const {
+    // One run without attributes over the whole text: a reader walking the runs goes on from
+    // its end.
+    *startOffset = 0;
+    *endOffset = characterCount();
     return QString();
 }
 
