@@ -285,7 +285,7 @@ void TwzDropStringGrid::WMCommand(TMessage& Message) {
             FEditRow = Row();
             FCanCellChange = true;
             FIsParentFormClose = false;
-            Raise(FOnInpaceEditFocused, this, Col(), Row(), CurrentCellRect(), FInpEdit);
+            Raise(FOnInplaceEditFocused, this, Col(), Row(), CurrentCellRect(), FInpEdit);
             UpdateEditTopIndent();
             UpdateEditFormatRect();
             break;

@@ -118,8 +118,10 @@ public:
     void SetOnInplaceCanEditShow(TOnInplaceCanEditShowEvent Value) {
         FOnInplaceCanEditShow = Value;
     }
-    TOnInplaceEditFocusedEvent OnInplaceEditFocused() const { return FOnInpaceEditFocused; }
-    void SetOnInplaceEditFocused(TOnInplaceEditFocusedEvent Value) { FOnInpaceEditFocused = Value; }
+    TOnInplaceEditFocusedEvent OnInplaceEditFocused() const { return FOnInplaceEditFocused; }
+    void SetOnInplaceEditFocused(TOnInplaceEditFocusedEvent Value) {
+        FOnInplaceEditFocused = Value;
+    }
 
     // Public. nullptr until the platform first asks for an editor.
     TwzInplaceEdit* InplaceEditor() const { return FInpEdit; }
@@ -180,7 +182,7 @@ private:
     TOnInplaceEditCloseEvent FOnInplaceEditClose;
     TOnGridEditButtonClickEvent FOnInplaceImageClick;
     TOnInplaceCanEditShowEvent FOnInplaceCanEditShow;
-    TOnInplaceEditFocusedEvent FOnInpaceEditFocused;
+    TOnInplaceEditFocusedEvent FOnInplaceEditFocused;
     TwzInplaceEditList* FInpEdit = nullptr;
     TImage* FInplaceImage = nullptr;
     int FEditLeftIndent = 2;

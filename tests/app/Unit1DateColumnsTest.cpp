@@ -213,7 +213,7 @@ TEST_F(Unit1DateColumnsTest, TextThatIsNoWholeDateOpensOnTodayAndStaysAsTyped) {
 }
 
 TEST_F(Unit1DateColumnsTest, ACellNearTheBottomOfTheWorkAreaOpensThePopupAboveIt) {
-    const TRect area = Screen->WorkAreaRect();
+    const TRect area = Screen->WorkareaRect();
     Form1->SetBounds(Form1->Left(), area.Bottom - Form1->Height(), Form1->Width(), Form1->Height());
     Edit(1, 3, "2019年01月04日");
     PressButton();

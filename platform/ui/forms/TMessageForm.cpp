@@ -48,7 +48,7 @@ void TMessageForm::LayOut() {
     TCanvas measure;
     measure.Font()->Assign(Font());
     // The room inside the work area once the system's frame is around the client area.
-    const TRect area = Screen->WorkAreaRect();
+    const TRect area = Screen->WorkareaRect();
     const TRect frame = NonClientExtents();
     const int roomWidth = area.Width() - frame.Left - frame.Right;
     const int roomHeight = area.Height() - frame.Top - frame.Bottom;

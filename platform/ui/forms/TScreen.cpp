@@ -97,7 +97,7 @@ int TScreen::Width() {
 int TScreen::Height() {
     return PrimaryMonitor()->Height();
 }
-TRect TScreen::WorkAreaRect() {
+TRect TScreen::WorkareaRect() {
     return PrimaryMonitor()->WorkareaRect();
 }
 

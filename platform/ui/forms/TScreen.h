@@ -35,7 +35,7 @@ public:
     TMonitor* MonitorFromPoint(const TPoint& P, TMonitorDefaultTo Default = mdNearest);
     int Width();
     int Height();
-    TRect WorkAreaRect();
+    TRect WorkareaRect();
     TRect DesktopRect();
 
     // Kept by the forms themselves.

@@ -74,7 +74,7 @@ private:
         Shown();
     }
     void OpenAtBottom(TObject*) {
-        const TRect area = Screen->WorkAreaRect();
+        const TRect area = Screen->WorkareaRect();
         CalForm->ShowPopUp(area.Left + 100, area.Bottom - 40, 24);
         CalForm->SetExceptRect(Anchor, Rect(0, 0, 0, 0));
         Shown();

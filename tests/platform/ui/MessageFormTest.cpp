@@ -40,7 +40,7 @@ protected:
         auto* box = new TMessageForm(Application, "Error", Text);
         box->Show();
         Pump();
-        const TRect area = Screen->WorkAreaRect();
+        const TRect area = Screen->WorkareaRect();
         const TRect bounds = box->BoundsRect();
         EXPECT_TRUE(bounds.Left >= area.Left && bounds.Top >= area.Top &&
                     bounds.Right <= area.Right && bounds.Bottom <= area.Bottom)
