@@ -204,14 +204,37 @@ int THeadlessBackend::SystemMetric(int Index) {
 
 // A fixed, predictable metric: a line is as high as the character height, an ASCII character
 // half as wide (rounded up), any other one as wide as high.
+namespace {
+
+// The made-up metric of the headless fonts: a line as high as the font, ASCII half as wide as
+// high, every other code point as wide as high.
+int lineHeightOf(const TBackendFont& Font) {
+    const int h = Font.Height < 0 ? -Font.Height : Font.Height;
+    return h == 0 ? 13 : h;
+}
+
+int advanceOf(int LineHeight, char32_t c) {
+    return c < 0x80 ? (LineHeight + 1) / 2 : LineHeight;
+}
+
+} // namespace
+
 TSize THeadlessBackend::TextExtent(const TBackendFont& Font, const String& Text) {
-    int h = Font.Height < 0 ? -Font.Height : Font.Height;
-    if (h == 0)
-        h = 13;
+    const int h = lineHeightOf(Font);
     int width = 0;
     for (char32_t c : Utf8ToCodePoints(Text))
-        width += c < 0x80 ? (h + 1) / 2 : h;
+        width += advanceOf(h, c);
     return {width, h};
+}
+
+std::vector<int> THeadlessBackend::CaretPositions(const TBackendFont& Font,
+                                                  std::u32string_view Chars) {
+    const int h = lineHeightOf(Font);
+    std::vector<int> positions{0};
+    positions.reserve(Chars.size() + 1);
+    for (char32_t c : Chars)
+        positions.push_back(positions.back() + advanceOf(h, c));
+    return positions;
 }
 
 void THeadlessBackend::ProcessNativeEvents(bool) {

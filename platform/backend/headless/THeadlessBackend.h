@@ -51,6 +51,7 @@ public:
     void Beep() override;
     int SystemMetric(int Index) override;
     TSize TextExtent(const TBackendFont& Font, const String& Text) override;
+    std::vector<int> CaretPositions(const TBackendFont& Font, std::u32string_view Chars) override;
     void SetNativeTimer(HWND Wnd, std::uintptr_t Id, int Ms) override;
     void KillNativeTimer(HWND Wnd, std::uintptr_t Id) override;
     int CaretBlinkTime() override { return FCaretBlinkTime; }

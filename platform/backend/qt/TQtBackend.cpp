@@ -16,9 +16,11 @@
 #include <QInputMethod>
 #include <QScreen>
 #include <QStyleHints>
+#include <QTextLayout>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
+#include <cmath>
 
 #if WZ_HAVE_XCB && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -345,6 +347,31 @@ TSize TQtBackend::TextExtent(const TBackendFont& Font, const String& Text) {
     const TSize extent{metrics.horizontalAdvance(QString::fromStdString(Text)), metrics.height()};
     entry.Extents.emplace(Text, extent);
     return extent;
+}
+
+std::vector<int> TQtBackend::CaretPositions(const TBackendFont& Font, std::u32string_view Chars) {
+    std::vector<int> positions(Chars.size() + 1, 0);
+    if (FShutDown || Chars.empty())
+        return positions;
+    const QString text = QString::fromUcs4(Chars.data(), static_cast<qsizetype>(Chars.size()));
+    // One line laid out as the painter lays out what it draws (QPainter::drawText shapes the
+    // same way): kerning and fractional advances are in the positions, which sums of single
+    // characters miss.
+    QTextLayout layout(text, FontEntryOf(Font).Font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    int unit = 0; // UTF-16 index of the caret position
+    for (std::size_t i = 0; i < Chars.size(); ++i) {
+        unit += Chars[i] >= 0x10000 && Chars[i] <= 0x10FFFF ? 2 : 1;
+        // Halfway between two pixels the glyph's ink falls on the left one.
+        const qreal x = line.cursorToX(std::min<int>(unit, text.size()));
+        positions[i + 1] = static_cast<int>(std::ceil(x - 0.5));
+    }
+    return positions;
 }
 
 void TQtBackend::SetNativeTimer(HWND Wnd, std::uintptr_t Id, int Ms) {

@@ -363,28 +363,22 @@ std::u32string TCustomEdit::ShownChars() const {
     return shown;
 }
 
-int TCustomEdit::CompositionWidth(int Count) const {
+std::vector<int> TCustomEdit::CompositionPositions() const {
     TCanvas canvas;
     canvas.SetFont(Font());
-    return canvas.TextWidth(CodePointsToUtf8(std::u32string_view(FComposition).substr(0, Count)));
+    return canvas.CaretPositions(ShownChars());
 }
 
 int TCustomEdit::ShownWidth() const {
-    const TEditLayout& layout = Layout();
     if (FComposition.empty())
-        return layout.Width();
-    const TEditBuffer& buffer = FEngine.Buffer();
-    const int selected =
-        layout.X(buffer.SelStart() + buffer.SelLength()) - layout.X(buffer.SelStart());
-    return layout.Width() - selected + CompositionWidth(static_cast<int>(FComposition.size()));
+        return Layout().Width();
+    return CompositionPositions().back();
 }
 
 int TCustomEdit::ShownCaretX() const {
-    const TEditLayout& layout = Layout();
-    const TEditBuffer& buffer = FEngine.Buffer();
     if (FComposition.empty())
-        return layout.X(buffer.Caret());
-    return layout.X(buffer.SelStart()) + CompositionWidth(FCompositionCursor);
+        return Layout().X(FEngine.Buffer().Caret());
+    return CompositionPositions()[FEngine.Buffer().SelStart() + FCompositionCursor];
 }
 
 bool TCustomEdit::TakesComposition() const {
@@ -434,24 +428,67 @@ void TCustomEdit::EndComposition(bool Commit) {
         TypeIn(text);
 }
 
-// A composition is short-lived and short: the shown text is drawn whole, the composition
-// underlined, and no selection.
-void TCustomEdit::PaintComposition(TCanvas& Canvas, const TRect& Format, const TRect& Clip) {
-    const int x = TextX();
-    Canvas.Brush()->SetStyle(bsClear);
-    Canvas.TextRect(Clip, x, Format.Top, CodePointsToUtf8(ShownChars()));
+void TCustomEdit::PaintMarks(TCanvas& Canvas, const TRect& Format, const TRect& Clip,
+                             const TTextMarks& Marks) {
     const int lineHeight = Canvas.TextHeight("Hg");
-    const int left = x + Layout().X(FEngine.Buffer().SelStart());
-    const int right = left + CompositionWidth(static_cast<int>(FComposition.size()));
-    Canvas.Brush()->SetStyle(bsSolid);
-    Canvas.Brush()->SetColor(Canvas.Font()->Color());
-    TRect underline{left, Format.Top + lineHeight - 1, right, Format.Top + lineHeight};
-    if (IntersectRect(underline, underline, Clip))
-        Canvas.FillRect(underline);
-    const int caretX = x + ShownCaretX();
-    if (Focused() && FCaretShown && caretX >= Clip.Left && caretX < Clip.Right)
-        Canvas.FillRect(
-            {caretX, Format.Top, caretX + 1, std::min(Format.Top + lineHeight, Clip.Bottom)});
+    const int bottom = std::min(Format.Top + lineHeight, Clip.Bottom);
+    TRect visible;
+    if (Marks.Underline) {
+        Canvas.Brush()->SetStyle(bsSolid);
+        Canvas.Brush()->SetColor(Canvas.Font()->Color());
+        const TRect underline{Marks.Left, Format.Top + lineHeight - 1, Marks.Right,
+                              Format.Top + lineHeight};
+        if (IntersectRect(visible, underline, Clip))
+            Canvas.FillRect(visible);
+    } else if (Marks.Left < Marks.Right &&
+               IntersectRect(visible, {Marks.Left, Format.Top, Marks.Right, bottom}, Clip)) {
+        // The run drawn again over the highlight, clipped to it: each glyph stays where it was.
+        Canvas.Brush()->SetStyle(bsSolid);
+        Canvas.Brush()->SetColor(clHighlight);
+        Canvas.Font()->SetColor(clHighlightText);
+        Canvas.TextRect(visible, Marks.RunX, Format.Top, Marks.Run);
+    }
+    if (Marks.CaretX >= Clip.Left && Marks.CaretX < Clip.Right) {
+        Canvas.Brush()->SetStyle(bsSolid);
+        Canvas.Brush()->SetColor(Font()->Color());
+        Canvas.FillRect({Marks.CaretX, Format.Top, Marks.CaretX + 1, bottom});
+    }
+}
+
+TCustomEdit::TTextMarks TCustomEdit::CompositionMarks(bool ShowCaret) const {
+    // A composition is short-lived and short: the shown text is drawn whole, the composition
+    // underlined, and no selection.
+    const std::vector<int> positions = CompositionPositions();
+    const int x = TextX();
+    const int start = FEngine.Buffer().SelStart();
+    TTextMarks marks;
+    marks.RunX = x;
+    marks.Run = CodePointsToUtf8(ShownChars());
+    marks.Left = x + positions[start];
+    marks.Right = x + positions[start + FComposition.size()];
+    marks.Underline = true;
+    if (ShowCaret)
+        marks.CaretX = x + positions[start + FCompositionCursor];
+    return marks;
+}
+
+TCustomEdit::TTextMarks TCustomEdit::TextMarks(const TRect& Clip, bool Focused,
+                                               bool ShowCaret) const {
+    const TEditLayout& layout = Layout();
+    const int x = TextX();
+    const TEditBuffer& buffer = FEngine.Buffer();
+    // Only the code points that show are drawn, as one run from where the layout puts it.
+    const TEditLayout::TRun shown = layout.Visible(Clip.Left - x, Clip.Right - x);
+    TTextMarks marks;
+    marks.RunX = x + layout.X(shown.First);
+    marks.Run = CodePointsToUtf8(buffer.Chars().substr(shown.First, shown.Last - shown.First));
+    if (Focused && buffer.SelLength() > 0) {
+        marks.Left = x + layout.X(buffer.SelStart());
+        marks.Right = x + layout.X(buffer.SelStart() + buffer.SelLength());
+    }
+    if (ShowCaret)
+        marks.CaretX = x + layout.X(buffer.Caret());
+    return marks;
 }
 
 void TCustomEdit::PaintWindow(HDC DC) {
@@ -470,47 +507,13 @@ void TCustomEdit::PaintWindow(HDC DC) {
     if (!Enabled())
         canvas.Font()->SetColor(clGrayText);
     canvas.Brush()->SetColor(FBrush->Color());
-    if (!FComposition.empty()) {
-        PaintComposition(canvas, format, clip);
-        return;
-    }
-    const TEditLayout& layout = Layout();
-    const int x = TextX();
-    const TEditBuffer& buffer = FEngine.Buffer();
-    const std::u32string_view chars = buffer.Chars();
-    // Only the code points that show are drawn, each run from where the layout puts it.
-    const TEditLayout::TRun shown = layout.Visible(clip.Left - x, clip.Right - x);
-    const auto drawRun = [&](const TRect& within, int first, int last) {
-        canvas.TextRect(within, x + layout.X(first), format.Top,
-                        CodePointsToUtf8(chars.substr(first, last - first)));
-    };
-    canvas.Brush()->SetStyle(bsClear);
-    drawRun(clip, shown.First, shown.Last);
     const bool focused = Focused();
-    const int lineHeight = canvas.TextHeight("Hg");
-    if (focused && buffer.SelLength() > 0) {
-        const int selEnd = buffer.SelStart() + buffer.SelLength();
-        const int left = x + layout.X(buffer.SelStart());
-        const int right = x + layout.X(selEnd);
-        TRect selection{left, format.Top, right, format.Top + lineHeight};
-        TRect visible;
-        if (IntersectRect(visible, selection, clip)) {
-            canvas.Brush()->SetStyle(bsSolid);
-            canvas.Brush()->SetColor(clHighlight);
-            canvas.Font()->SetColor(clHighlightText);
-            drawRun(visible, std::max(buffer.SelStart(), shown.First),
-                    std::min(selEnd, shown.Last));
-        }
-    }
-    if (focused && FCaretShown) {
-        const int caretX = x + layout.X(buffer.Caret());
-        if (caretX >= clip.Left && caretX < clip.Right) {
-            canvas.Brush()->SetStyle(bsSolid);
-            canvas.Brush()->SetColor(Font()->Color());
-            canvas.FillRect(
-                {caretX, format.Top, caretX + 1, std::min(format.Top + lineHeight, clip.Bottom)});
-        }
-    }
+    const bool showCaret = focused && FCaretShown;
+    const TTextMarks marks =
+        FComposition.empty() ? TextMarks(clip, focused, showCaret) : CompositionMarks(showCaret);
+    canvas.Brush()->SetStyle(bsClear);
+    canvas.TextRect(clip, marks.RunX, format.Top, marks.Run);
+    PaintMarks(canvas, format, clip, marks);
 }
 
 void TCustomEdit::Dispatch(TMessage& Message) {

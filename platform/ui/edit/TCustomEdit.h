@@ -165,8 +165,23 @@ private:
     std::u32string ShownChars() const;
     int ShownWidth() const;
     int ShownCaretX() const;
-    int CompositionWidth(int Count) const;
-    void PaintComposition(TCanvas& Canvas, const TRect& Format, const TRect& Clip);
+    // The caret positions of the shown text while a composition shows (ShownChars).
+    std::vector<int> CompositionPositions() const;
+
+    // What painting draws: one run of text, and over it the selection (the run drawn again in
+    // the highlight's colours) or a composition's underline, and the caret. Client x.
+    struct TTextMarks {
+        int RunX = 0;
+        String Run;
+        int Left = 0, Right = 0; // the selection or the underline; none when equal
+        bool Underline = false;
+        int CaretX = -1; // -1: no caret
+    };
+    TTextMarks TextMarks(const TRect& Clip, bool Focused, bool ShowCaret) const;
+    TTextMarks CompositionMarks(bool ShowCaret) const;
+    // The one painter of the selection, the underline and the caret.
+    void PaintMarks(TCanvas& Canvas, const TRect& Format, const TRect& Clip,
+                    const TTextMarks& Marks);
     bool TakesComposition() const;
     void AnswerIme(TImeQuery& Query) const;
     void Compose(const TImeComposition& Composition);

@@ -103,6 +103,13 @@ TSize TCanvas::TextExtent(const String& Text) const {
     return backend->TextExtent(FFont->BackendFont(), Text);
 }
 
+std::vector<int> TCanvas::CaretPositions(std::u32string_view Chars) const {
+    TBackend* backend = GetBackend();
+    if (!backend)
+        return std::vector<int>(Chars.size() + 1, 0);
+    return backend->CaretPositions(FFont->BackendFont(), Chars);
+}
+
 void TCanvas::TextOut(int X, int Y, const String& Text) {
     TPoint o;
     TBackendPainter* p = Begin(o);

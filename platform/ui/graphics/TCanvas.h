@@ -7,9 +7,12 @@
 #include "platform/ui/graphics/Geometry.h"
 #include "platform/ui/graphics/TBrush.h"
 #include "platform/ui/graphics/TFont.h"
+
 #include "platform/ui/graphics/TPen.h"
 #include "platform/ui/window/Handles.h"
 #include "platform/ui/window/ShiftState.h"
+#include <string_view>
+#include <vector>
 
 class TCanvas : public TPersistent {
     WZ_CLASS(TCanvas, TPersistent)
@@ -47,6 +50,8 @@ public:
     TSize TextExtent(const String& Text) const;
     int TextWidth(const String& Text) const { return TextExtent(Text).cx; }
     int TextHeight(const String& Text) const { return TextExtent(Text).cy; }
+    // The x of each caret position of Chars drawn from x 0 in the font (TBackend::CaretPositions).
+    std::vector<int> CaretPositions(std::u32string_view Chars) const;
 
     void StretchDraw(const TRect& R, const TBackendImage& Image);
 

@@ -18,6 +18,7 @@
 #include "platform/ui/window/ShiftState.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 // A colour as the window system draws it: 0x00BBGGRR (red in the low byte), no system colours.
@@ -170,6 +171,12 @@ public:
     // SM_* of platform/ui/window/Messages.h; 0 for an index the backend does not know.
     virtual int SystemMetric(int Index) = 0;
     virtual TSize TextExtent(const TBackendFont& Font, const String& Text) = 0;
+    // The x of every caret position of Chars drawn as one run from x 0 (DrawText): Chars.size()
+    // + 1 of them, the first 0, the last the run's width. They come from the shaping the painter
+    // draws with, so a caret stands where the glyphs meet, which sums of single characters'
+    // widths miss (fractional advances, kerning).
+    virtual std::vector<int> CaretPositions(const TBackendFont& Font,
+                                            std::u32string_view Chars) = 0;
     // Milliseconds the caret stays shown, and then hidden, as it blinks; 0: it does not blink.
     virtual int CaretBlinkTime() = 0;
 

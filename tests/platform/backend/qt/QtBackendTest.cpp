@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <QWheelEvent>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -187,6 +188,65 @@ TEST_F(QtBackendTest, TextIsDrawnBelowItsCellTopAndMeasuredByTheSameFont) {
     // A monospaced Japanese font: the ideograph is two ASCII cells wide.
     EXPECT_NEAR(Backend.TextExtent(font, "年").cx, 2 * Backend.TextExtent(font, "W").cx, 1);
     EXPECT_EQ(Backend.TextExtent(font, "").cx, 0);
+}
+
+// The text drawn whole, or split at a caret position with the second part drawn from that
+// position: the nearer the position is to the painter's glyph boundary, the nearer the images.
+QImage paintSplit(TQtBackend& Backend, const TBackendFont& Font, const std::u32string& Text,
+                  std::size_t Split, int SplitX, qreal Scale) {
+    QImage image(qCeil(220 * Scale), qCeil(24 * Scale), QImage::Format_RGB32);
+    image.setDevicePixelRatio(Scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    TQtPainter layerPainter(Backend, painter);
+    const String head = CodePointsToUtf8(std::u32string_view(Text).substr(0, Split));
+    const String tail = CodePointsToUtf8(std::u32string_view(Text).substr(Split));
+    layerPainter.DrawText(3, 2, head, Font, 0x000000);
+    layerPainter.DrawText(3 + SplitX, 2, tail, Font, 0x000000);
+    painter.end();
+    return image;
+}
+
+// How far two images differ: the sum of the grey differences of their pixels.
+long long inkDifference(const QImage& A, const QImage& B) {
+    long long sum = 0;
+    for (int y = 0; y < A.height(); ++y)
+        for (int x = 0; x < A.width(); ++x)
+            sum += std::abs(qGray(A.pixel(x, y)) - qGray(B.pixel(x, y)));
+    return sum;
+}
+
+TEST_F(QtBackendTest, CaretPositionsAreThePaintersGlyphBoundaries) {
+    // The fonts of the program's layouts, and the texts of a date cell's editor.
+    const TBackendFont fonts[] = {{"ＭＳ ゴシック", -13},
+                                  {"ＭＳ Ｐゴシック", -12},
+                                  {"ＭＳ Ｐゴシック", -13},
+                                  {"Tahoma", -11}};
+    const std::u32string texts[] = {U"2019年03月13日", U"    年  月  日", U"9998年12月15日"};
+    for (const qreal scale : {1.0, 2.0})
+        for (const TBackendFont& font : fonts)
+            for (const std::u32string& text : texts) {
+                SCOPED_TRACE(font.Name + " " + std::to_string(font.Height) + " at scale " +
+                             std::to_string(scale) + ": " + CodePointsToUtf8(text));
+                const std::vector<int> x = Backend.CaretPositions(font, text);
+                ASSERT_EQ(x.size(), text.size() + 1);
+                EXPECT_EQ(x.front(), 0);
+                EXPECT_NEAR(x.back(), Backend.TextExtent(font, CodePointsToUtf8(text)).cx, 1);
+                const QImage whole = paintSplit(Backend, font, text, 0, 0, scale);
+                for (std::size_t i = 1; i < text.size(); ++i) {
+                    EXPECT_LT(x[i - 1], x[i]);
+                    // The tail fits better where the position puts it than two pixels either side
+                    // (the painter places glyphs between pixels, so a pixel either side may tie).
+                    const long long at =
+                        inkDifference(paintSplit(Backend, font, text, i, x[i], scale), whole);
+                    for (int off : {-2, 2})
+                        EXPECT_LE(
+                            at, inkDifference(paintSplit(Backend, font, text, i, x[i] + off, scale),
+                                              whole))
+                            << "split before code point " << i << " at x " << x[i] << ", " << off;
+                }
+            }
+    EXPECT_EQ(Backend.CaretPositions(fonts[0], U""), std::vector<int>{0});
 }
 
 TEST_F(QtBackendTest, WindowIsCreatedHiddenThenShownAndPaintedThroughTheSink) {
