@@ -2,8 +2,8 @@
 // a real window system: a form-like window "ProbeMain" and a popup "ProbePopup" owned by it
 // (WS_POPUP | WS_BORDER, WS_EX_TOPMOST, CS_DROPSHADOW), as the popup calendar uses them. Every
 // native fact is written to standard output, one line each; the key B rings the bell; the
-// window system's close of the popup hides it; a close request on the main window ends the
-// program with 0.
+// window system's close of the popup hides it, and a press on the main window opens it again; a
+// close request on the main window ends the program with 0.
 
 #include "platform/backend/qt/TQtBackend.h"
 #include "platform/ui/window/Messages.h"
@@ -31,6 +31,16 @@ public:
         if (Kind == nmPress)
             Say("press " + std::to_string(Wnd) + " " + std::to_string(Pos.X) + "," +
                 std::to_string(Pos.Y));
+        if (Wnd != mainWnd)
+            return;
+        // With the popup closed, a press on the main window opens it, the main window
+        // capturing the button until its release, as the calendar's button does.
+        if (Kind == nmPress && !FPopupOpen) {
+            FBackend.SetNativeMouseGrab(mainWnd, true);
+            ShowPopup();
+        }
+        if (Kind == nmRelease)
+            FBackend.SetNativeMouseGrab(mainWnd, false);
     }
     void NativeWheel(HWND, int, TShiftState, TPoint) override {}
     void NativeKey(HWND Wnd, bool Down, int Key, TShiftState, const String&) override {
@@ -44,7 +54,7 @@ public:
         Say("activation " + std::to_string(Wnd) + (Active ? " on" : " off"));
         if (Wnd == mainWnd && Active && !FPopupShown) {
             FPopupShown = true;
-            FBackend.ShowNativeWindow(popupWnd, true, true);
+            ShowPopup();
         }
     }
     void NativeAppActivation(bool Active) override { Say(Active ? "app on" : "app off"); }
@@ -57,15 +67,21 @@ public:
     void NativePopupDismissed(HWND Wnd) override {
         Say("dismissed " + std::to_string(Wnd));
         FBackend.ShowNativeWindow(Wnd, false, false);
+        FPopupOpen = false;
     }
 
 private:
+    void ShowPopup() {
+        FPopupOpen = true;
+        FBackend.ShowNativeWindow(popupWnd, true, true);
+    }
     static void Say(const std::string& Line) {
         std::printf("%s\n", Line.c_str());
         std::fflush(stdout);
     }
     TQtBackend& FBackend;
-    bool FPopupShown = false;
+    bool FPopupShown = false; // once, when the main window is first active
+    bool FPopupOpen = false;
 };
 
 } // namespace

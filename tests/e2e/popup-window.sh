@@ -78,6 +78,15 @@ sed -n '/^dismissed 2$/,$p' "$log" | grep -q '^press' &&
   e2e_fail "the press on the desktop reached a window: $(tr '\n' '|' <"$log")"
 e2e_expect_eq "$(xdotool getactivewindow)" "$main" "the active window after the popup closed"
 
+# Opened again by a press that the main window captures until its release, as the calendar's
+# button opens it: the popup keeps the grab once the capture ends, and a press on the desktop
+# closes it as before.
+xdotool mousemove $((GEOM_X + 20)) $((GEOM_Y + 20)) click 1
+expect_log "press 1 20,20" "activation 2 on"
+xdotool mousemove 900 700 click 1
+expect_log "dismissed 2" "activation 2 off" "activation 1 on"
+e2e_poll 10 bash -c "! xwininfo -id $popup | grep -q IsViewable" || e2e_fail "the popup stayed open"
+
 # Another program takes the focus: the application loses it, after its window; and back.
 xmessage -title Other "another program" &
 e2e_track $!

@@ -37,6 +37,10 @@ bool TQtPopupGrab::Holds(const TQtWindow& Window) const {
     return FHolder == &Window;
 }
 
+bool TQtPopupGrab::Held() const {
+    return FHolder != nullptr;
+}
+
 bool TQtPopupGrab::MayGrabFor(const TQtWindow&) const {
     return onX11() && FHolder == nullptr;
 }

@@ -29,6 +29,8 @@ public:
     void WindowHidden(TQtWindow& Window);
     // True while Window holds the grab: its pointer events may belong to other windows.
     bool Holds(const TQtWindow& Window) const;
+    // True while one of the popups holds it.
+    bool Held() const;
     // True when a grab of the layer's own (a captured control) may be asked of Qt for Window:
     // not while a popup holds the pointer already, and on Wayland only for a popup.
     bool MayGrabFor(const TQtWindow& Window) const;

@@ -105,7 +105,9 @@ void TQtWindow::SetMouseGrab(bool Grab) {
     if (!FNativeGrab)
         return;
     FNativeGrab = false;
-    if (!popupGrab.Holds(*this))
+    // NOTE: X11 has one pointer grab for the whole application: letting go of this window's
+    // would let go of an open popup's as well.
+    if (!popupGrab.Held())
         setMouseGrabEnabled(false);
 }
 
