@@ -1,20 +1,13 @@
 #pragma once
-// TDrawGrid: a grid whose cells its owner paints (OnDrawCell). TStringGrid: a grid that holds a
-// string per cell, draws it, and edits it in place.
+// A grid that holds a string per cell, draws it, and edits it in place; its columns and rows
+// read as lists of strings (TStringGridStrings).
 
 #include "platform/core/TStrings.h"
-#include "platform/ui/grid/TCustomGrid.h"
+#include "platform/ui/grid/TDrawGrid.h"
 
 #include <map>
 #include <memory>
 #include <utility>
-
-class TDrawGrid : public TCustomGrid {
-    WZ_CLASS(TDrawGrid, TCustomGrid)
-
-public:
-    explicit TDrawGrid(TComponent* AOwner) : TCustomGrid(AOwner) {}
-};
 
 class TStringGrid;
 
