@@ -5,7 +5,7 @@
 // (bench-edit-typing-qt).
 
 #include "bench/BenchBackend.h"
-#include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/edit/TEdit.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/forms/TForm.h"
 #include "platform/ui/window/TWindowManager.h"

@@ -3,7 +3,7 @@
 // writes down every grid event with its parameters.
 
 #include "components/wzDropStringGrid.h"
-#include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/edit/TEdit.h"
 #include "tests/platform/ui/UiTestFixture.h"
 
 #include <string>

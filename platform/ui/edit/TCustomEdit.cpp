@@ -635,26 +635,3 @@ void TCustomEdit::WMTimer(TMessage& Message) {
 WZ_REGISTER(TCustomEdit) {
     Published.Property("TabStop", &TCustomEdit::TabStop, &TCustomEdit::SetTabStop).Default(true);
 }
-WZ_REGISTER(TCustomMaskEdit) {}
-
-WZ_REGISTER(TEdit) {
-    Published.Property("Alignment", &TEdit::Alignment, &TEdit::SetAlignment).Default(taLeftJustify);
-    Published.Property("AutoSelect", &TEdit::AutoSelect, &TEdit::SetAutoSelect).Default(true);
-    Published.Property("BorderStyle", &TEdit::BorderStyle, &TEdit::SetBorderStyle)
-        .Default(bsSingle);
-    PublishBevel(Published);
-    Published.Property("ImeMode", &TEdit::ImeMode, &TEdit::SetImeMode).Default(imDontCare);
-    Published.Property("MaxLength", &TEdit::MaxLength, &TEdit::SetMaxLength).Default(0);
-    Published.Property("ReadOnly", &TEdit::ReadOnly, &TEdit::SetReadOnly).Default(false);
-    Published.Property("Text", &TEdit::Text, &TEdit::SetText);
-    Published.Property("OnChange", &TEdit::OnChange, &TEdit::OnChange);
-}
-
-WZ_REGISTER(TMaskEdit) {
-    PublishBevel(Published);
-    Published.Property("EditMask", &TMaskEdit::EditMask, &TMaskEdit::SetEditMask);
-    Published.Property("MaxLength", &TMaskEdit::MaxLength, &TMaskEdit::SetMaxLength).Default(0);
-    Published.Property("ReadOnly", &TMaskEdit::ReadOnly, &TMaskEdit::SetReadOnly).Default(false);
-    Published.Property("Text", &TMaskEdit::Text, &TMaskEdit::SetText);
-    Published.Property("OnChange", &TMaskEdit::OnChange, &TMaskEdit::OnChange);
-}

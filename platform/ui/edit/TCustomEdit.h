@@ -207,32 +207,3 @@ private:
     TBorderStyle FBorderStyle = bsSingle;
     TImeMode FImeMode = imDontCare;
 };
-
-class TCustomMaskEdit : public TCustomEdit {
-    WZ_CLASS(TCustomMaskEdit, TCustomEdit)
-
-public:
-    explicit TCustomMaskEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
-
-    const String& EditMask() const { return GetEditMask(); }
-    void SetEditMask(const String& Value) { TCustomEdit::SetEditMask(Value); }
-    using TCustomEdit::IsMasked;
-    // With a mask: nothing entered at all.
-    bool IsBlank() const { return Engine().IsBlank(); }
-    // With a mask: every required position filled (always true without one).
-    bool IsComplete() const { return Engine().IsComplete(); }
-};
-
-class TEdit : public TCustomEdit {
-    WZ_CLASS(TEdit, TCustomEdit)
-
-public:
-    explicit TEdit(TComponent* AOwner) : TCustomEdit(AOwner) {}
-};
-
-class TMaskEdit : public TCustomMaskEdit {
-    WZ_CLASS(TMaskEdit, TCustomMaskEdit)
-
-public:
-    explicit TMaskEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner) {}
-};

@@ -3,7 +3,7 @@
 // grid's font, the cell's text and the mask the grid answers for the cell. Navigation keys go
 // to the grid; Escape brings back the text the cell had when editing began.
 
-#include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/edit/TCustomMaskEdit.h"
 
 class TCustomGrid;
 

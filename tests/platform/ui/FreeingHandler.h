@@ -4,7 +4,7 @@
 // the control and its form and counts those raised after the free.
 
 #include "platform/ui/controls/TWinControl.h"
-#include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/edit/TEdit.h"
 #include "platform/ui/forms/TForm.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 
 #include "QtLayerFixture.h"
 #include "platform/backend/qt/TQtWindow.h"
-#include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/edit/TEdit.h"
 #include "platform/ui/forms/TForm.h"
 
 #include <QInputMethodEvent>

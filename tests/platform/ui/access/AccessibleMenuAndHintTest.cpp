@@ -4,7 +4,7 @@
 
 #include "tests/platform/ui/UiTestFixture.h"
 
-#include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/edit/TEdit.h"
 #include "platform/ui/grid/TGridMessageHint.h"
 #include "tests/platform/ui/access/AccessibleWalk.h"
 

@@ -1,3 +1,4 @@
+#include "platform/ui/edit/TMaskEdit.h"
 #include "platform/ui/lists/TCustomListBox.h"
 #include "tests/platform/ui/FreeingHandler.h"
 

@@ -4,6 +4,8 @@
 #include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/edit/TEdit.h"
+#include "platform/ui/edit/TMaskEdit.h"
 #include "platform/ui/window/WinApi.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "tests/platform/ui/UiTestFixture.h"
 
-#include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/edit/TEdit.h"
 #include "platform/ui/edit/TEditLayout.h"
 #include "platform/ui/graphics/TCanvas.h"
 #include "platform/ui/window/WinApi.h"

@@ -1,7 +1,8 @@
 // A control writes its TabStop when it differs from what the control starts with, whichever
 // that is, and reads it back.
 #include "platform/core/ComponentStreaming.h"
-#include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/edit/TEdit.h"
+#include "platform/ui/edit/TMaskEdit.h"
 #include "platform/ui/grid/TInplaceEditList.h"
 #include "platform/ui/grid/TStringGrid.h"
 #include "platform/ui/lists/TCustomListBox.h"

@@ -9,7 +9,7 @@
 #include "platform/core/ComponentStreaming.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/TStringList.h"
-#include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/edit/TEdit.h"
 #include "platform/ui/grid/TInplaceEditList.h"
 #include "platform/ui/grid/TStringGrid.h"
 #include "platform/ui/window/WinApi.h"

@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "platform/core/ComponentStreaming.h"
-#include "platform/ui/edit/TCustomEdit.h"
+#include "platform/ui/edit/TEdit.h"
+#include "platform/ui/edit/TMaskEdit.h"
 #include "platform/ui/lists/TCustomListBox.h"
 
 namespace {

@@ -1,0 +1,3 @@
+#include "platform/ui/edit/TCustomMaskEdit.h"
+
+WZ_REGISTER(TCustomMaskEdit) {}
