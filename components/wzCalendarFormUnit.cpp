@@ -101,9 +101,8 @@ void TwzCalendarFormCalendar::PaintSelectedDay(const TRect& ARect) {
 }
 
 bool TwzCalendarFormCalendar::DateOf(int ACol, int ARow, TDateTime& Date) {
-    int day = 0;
-    return ARow >= FixedRows() && TryStrToInt(CellText(ACol, ARow), day) && day != 0 &&
-           TryEncodeDate(Year(), Month(), day, Date);
+    const int day = DayAt(ACol, ARow);
+    return day != 0 && TryEncodeDate(Year(), Month(), day, Date);
 }
 
 bool TwzCalendarFormCalendar::HolidayOf(int ACol, int ARow, String& Name) {
@@ -127,9 +126,7 @@ void TwzCalendarFormCalendar::Click() {
     FCalForm->FKindOfClose = keyEnter;
     if (FCanClose) {
         // The day is taken before the popup closes: its OnClose reads it.
-        int day = 0;
-        if (TryStrToInt(CellText(Col(), Row()), day))
-            SetDay(day);
+        SetDay(DayAt(Col(), Row()));
         FCalForm->Close();
     }
     TCalendar::Click();

@@ -7,17 +7,10 @@ String TCalendarAccessible::CellText(int ACol, int ARow) const {
     return Calendar().CellText(ACol, ARow);
 }
 
-int TCalendarAccessible::DayOf(int ACol, int ARow) const {
-    int day = 0;
-    if (ARow < Calendar().FixedRows() || !TryStrToInt(CellText(ACol, ARow), day))
-        return 0;
-    return day;
-}
-
 String TCalendarAccessible::CellName(int ACol, int ARow) const {
     if (ARow < Calendar().FixedRows())
         return CellText(ACol, ARow);
-    const int day = DayOf(ACol, ARow);
+    const int day = Calendar().DayAt(ACol, ARow);
     TDateTime date = 0;
     if (day == 0 || !TryEncodeDate(Calendar().Year(), Calendar().Month(), day, date))
         return String();
@@ -30,5 +23,6 @@ String TCalendarAccessible::CellName(int ACol, int ARow) const {
 
 String TCalendarAccessible::CellDescription(int ACol, int ARow) const {
     // A day's hint is part of its name already.
-    return DayOf(ACol, ARow) == 0 ? TGridAccessible::CellDescription(ACol, ARow) : String();
+    return Calendar().DayAt(ACol, ARow) == 0 ? TGridAccessible::CellDescription(ACol, ARow)
+                                             : String();
 }

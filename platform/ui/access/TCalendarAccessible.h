@@ -17,6 +17,4 @@ protected:
 
 private:
     TCalendar& Calendar() const { return static_cast<TCalendar&>(Control()); }
-    // The cell's day of the shown month, 0 for a header or an empty cell.
-    int DayOf(int ACol, int ARow) const;
 };

@@ -188,15 +188,18 @@ int TCalendar::MonthOffset() const {
     return (firstWeekDay - FStartOfWeek + weekDays) % weekDays;
 }
 
-String TCalendar::CellText(int ACol, int ARow) const {
-    if (ACol < 0 || ACol >= weekDays || ARow < 0 || ARow > dayRows)
-        return String();
-    if (ARow == 0)
-        return ShortDayName((FStartOfWeek + ACol) % weekDays + 1);
+int TCalendar::DayAt(int ACol, int ARow) const {
+    if (ACol < 0 || ACol >= weekDays || ARow < 1 || ARow > dayRows)
+        return 0;
     const int day = (ARow - 1) * weekDays + ACol - MonthOffset() + 1;
-    if (day < 1 || day > DaysInAMonth(Year(), Month()))
-        return String();
-    return IntToStr(day);
+    return day < 1 || day > DaysInAMonth(Year(), Month()) ? 0 : day;
+}
+
+String TCalendar::CellText(int ACol, int ARow) const {
+    if (ARow == 0 && ACol >= 0 && ACol < weekDays)
+        return ShortDayName((FStartOfWeek + ACol) % weekDays + 1);
+    const int day = DayAt(ACol, ARow);
+    return day == 0 ? String() : IntToStr(day);
 }
 
 void TCalendar::FollowDay() {
@@ -210,16 +213,14 @@ bool TCalendar::SelectCell(int ACol, int ARow) {
     // The date's own day is always taken; no other cell without a day is.
     if (FFollowingDay)
         return true;
-    if (ARow < 1 || CellText(ACol, ARow).empty())
+    if (DayAt(ACol, ARow) == 0)
         return false;
     return TCustomGrid::SelectCell(ACol, ARow);
 }
 
 void TCalendar::Click() {
     TCustomGrid::Click();
-    int day = 0;
-    if (TryStrToInt(CellText(Col(), Row()), day))
-        SetDay(day);
+    SetDay(DayAt(Col(), Row())); // 0, for no day, changes nothing
 }
 
 void TCalendar::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState) {

@@ -44,6 +44,9 @@ public:
 
     // Row 0: the weekday's short name; day rows: the day in digits, empty outside the month.
     String CellText(int ACol, int ARow) const;
+    // The day of the displayed month a cell shows: [1, 31], 0 for the header row, a cell outside
+    // the month or outside the grid.
+    int DayAt(int ACol, int ARow) const;
 
     // One month or year back or on, keeping the day where the target month has it.
     void PrevMonth();
