@@ -108,7 +108,7 @@ e2e_wait_wm_ready() {
 # The window managers a test can run under: e2e_start_display WM, or E2E_WM in the environment.
 # The suite runs the first four; ./dev e2e-desktops the others as well.
 E2E_WINDOW_MANAGERS=(openbox xfwm4 icewm none)
-E2E_MORE_WINDOW_MANAGERS=(i3 metacity)
+E2E_MORE_WINDOW_MANAGERS=(i3 metacity kwin_x11)
 
 # e2e_start_wm WM: starts the window manager WM (one of E2E_WINDOW_MANAGERS; none: no window
 # manager at all) on $DISPLAY, with its settings from the test's own configuration.
@@ -119,6 +119,9 @@ e2e_start_wm() {
     xfwm4) xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/wm.log" 2>&1 & ;;
     icewm) icewm >"$E2E_TMP/wm.log" 2>&1 & ;;
     metacity) metacity --no-composite >"$E2E_TMP/wm.log" 2>&1 & ;;
+    # NOTE: kwin is a Qt program itself: it must not inherit a test's platform or scale.
+    kwin_x11) env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR KWIN_COMPOSE=N kwin_x11 --replace \
+      >"$E2E_TMP/wm.log" 2>&1 & ;;
     i3)
       # Every window floats, as dialogs and popups do on a tiling desktop; no bar.
       printf '# i3 config file (v4)\nfor_window [class=".*"] floating enable\nfocus_follows_mouse no\n' >"$E2E_TMP/i3.conf"

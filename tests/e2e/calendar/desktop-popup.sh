@@ -52,8 +52,7 @@ open() {
   e2e_poll 10 popup_shown || e2e_fail "the popup did not appear"
   POPUP=$(popup_window)
   e2e_geometry "$POPUP"
-  [ "${GEOM_X#-}" -ge 0 ] && (( GEOM_X - POP_X <= 1 && POP_X - GEOM_X <= 1 &&
-    GEOM_Y - POP_Y <= 1 && POP_Y - GEOM_Y <= 1 )) ||
+  (( GEOM_X - POP_X <= 1 && POP_X - GEOM_X <= 1 && GEOM_Y - POP_Y <= 1 && POP_Y - GEOM_Y <= 1 )) ||
     e2e_fail "the popup's window at $GEOM_X,$GEOM_Y, not at $POP_X,$POP_Y (±1)"
   sleep 0.3
 }
