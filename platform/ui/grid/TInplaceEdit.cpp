@@ -70,62 +70,42 @@ void TInplaceEdit::SendToGrid(int& Key, TShiftState Shift) {
     Key = 0;
 }
 
+TInplaceEditKeyState TInplaceEdit::KeyState() const {
+    const int length = static_cast<int>(Utf8Length(EditText()));
+    const int caret = Engine().Buffer().Caret();
+    TInplaceEditKeyState state;
+    state.AlwaysShowEditor = FGrid && FGrid->Options().Contains(goAlwaysShowEditor);
+    state.Tabs = FGrid && FGrid->Options().Contains(goTabs);
+    state.CanModify = !FGrid || FGrid->CanEditModify();
+    state.TextChanged = EditText() != FLoadedEditText;
+    state.AtStart = caret == 0 && SelStart() == 0 && (SelLength() == 0 || SelLength() == length);
+    state.AtEnd = caret == length && (SelStart() == 0 || SelLength() == 0) &&
+                  SelStart() + SelLength() == length;
+    state.AllSelected = SelLength() == length;
+    return state;
+}
+
 void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
     if (FGrid && Key != VK_SHIFT && Key != VK_CONTROL && Key != VK_MENU)
         FGrid->ScrollEditorInView();
     if (FGrid)
         FGrid->HideEditMessage();
-    const bool ctrl = Shift.Contains(ssCtrl);
-    const bool forwardMovement = FGrid && FGrid->Options().Contains(goAlwaysShowEditor);
-    const int length = static_cast<int>(Utf8Length(EditText()));
-    const bool leftSide = Engine().Buffer().Caret() == 0 && SelStart() == 0 &&
-                          (SelLength() == 0 || SelLength() == length);
-    const bool rightSide = Engine().Buffer().Caret() == length &&
-                           (SelStart() == 0 || SelLength() == 0) &&
-                           SelStart() + SelLength() == length;
-    switch (Key) {
-    case VK_UP:
-    case VK_DOWN:
-    case VK_PRIOR:
-    case VK_NEXT:
+    switch (InplaceEditKeyAction(Key, Shift, KeyState())) {
+    case TInplaceEditKeyAction::ToGrid:
         SendToGrid(Key, Shift);
         return;
-    case VK_ESCAPE:
-        if (EditText() != FLoadedEditText) {
-            // Back to the text the cell had when editing began.
-            SetText(FOriginalText);
-            FLoadedEditText = EditText();
-            SelectAll();
-            Key = 0;
-            return;
-        }
-        SendToGrid(Key, Shift);
+    case TInplaceEditKeyAction::RestoreText:
+        SetText(FOriginalText);
+        FLoadedEditText = EditText();
+        SelectAll();
+        Key = 0;
         return;
-    case VK_INSERT:
-        if (Shift.Empty()) {
-            SendToGrid(Key, Shift);
-            return;
-        }
-        if (Shift == TShiftState{ssShift} && FGrid && !FGrid->CanEditModify()) {
-            Key = 0;
-            return;
-        }
-        break;
-    case VK_LEFT:
-    case VK_HOME:
-        if (forwardMovement && (ctrl || leftSide)) {
-            SendToGrid(Key, Shift);
-            return;
-        }
-        break;
-    case VK_RIGHT:
-    case VK_END:
-        if (forwardMovement && (ctrl || rightSide)) {
-            SendToGrid(Key, Shift);
-            return;
-        }
-        break;
-    case VK_F2:
+    case TInplaceEditKeyAction::Swallow:
+        Key = 0;
+        return;
+    case TInplaceEditKeyAction::LeaveToForm:
+        return;
+    case TInplaceEditKeyAction::F2:
         if (FGrid)
             FGrid->Raise(FGrid->OnKeyDown, FGrid, Key, Shift);
         if (Key == VK_F2) {
@@ -133,32 +113,16 @@ void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
             Key = 0;
         }
         return;
-    case VK_TAB:
-        // Without goTabs the form moves the focus on; the key is left to it.
-        if (!Shift.Contains(ssAlt) && FGrid && FGrid->Options().Contains(goTabs))
-            SendToGrid(Key, Shift);
-        return;
-    case VK_DELETE:
-        if (ctrl) {
-            SendToGrid(Key, Shift);
-            return;
-        }
-        if (FGrid && !FGrid->CanEditModify()) {
-            Key = 0;
-            return;
-        }
-        break;
-    case VK_RETURN:
-        if (!forwardMovement) {
-            SendToGrid(Key, Shift);
-            return;
-        }
-        if (SelLength() == length)
-            Deselect();
-        else
-            SelectAll();
+    case TInplaceEditKeyAction::Deselect:
+        Deselect();
         Key = 0;
         return;
+    case TInplaceEditKeyAction::SelectAll:
+        SelectAll();
+        Key = 0;
+        return;
+    case TInplaceEditKeyAction::Edit:
+        break;
     }
     if (FGrid) {
         FGrid->Raise(FGrid->OnKeyDown, FGrid, Key, Shift);

@@ -4,6 +4,7 @@
 // to the grid; Escape brings back the text the cell had when editing began.
 
 #include "platform/ui/edit/TCustomMaskEdit.h"
+#include "platform/ui/grid/TInplaceEditKeys.h"
 
 class TCustomGrid;
 
@@ -40,6 +41,8 @@ protected:
 
 private:
     void SetGrid(TCustomGrid* Value) { FGrid = Value; }
+    // What InplaceEditKeyAction needs to know of the editor and its grid.
+    TInplaceEditKeyState KeyState() const;
 
     TCustomGrid* FGrid = nullptr;
     String FOriginalText;
