@@ -5,6 +5,7 @@
 #include "platform/core/ComponentStreaming.h"
 #include "platform/rtl/EraDate.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/TScopeGuard.h"
 #include "platform/ui/controls/TWindowProcHook.h"
 #include "platform/ui/forms/PopupPosition.h"
 #include "platform/ui/forms/TApplication.h"
@@ -147,10 +148,7 @@ void TwzCalendarFormCalendar::KeyDown(int& Key, TShiftState Shift) {
     }
     // The Click of an arrow's step comes inside the base's KeyDown, whether the step moved
     // within the month, into another one or nowhere: it only moves. Any later Click picks.
-    struct TPickAgain {
-        bool& CanClose;
-        ~TPickAgain() { CanClose = true; }
-    } pickAgain{FCanClose};
+    const TScopeGuard pickAgain([this] { FCanClose = true; });
     FCanClose = false;
     TCalendar::KeyDown(Key, Shift);
 }

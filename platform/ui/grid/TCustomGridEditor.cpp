@@ -122,10 +122,7 @@ void TCustomGrid::HideEditor() {
 
 void TCustomGrid::ShowEditorChar(Char Ch) {
     {
-        struct TForChar {
-            bool& Flag;
-            ~TForChar() { Flag = false; }
-        } forChar{FShowingEditorForChar};
+        const TScopeGuard forChar([this] { FShowingEditorForChar = false; });
         FShowingEditorForChar = true;
         ShowEditor();
     }
