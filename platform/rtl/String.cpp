@@ -10,12 +10,12 @@ constexpr char32_t replacementCharacter = 0xFFFD;
 
 } // namespace
 
-char32_t Utf8Next(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
+char32_t Utf8Next(std::string_view Text, std::size_t& Pos) {
+    const auto lead = static_cast<unsigned char>(Text[Pos]);
     int length = 0;
     char32_t cp = 0;
     if (lead < 0x80) {
-        ++pos;
+        ++Pos;
         return lead;
     } else if ((lead & 0xE0) == 0xC0) {
         length = 2;
@@ -27,17 +27,17 @@ char32_t Utf8Next(std::string_view text, std::size_t& pos) {
         length = 4;
         cp = lead & 0x07;
     } else {
-        ++pos;
+        ++Pos;
         return replacementCharacter;
     }
-    if (pos + length > text.size()) {
-        ++pos;
+    if (Pos + length > Text.size()) {
+        ++Pos;
         return replacementCharacter;
     }
     for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
+        const auto next = static_cast<unsigned char>(Text[Pos + i]);
         if ((next & 0xC0) != 0x80) {
-            ++pos;
+            ++Pos;
             return replacementCharacter;
         }
         cp = (cp << 6) | (next & 0x3F);
@@ -46,18 +46,18 @@ char32_t Utf8Next(std::string_view text, std::size_t& pos) {
     // them would let, say, C0 80 pass as a NUL.
     constexpr char32_t smallest[5] = {0, 0, 0x80, 0x800, 0x10000};
     if (cp < smallest[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
-        ++pos;
+        ++Pos;
         return replacementCharacter;
     }
-    pos += length;
+    Pos += length;
     return cp;
 }
 
-std::u32string Utf8ToCodePoints(std::string_view text) {
+std::u32string Utf8ToCodePoints(std::string_view Text) {
     std::u32string result;
-    result.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();)
-        result.push_back(Utf8Next(text, pos));
+    result.reserve(Text.size());
+    for (std::size_t pos = 0; pos < Text.size();)
+        result.push_back(Utf8Next(Text, pos));
     return result;
 }
 
@@ -89,97 +89,97 @@ void appendUtf8(String& out, char32_t cp) {
 
 } // namespace
 
-String CodePointToUtf8(char32_t cp) {
+String CodePointToUtf8(char32_t CodePoint) {
     String out;
-    appendUtf8(out, cp);
+    appendUtf8(out, CodePoint);
     return out;
 }
 
-String CodePointsToUtf8(std::u32string_view codePoints) {
+String CodePointsToUtf8(std::u32string_view CodePoints) {
     // Runs of ASCII, most of any text here, are copied a byte per code point without the
     // checks of an append: an edit control converts its whole text after every key.
-    String out(codePoints.size(), '\0');
+    String out(CodePoints.size(), '\0');
     std::size_t i = 0;
-    for (; i < codePoints.size() && codePoints[i] < 0x80; ++i)
-        out[i] = static_cast<char>(codePoints[i]);
-    if (i == codePoints.size())
+    for (; i < CodePoints.size() && CodePoints[i] < 0x80; ++i)
+        out[i] = static_cast<char>(CodePoints[i]);
+    if (i == CodePoints.size())
         return out;
     out.resize(i);
-    out.reserve(i + (codePoints.size() - i) * 3);
-    for (; i < codePoints.size(); ++i)
-        appendUtf8(out, codePoints[i]);
+    out.reserve(i + (CodePoints.size() - i) * 3);
+    for (; i < CodePoints.size(); ++i)
+        appendUtf8(out, CodePoints[i]);
     return out;
 }
 
-std::size_t Utf8Length(std::string_view text) {
+std::size_t Utf8Length(std::string_view Text) {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        Utf8Next(text, pos);
+    for (std::size_t pos = 0; pos < Text.size();) {
+        Utf8Next(Text, pos);
         ++count;
     }
     return count;
 }
 
-std::size_t Utf8Offset(std::string_view text, std::size_t index) {
+std::size_t Utf8Offset(std::string_view Text, std::size_t Index) {
     std::size_t pos = 0;
-    for (std::size_t i = 0; i < index && pos < text.size(); ++i)
-        Utf8Next(text, pos);
+    for (std::size_t i = 0; i < Index && pos < Text.size(); ++i)
+        Utf8Next(Text, pos);
     return pos;
 }
 
-String Utf8Copy(std::string_view text, std::size_t start, std::size_t count) {
-    const std::size_t from = Utf8Offset(text, start);
-    const std::size_t to = from + Utf8Offset(text.substr(from), count);
-    return String(text.substr(from, to - from));
+String Utf8Copy(std::string_view Text, std::size_t Start, std::size_t Count) {
+    const std::size_t from = Utf8Offset(Text, Start);
+    const std::size_t to = from + Utf8Offset(Text.substr(from), Count);
+    return String(Text.substr(from, to - from));
 }
 
-String IntToStr(long long value) {
-    return std::to_string(value);
+String IntToStr(long long Value) {
+    return std::to_string(Value);
 }
 
-bool TryStrToInt(std::string_view text, int& value) {
-    std::string_view digits = text;
+bool TryStrToInt(std::string_view Text, int& Value) {
+    std::string_view digits = Text;
     if (!digits.empty() && digits.front() == '+')
         digits.remove_prefix(1); // from_chars takes '-' but not '+'
-    if (digits.empty() || (digits.front() == '-' && digits.size() != text.size()))
+    if (digits.empty() || (digits.front() == '-' && digits.size() != Text.size()))
         return false;
     int parsed = 0;
     const auto* end = digits.data() + digits.size();
     const auto [ptr, ec] = std::from_chars(digits.data(), end, parsed);
     if (ec != std::errc() || ptr != end)
         return false;
-    value = parsed;
+    Value = parsed;
     return true;
 }
 
-int StrToInt(std::string_view text) {
+int StrToInt(std::string_view Text) {
     int value = 0;
-    if (!TryStrToInt(text, value))
-        throw EConvertError("'" + String(text) + "' is not a valid integer value");
+    if (!TryStrToInt(Text, value))
+        throw EConvertError("'" + String(Text) + "' is not a valid integer value");
     return value;
 }
 
-String UpperCase(std::string_view text) {
-    String out(text);
+String UpperCase(std::string_view Text) {
+    String out(Text);
     for (char& c : out)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return out;
 }
 
-String LowerCase(std::string_view text) {
-    String out(text);
+String LowerCase(std::string_view Text) {
+    String out(Text);
     for (char& c : out)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return out;
 }
 
-bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
+bool SameText(std::string_view A, std::string_view B) {
+    if (A.size() != B.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
+    for (std::size_t i = 0; i < A.size(); ++i) {
+        char x = A[i], y = B[i];
         if (x >= 'a' && x <= 'z')
             x = static_cast<char>(x - 'a' + 'A');
         if (y >= 'a' && y <= 'z')

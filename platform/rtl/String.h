@@ -9,25 +9,25 @@
 using String = std::string;
 
 // Code points of UTF-8 text. Malformed bytes decode one by one as U+FFFD.
-std::u32string Utf8ToCodePoints(std::string_view text);
-String CodePointsToUtf8(std::u32string_view codePoints);
-String CodePointToUtf8(char32_t codePoint);
-std::size_t Utf8Length(std::string_view text);
-// The code point at byte offset `pos` (< the text's size), moving `pos` past it; a malformed
+std::u32string Utf8ToCodePoints(std::string_view Text);
+String CodePointsToUtf8(std::u32string_view CodePoints);
+String CodePointToUtf8(char32_t CodePoint);
+std::size_t Utf8Length(std::string_view Text);
+// The code point at byte offset `Pos` (< the text's size), moving `Pos` past it; a malformed
 // sequence gives U+FFFD and moves one byte, so decoding always moves forward.
-char32_t Utf8Next(std::string_view text, std::size_t& pos);
+char32_t Utf8Next(std::string_view Text, std::size_t& Pos);
 
-// Byte offset of code point `index` (clamped to the text's length).
-std::size_t Utf8Offset(std::string_view text, std::size_t index);
-// `count` code points from code point `start`, both clamped.
-String Utf8Copy(std::string_view text, std::size_t start, std::size_t count);
+// Byte offset of code point `Index` (clamped to the text's length).
+std::size_t Utf8Offset(std::string_view Text, std::size_t Index);
+// `Count` code points from code point `Start`, both clamped.
+String Utf8Copy(std::string_view Text, std::size_t Start, std::size_t Count);
 
-String IntToStr(long long value);
+String IntToStr(long long Value);
 // Decimal integer with an optional sign, nothing else; raises EConvertError otherwise.
-int StrToInt(std::string_view text);
-bool TryStrToInt(std::string_view text, int& value);
+int StrToInt(std::string_view Text);
+bool TryStrToInt(std::string_view Text, int& Value);
 
 // ASCII-only case folding, as identifiers and component names compare.
-String UpperCase(std::string_view text);
-String LowerCase(std::string_view text);
-bool SameText(std::string_view a, std::string_view b);
+String UpperCase(std::string_view Text);
+String LowerCase(std::string_view Text);
+bool SameText(std::string_view A, std::string_view B);

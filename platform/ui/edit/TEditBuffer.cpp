@@ -17,14 +17,14 @@ charClass classOf(char32_t c) {
 
 } // namespace
 
-void TEditBuffer::SetText(const String& value) {
-    FChars = Utf8ToCodePoints(value);
+void TEditBuffer::SetText(const String& Value) {
+    FChars = Utf8ToCodePoints(Value);
     ++FRevision;
     FAnchor = FCaret = 0;
 }
 
-void TEditBuffer::SetChars(std::u32string chars) {
-    FChars = std::move(chars);
+void TEditBuffer::SetChars(std::u32string Chars) {
+    FChars = std::move(Chars);
     ++FRevision;
     FAnchor = Clamp(FAnchor);
     FCaret = Clamp(FCaret);
@@ -34,8 +34,8 @@ String TEditBuffer::SelText() const {
     return CodePointsToUtf8(std::u32string_view(FChars).substr(SelStart(), SelLength()));
 }
 
-int TEditBuffer::Clamp(int position) const {
-    return std::clamp(position, 0, Length());
+int TEditBuffer::Clamp(int Position) const {
+    return std::clamp(Position, 0, Length());
 }
 
 void TEditBuffer::SetSelStart(int Value) {
@@ -48,29 +48,29 @@ void TEditBuffer::SetSelLength(int Value) {
     FCaret = Clamp(start + std::max(Value, 0));
 }
 
-void TEditBuffer::Select(int anchor, int caret) {
-    FAnchor = Clamp(anchor);
-    FCaret = Clamp(caret);
+void TEditBuffer::Select(int Anchor, int Caret) {
+    FAnchor = Clamp(Anchor);
+    FCaret = Clamp(Caret);
 }
 
-void TEditBuffer::MoveCaret(int position, bool extend) {
-    FCaret = Clamp(position);
-    if (!extend)
+void TEditBuffer::MoveCaret(int Position, bool Extend) {
+    FCaret = Clamp(Position);
+    if (!Extend)
         FAnchor = FCaret;
 }
 
-bool TEditBuffer::ReplaceSelection(std::u32string_view chars, int maxLength) {
+bool TEditBuffer::ReplaceSelection(std::u32string_view Chars, int MaxLength) {
     const int start = SelStart();
     const int removed = SelLength();
-    std::size_t room = chars.size();
-    if (maxLength > 0)
-        room = static_cast<std::size_t>(std::max(maxLength - (Length() - removed), 0));
-    chars = chars.substr(0, std::min(room, chars.size()));
-    if (chars.empty() && removed == 0)
+    std::size_t room = Chars.size();
+    if (MaxLength > 0)
+        room = static_cast<std::size_t>(std::max(MaxLength - (Length() - removed), 0));
+    Chars = Chars.substr(0, std::min(room, Chars.size()));
+    if (Chars.empty() && removed == 0)
         return false;
-    FChars.replace(start, removed, chars);
+    FChars.replace(start, removed, Chars);
     ++FRevision;
-    FAnchor = FCaret = start + static_cast<int>(chars.size());
+    FAnchor = FCaret = start + static_cast<int>(Chars.size());
     return true;
 }
 
@@ -92,8 +92,8 @@ bool TEditBuffer::DeleteForward() {
     return ReplaceSelection({});
 }
 
-int TEditBuffer::PreviousWordStart(int position) const {
-    int i = Clamp(position);
+int TEditBuffer::PreviousWordStart(int Position) const {
+    int i = Clamp(Position);
     while (i > 0 && classOf(FChars[i - 1]) == charClass::space)
         --i;
     if (i == 0)
@@ -104,8 +104,8 @@ int TEditBuffer::PreviousWordStart(int position) const {
     return i;
 }
 
-int TEditBuffer::NextWordStart(int position) const {
-    int i = Clamp(position);
+int TEditBuffer::NextWordStart(int Position) const {
+    int i = Clamp(Position);
     if (i < Length()) {
         const charClass kind = classOf(FChars[i]);
         if (kind != charClass::space)
@@ -117,8 +117,8 @@ int TEditBuffer::NextWordStart(int position) const {
     return i;
 }
 
-void TEditBuffer::SelectWordAt(int position) {
-    int i = Clamp(position);
+void TEditBuffer::SelectWordAt(int Position) {
+    int i = Clamp(Position);
     if (Length() == 0)
         return Select(0, 0);
     if (i == Length())

@@ -10,10 +10,10 @@ class TEditBuffer {
 public:
     String Text() const { return CodePointsToUtf8(FChars); }
     // Replaces the whole text; the caret goes to the start and nothing is selected.
-    void SetText(const String& value);
+    void SetText(const String& Value);
     const std::u32string& Chars() const { return FChars; }
     // Replaces the code points and keeps the selection where it still fits.
-    void SetChars(std::u32string chars);
+    void SetChars(std::u32string Chars);
     int Length() const { return static_cast<int>(FChars.size()); }
     // Changes with every change of the code points, so that what is derived from them can tell
     // whether it is still up to date.
@@ -28,26 +28,26 @@ public:
     void SetSelStart(int Value);
     // Selects Value code points from SelStart.
     void SetSelLength(int Value);
-    void Select(int anchor, int caret);
+    void Select(int Anchor, int Caret);
     void SelectAll() { Select(0, Length()); }
-    // Moves the caret; with `extend` the anchor stays and the selection grows or shrinks.
-    void MoveCaret(int position, bool extend);
+    // Moves the caret; with `Extend` the anchor stays and the selection grows or shrinks.
+    void MoveCaret(int Position, bool Extend);
 
-    // Replaces the selection by `chars`, cut to what `maxLength` (0: no limit) leaves room for;
+    // Replaces the selection by `Chars`, cut to what `MaxLength` (0: no limit) leaves room for;
     // the caret ends after the inserted text. False when nothing could be inserted or removed.
-    bool ReplaceSelection(std::u32string_view chars, int maxLength = 0);
+    bool ReplaceSelection(std::u32string_view Chars, int MaxLength = 0);
     // Backspace and Delete: the selection, or the code point before or after the caret.
     bool DeleteBack();
     bool DeleteForward();
 
     // Word boundaries for Ctrl+arrows and double-click: a word is a run of letters and digits,
     // or a run of other non-space characters.
-    int PreviousWordStart(int position) const;
-    int NextWordStart(int position) const;
-    void SelectWordAt(int position);
+    int PreviousWordStart(int Position) const;
+    int NextWordStart(int Position) const;
+    void SelectWordAt(int Position);
 
 private:
-    int Clamp(int position) const;
+    int Clamp(int Position) const;
 
     std::u32string FChars;
     int FAnchor = 0;

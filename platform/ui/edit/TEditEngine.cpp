@@ -36,11 +36,11 @@ void TEditEngine::SetEditMask(const String& Value) {
     SetText(value);
 }
 
-TEditResult TEditEngine::Changed(bool done) const {
+TEditResult TEditEngine::Changed(bool Done) const {
     TEditResult result;
     result.Handled = true;
-    result.Changed = done;
-    result.Refused = !done;
+    result.Changed = Done;
+    result.Refused = !Done;
     return result;
 }
 
@@ -92,19 +92,19 @@ TEditResult TEditEngine::Undo() {
     return Changed(true);
 }
 
-void TEditEngine::PressAt(int index, bool extend) {
+void TEditEngine::PressAt(int Index, bool Extend) {
     FRun = TUndoRun::None;
-    FBuffer.MoveCaret(index, extend);
+    FBuffer.MoveCaret(Index, Extend);
 }
 
-void TEditEngine::DragTo(int index) {
+void TEditEngine::DragTo(int Index) {
     FRun = TUndoRun::None;
-    FBuffer.MoveCaret(index, true);
+    FBuffer.MoveCaret(Index, true);
 }
 
-void TEditEngine::SelectWordAt(int index) {
+void TEditEngine::SelectWordAt(int Index) {
     FRun = TUndoRun::None;
-    FBuffer.SelectWordAt(index);
+    FBuffer.SelectWordAt(Index);
 }
 
 TEditResult TEditEngine::RemoveSelection() {

@@ -66,7 +66,7 @@ public:
     String SelText() const { return FBuffer.SelText(); }
     void SetSelStart(int Value) { FBuffer.SetSelStart(Value); }
     void SetSelLength(int Value) { FBuffer.SetSelLength(Value); }
-    void Select(int anchor, int caret) { FBuffer.Select(anchor, caret); }
+    void Select(int Anchor, int Caret) { FBuffer.Select(Anchor, Caret); }
     void SelectAll() { FBuffer.SelectAll(); }
     // Replaces the selection as typing would (through the mask, as a paste of the text).
     TEditResult SetSelText(const String& Value);
@@ -84,9 +84,9 @@ public:
 
     // Mouse: a press puts the caret (Shift: extends), a drag extends, a double-click selects the
     // word under the pointer.
-    void PressAt(int index, bool extend);
-    void DragTo(int index);
-    void SelectWordAt(int index);
+    void PressAt(int Index, bool Extend);
+    void DragTo(int Index);
+    void SelectWordAt(int Index);
 
     // One level of undo, as the system's edit keeps it: Undo (Ctrl+Z, Alt+Backspace) brings back
     // the text and selection of before the user's last change, and an Undo right after an Undo
@@ -107,7 +107,7 @@ private:
     // last one left it.
     enum class TUndoRun { None, Typing, Erasing };
 
-    TEditResult Changed(bool done) const;
+    TEditResult Changed(bool Done) const;
     // A key that moved the caret or the selection: it ends a run of typing.
     TEditResult Moved();
     // Where a caret move puts the caret, before the buffer clamps it.

@@ -124,56 +124,56 @@ TMaskEngine::TMaskEngine(const String& EditMask) : FEditMask(EditMask) {
         FBlank = rest[separator + 1];
 }
 
-bool TMaskEngine::Accepts(int index, char32_t c) const {
-    if (c == FBlank || c == U' ' || c < 0x20 || c == 0x7F || isLineBreak(c))
+bool TMaskEngine::Accepts(int Index, char32_t C) const {
+    if (C == FBlank || C == U' ' || C < 0x20 || C == 0x7F || isLineBreak(C))
         return false;
-    switch (FPositions[index].Kind) {
+    switch (FPositions[Index].Kind) {
     case TMaskCharKind::Literal:
         return false;
     case TMaskCharKind::Digit:
-        return isDigit(c) || isFullWidthDigit(c);
+        return isDigit(C) || isFullWidthDigit(C);
     case TMaskCharKind::DigitOrSign:
-        return isDigit(c) || isFullWidthDigit(c) || c == U'+' || c == U'-';
+        return isDigit(C) || isFullWidthDigit(C) || C == U'+' || C == U'-';
     case TMaskCharKind::Letter:
-        return isLetter(c);
+        return isLetter(C);
     case TMaskCharKind::LetterOrDigit:
-        return isLetter(c) || isDigit(c);
+        return isLetter(C) || isDigit(C);
     case TMaskCharKind::AnyChar:
         return true;
     }
     return false;
 }
 
-int TMaskEngine::NextEditPosition(int from) const {
-    for (int i = from < 0 ? 0 : from; i < Length(); ++i)
+int TMaskEngine::NextEditPosition(int From) const {
+    for (int i = From < 0 ? 0 : From; i < Length(); ++i)
         if (!IsLiteral(i))
             return i;
     return -1;
 }
 
-int TMaskEngine::PreviousEditPosition(int from) const {
-    for (int i = from >= Length() ? Length() - 1 : from; i >= 0; --i)
+int TMaskEngine::PreviousEditPosition(int From) const {
+    for (int i = From >= Length() ? Length() - 1 : From; i >= 0; --i)
         if (!IsLiteral(i))
             return i;
     return -1;
 }
 
-char32_t TMaskEngine::Convert(int index, char32_t c) const {
-    if (isDigitPosition(FPositions[index].Kind) && isFullWidthDigit(c))
-        return U'0' + (c - 0xFF10);
-    switch (FPositions[index].Case) {
+char32_t TMaskEngine::Convert(int Index, char32_t C) const {
+    if (isDigitPosition(FPositions[Index].Kind) && isFullWidthDigit(C))
+        return U'0' + (C - 0xFF10);
+    switch (FPositions[Index].Case) {
     case TMaskCase::Upper:
-        return toUpper(c);
+        return toUpper(C);
     case TMaskCase::Lower:
-        return toLower(c);
+        return toLower(C);
     case TMaskCase::None:
         break;
     }
-    return c;
+    return C;
 }
 
-bool TMaskEngine::IsFilled(std::u32string_view editText, int index) const {
-    return static_cast<std::size_t>(index) < editText.size() && editText[index] != FBlank;
+bool TMaskEngine::IsFilled(std::u32string_view EditText, int Index) const {
+    return static_cast<std::size_t>(Index) < EditText.size() && EditText[Index] != FBlank;
 }
 
 std::u32string TMaskEngine::BlankText() const {
@@ -183,12 +183,12 @@ std::u32string TMaskEngine::BlankText() const {
     return text;
 }
 
-bool TMaskEngine::LoadBySegments(std::u32string& text, std::u32string_view chars) const {
+bool TMaskEngine::LoadBySegments(std::u32string& Text, std::u32string_view Chars) const {
     std::size_t k = 0; // [0, chars.size()]
     int i = 0;
     while (i < Length()) {
         if (IsLiteral(i)) {
-            if (k >= chars.size() || chars[k] != FPositions[i].Literal)
+            if (k >= Chars.size() || Chars[k] != FPositions[i].Literal)
                 return false;
             ++k;
             ++i;
@@ -199,20 +199,20 @@ bool TMaskEngine::LoadBySegments(std::u32string& text, std::u32string_view chars
             ++end;
         // The run takes the value up to the literal that follows it (the rest at the end).
         const std::size_t stop =
-            end < Length() ? chars.find(FPositions[end].Literal, k) : chars.size();
+            end < Length() ? Chars.find(FPositions[end].Literal, k) : Chars.size();
         if (stop == std::u32string_view::npos || stop - k > static_cast<std::size_t>(end - i))
             return false;
-        const std::u32string_view segment = chars.substr(k, stop - k);
+        const std::u32string_view segment = Chars.substr(k, stop - k);
         const int first = FReverseFill ? end - static_cast<int>(segment.size()) : i;
         for (std::size_t n = 0; n < segment.size(); ++n) {
             const int position = first + static_cast<int>(n);
             if (Accepts(position, segment[n]))
-                text[position] = Convert(position, segment[n]);
+                Text[position] = Convert(position, segment[n]);
         }
         k = stop;
         i = end;
     }
-    return k == chars.size();
+    return k == Chars.size();
 }
 
 std::u32string TMaskEngine::EditTextOf(const String& Value) const {
@@ -239,7 +239,7 @@ std::u32string TMaskEngine::EditTextOf(const String& Value) const {
     return text;
 }
 
-String TMaskEngine::TextOf(std::u32string_view editText) const {
+String TMaskEngine::TextOf(std::u32string_view EditText) const {
     std::u32string value;
     for (int i = 0; i < Length(); ++i) {
         if (IsLiteral(i)) {
@@ -247,7 +247,7 @@ String TMaskEngine::TextOf(std::u32string_view editText) const {
                 value += FPositions[i].Literal;
             continue;
         }
-        value += IsFilled(editText, i) ? editText[i] : U' ';
+        value += IsFilled(EditText, i) ? EditText[i] : U' ';
     }
     if (!FSaveLiterals) {
         if (FReverseFill)
@@ -260,103 +260,103 @@ String TMaskEngine::TextOf(std::u32string_view editText) const {
     return CodePointsToUtf8(value);
 }
 
-bool TMaskEngine::IsBlank(std::u32string_view editText) const {
+bool TMaskEngine::IsBlank(std::u32string_view EditText) const {
     for (int i = 0; i < Length(); ++i)
-        if (!IsLiteral(i) && IsFilled(editText, i))
+        if (!IsLiteral(i) && IsFilled(EditText, i))
             return false;
     return true;
 }
 
-bool TMaskEngine::IsComplete(std::u32string_view editText) const {
+bool TMaskEngine::IsComplete(std::u32string_view EditText) const {
     for (int i = 0; i < Length(); ++i)
-        if (FPositions[i].Required && !IsFilled(editText, i))
+        if (FPositions[i].Required && !IsFilled(EditText, i))
             return false;
     return true;
 }
 
-void TMaskEngine::ClearRange(std::u32string& chars, int start, int length) const {
-    for (int i = start; i < start + length && i < Length(); ++i)
+void TMaskEngine::ClearRange(std::u32string& Chars, int Start, int Count) const {
+    for (int i = Start; i < Start + Count && i < Length(); ++i)
         if (!IsLiteral(i))
-            chars[i] = FBlank;
+            Chars[i] = FBlank;
 }
 
-int TMaskEngine::CaretAfter(int position) const {
-    const int next = NextEditPosition(position + 1);
-    return next >= 0 ? next : position + 1;
+int TMaskEngine::CaretAfter(int Position) const {
+    const int next = NextEditPosition(Position + 1);
+    return next >= 0 ? next : Position + 1;
 }
 
-bool TMaskEngine::KeyChar(TEditBuffer& buffer, char32_t c) const {
-    const int start = buffer.SelStart();
-    const bool selected = buffer.SelLength() > 0;
+bool TMaskEngine::KeyChar(TEditBuffer& Buffer, char32_t C) const {
+    const int start = Buffer.SelStart();
+    const bool selected = Buffer.SelLength() > 0;
     // Typing the literal under the caret steps over it.
-    if (!selected && start < Length() && IsLiteral(start) && FPositions[start].Literal == c) {
-        buffer.SetSelStart(CaretAfter(start));
+    if (!selected && start < Length() && IsLiteral(start) && FPositions[start].Literal == C) {
+        Buffer.SetSelStart(CaretAfter(start));
         return true;
     }
     int position = NextEditPosition(start);
     // Nothing entered yet and the caret past the last position: the value starts at the first.
-    if (position < 0 && !selected && IsBlank(buffer.Chars()))
+    if (position < 0 && !selected && IsBlank(Buffer.Chars()))
         position = NextEditPosition(0);
     if (position < 0)
         return false;
-    const bool clears = c == U' ' || c == FBlank;
-    if (clears ? FPositions[position].Required : !Accepts(position, c))
+    const bool clears = C == U' ' || C == FBlank;
+    if (clears ? FPositions[position].Required : !Accepts(position, C))
         return false;
-    std::u32string chars = buffer.Chars();
-    ClearRange(chars, start, buffer.SelLength());
-    chars[position] = clears ? FBlank : Convert(position, c);
-    buffer.SetChars(std::move(chars));
-    buffer.SetSelStart(CaretAfter(position));
+    std::u32string chars = Buffer.Chars();
+    ClearRange(chars, start, Buffer.SelLength());
+    chars[position] = clears ? FBlank : Convert(position, C);
+    Buffer.SetChars(std::move(chars));
+    Buffer.SetSelStart(CaretAfter(position));
     return true;
 }
 
-bool TMaskEngine::ClearSelection(TEditBuffer& buffer) const {
-    if (buffer.SelLength() == 0)
+bool TMaskEngine::ClearSelection(TEditBuffer& Buffer) const {
+    if (Buffer.SelLength() == 0)
         return false;
-    const int start = buffer.SelStart();
-    std::u32string chars = buffer.Chars();
-    ClearRange(chars, start, buffer.SelLength());
-    buffer.SetChars(std::move(chars));
-    buffer.SetSelStart(start);
+    const int start = Buffer.SelStart();
+    std::u32string chars = Buffer.Chars();
+    ClearRange(chars, start, Buffer.SelLength());
+    Buffer.SetChars(std::move(chars));
+    Buffer.SetSelStart(start);
     return true;
 }
 
-bool TMaskEngine::Backspace(TEditBuffer& buffer) const {
-    if (ClearSelection(buffer))
+bool TMaskEngine::Backspace(TEditBuffer& Buffer) const {
+    if (ClearSelection(Buffer))
         return true;
-    const int position = PreviousEditPosition(buffer.Caret() - 1);
+    const int position = PreviousEditPosition(Buffer.Caret() - 1);
     if (position < 0)
         return false;
-    std::u32string chars = buffer.Chars();
+    std::u32string chars = Buffer.Chars();
     chars[position] = FBlank;
-    buffer.SetChars(std::move(chars));
-    buffer.SetSelStart(position);
+    Buffer.SetChars(std::move(chars));
+    Buffer.SetSelStart(position);
     return true;
 }
 
-bool TMaskEngine::Delete(TEditBuffer& buffer) const {
-    if (ClearSelection(buffer))
+bool TMaskEngine::Delete(TEditBuffer& Buffer) const {
+    if (ClearSelection(Buffer))
         return true;
-    const int position = NextEditPosition(buffer.Caret());
+    const int position = NextEditPosition(Buffer.Caret());
     if (position < 0)
         return false;
-    std::u32string chars = buffer.Chars();
+    std::u32string chars = Buffer.Chars();
     chars[position] = FBlank;
-    buffer.SetChars(std::move(chars));
+    Buffer.SetChars(std::move(chars));
     // NOTE: nothing shifts in a mask, so the caret moves on: repeated Deletes clear in turn.
-    buffer.SetSelStart(position + 1);
+    Buffer.SetSelStart(position + 1);
     return true;
 }
 
-bool TMaskEngine::Paste(TEditBuffer& buffer, const String& text) const {
-    std::u32string chars = buffer.Chars();
-    int start = buffer.SelStart();
-    if (buffer.SelLength() == 0 && NextEditPosition(start) < 0 && IsBlank(chars))
+bool TMaskEngine::Paste(TEditBuffer& Buffer, const String& Text) const {
+    std::u32string chars = Buffer.Chars();
+    int start = Buffer.SelStart();
+    if (Buffer.SelLength() == 0 && NextEditPosition(start) < 0 && IsBlank(chars))
         start = 0;
-    ClearRange(chars, start, buffer.SelLength());
+    ClearRange(chars, start, Buffer.SelLength());
     int position = start;
     int lastUsed = -1;
-    for (const char32_t c : Utf8ToCodePoints(text)) {
+    for (const char32_t c : Utf8ToCodePoints(Text)) {
         if (isLineBreak(c))
             continue;
         bool passed = false;
@@ -379,7 +379,7 @@ bool TMaskEngine::Paste(TEditBuffer& buffer, const String& text) const {
     }
     if (lastUsed < 0)
         return false;
-    buffer.SetChars(std::move(chars));
-    buffer.SetSelStart(CaretAfter(lastUsed));
+    Buffer.SetChars(std::move(chars));
+    Buffer.SetSelStart(CaretAfter(lastUsed));
     return true;
 }

@@ -45,13 +45,13 @@ public:
     bool ReverseFill() const { return FReverseFill; }
     char32_t BlankChar() const { return FBlank; }
     int Length() const { return static_cast<int>(FPositions.size()); }
-    const TMaskPosition& Position(int index) const { return FPositions[index]; }
-    bool IsLiteral(int index) const { return FPositions[index].Kind == TMaskCharKind::Literal; }
-    // Whether `c` may stand in edit position `index` (blanks and spaces are not characters).
-    bool Accepts(int index, char32_t c) const;
-    // First edit position at or after `from`, last one at or before `from`; -1 when none.
-    int NextEditPosition(int from) const;
-    int PreviousEditPosition(int from) const;
+    const TMaskPosition& Position(int Index) const { return FPositions[Index]; }
+    bool IsLiteral(int Index) const { return FPositions[Index].Kind == TMaskCharKind::Literal; }
+    // Whether `C` may stand in edit position `Index` (blanks and spaces are not characters).
+    bool Accepts(int Index, char32_t C) const;
+    // First edit position at or after `From`, last one at or before `From`; -1 when none.
+    int NextEditPosition(int From) const;
+    int PreviousEditPosition(int From) const;
 
     std::u32string BlankText() const;
     // The edit text for a value. A value that holds the mask's saved literals in order loads run
@@ -62,32 +62,32 @@ public:
     std::u32string EditTextOf(const String& Value) const;
     // The value of an edit text: unfilled positions read as spaces; without saved literals only
     // the edit positions, trimmed at the unfilled end.
-    String TextOf(std::u32string_view editText) const;
-    bool IsBlank(std::u32string_view editText) const;
+    String TextOf(std::u32string_view EditText) const;
+    bool IsBlank(std::u32string_view EditText) const;
     // Every required position is filled.
-    bool IsComplete(std::u32string_view editText) const;
+    bool IsComplete(std::u32string_view EditText) const;
 
     // Editing steps on a buffer that holds an edit text of this mask. Each returns false, and
     // changes nothing, when the step is refused.
-    bool KeyChar(TEditBuffer& buffer, char32_t c) const;
-    bool Backspace(TEditBuffer& buffer) const;
-    bool Delete(TEditBuffer& buffer) const;
+    bool KeyChar(TEditBuffer& Buffer, char32_t C) const;
+    bool Backspace(TEditBuffer& Buffer) const;
+    bool Delete(TEditBuffer& Buffer) const;
     // Places the text from the selection on, position by position: a character equal to the
     // literal in its way passes over it, a character a position refuses is dropped, a space or
     // blank clears the position.
-    bool Paste(TEditBuffer& buffer, const String& text) const;
+    bool Paste(TEditBuffer& Buffer, const String& Text) const;
     // Puts the blank back in every edit position of the selection.
-    bool ClearSelection(TEditBuffer& buffer) const;
+    bool ClearSelection(TEditBuffer& Buffer) const;
 
 private:
-    bool IsFilled(std::u32string_view editText, int index) const;
+    bool IsFilled(std::u32string_view EditText, int Index) const;
     // Loads chars run by run into text; false when they do not follow the mask's literals or a
     // run is given more characters than it holds (text is then partly written).
-    bool LoadBySegments(std::u32string& text, std::u32string_view chars) const;
-    char32_t Convert(int index, char32_t c) const;
-    void ClearRange(std::u32string& chars, int start, int length) const;
+    bool LoadBySegments(std::u32string& Text, std::u32string_view Chars) const;
+    char32_t Convert(int Index, char32_t C) const;
+    void ClearRange(std::u32string& Chars, int Start, int Count) const;
     // Caret after the position just filled: on the next edit position, when there is one.
-    int CaretAfter(int position) const;
+    int CaretAfter(int Position) const;
 
     String FEditMask;
     std::vector<TMaskPosition> FPositions;
