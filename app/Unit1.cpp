@@ -85,16 +85,16 @@ void TwzMyDropStringGrid::KeyDown(int& Key, TShiftState Shift) {
     const bool tab = Key == VK_TAB && !Shift.Contains(ssAlt) && !Shift.Contains(ssCtrl);
     const int fromCol = Col();
     const int fromRow = Row();
-    TwzDropStringGrid::KeyDown(Key, Shift);
-    if (Freed())
+    if (!Survives([&] { TwzDropStringGrid::KeyDown(Key, Shift); }))
         return;
     if (closesLastRow && !EditorMode())
         SetRowCount(RowCount() + 1);
     if (!tab || (Col() == fromCol && Row() == fromRow))
         return;
-    ShowEditor();
+    if (!Survives([&] { ShowEditor(); }))
+        return;
     TwzInplaceEdit* editor = InplaceEditor();
-    if (!Freed() && editor && editor->Visible())
+    if (editor && editor->Visible())
         editor->SelectAll();
 }
 
@@ -151,8 +151,7 @@ String TwzMyDropStringGrid::GetCellHint(int ACol, int ARow) {
 }
 
 void TwzMyDropStringGrid::SetEditText(int ACol, int ARow, const String& Value) {
-    TwzDropStringGrid::SetEditText(ACol, ARow, Value);
-    if (Freed() || !isDateCol(ACol))
+    if (!Survives([&] { TwzDropStringGrid::SetEditText(ACol, ARow, Value); }) || !isDateCol(ACol))
         return;
     InvalidateCell(startDateCol, ARow);
     InvalidateCell(endDateCol, ARow);
