@@ -22,16 +22,16 @@ void TEditLayout::Update(const TCanvas& Canvas, const TEditBuffer& Buffer) {
     FX.resize(FChars.size() + 1, FX.empty() ? 0 : FX.back());
 }
 
-int TEditLayout::X(int index) const {
-    return FX[static_cast<std::size_t>(std::clamp(index, 0, Length()))];
+int TEditLayout::X(int Index) const {
+    return FX[static_cast<std::size_t>(std::clamp(Index, 0, Length()))];
 }
 
-int TEditLayout::IndexAt(int x) const {
+int TEditLayout::IndexAt(int X) const {
     // The first code point whose middle lies beyond x; the middles grow from left to right.
     int low = 0, high = Length();
     while (low < high) {
         const int i = low + (high - low) / 2;
-        if (x < (FX[i] + FX[i + 1]) / 2)
+        if (X < (FX[i] + FX[i + 1]) / 2)
             high = i;
         else
             low = i + 1;
@@ -39,9 +39,9 @@ int TEditLayout::IndexAt(int x) const {
     return low;
 }
 
-TEditLayout::TRun TEditLayout::Visible(int left, int right) const {
+TEditLayout::TRun TEditLayout::Visible(int Left, int Right) const {
     // Code point i spans [FX[i], FX[i + 1]).
-    const auto first = std::upper_bound(FX.begin() + 1, FX.end(), left) - (FX.begin() + 1);
-    const auto last = std::lower_bound(FX.begin(), FX.end() - 1, right) - FX.begin();
+    const auto first = std::upper_bound(FX.begin() + 1, FX.end(), Left) - (FX.begin() + 1);
+    const auto last = std::lower_bound(FX.begin(), FX.end() - 1, Right) - FX.begin();
     return {static_cast<int>(first), std::max(static_cast<int>(last), static_cast<int>(first))};
 }

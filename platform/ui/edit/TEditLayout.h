@@ -20,17 +20,17 @@ public:
     void Update(const TCanvas& Canvas, const TEditBuffer& Buffer);
 
     int Length() const { return static_cast<int>(FX.size()) - 1; }
-    // The x of caret position `index`, clamped to [0, Length].
-    int X(int index) const;
+    // The x of caret position `Index`, clamped to [0, Length].
+    int X(int Index) const;
     int Width() const { return FX.back(); }
     // The caret position nearest to x: past a code point once x reaches its middle.
-    int IndexAt(int x) const;
+    int IndexAt(int X) const;
     // The code points that reach into [left, right): from the first that ends after left to the
     // last that starts before right, as the range [First, Last).
     struct TRun {
         int First, Last;
     };
-    TRun Visible(int left, int right) const;
+    TRun Visible(int Left, int Right) const;
 
 private:
     std::u32string FChars;       // what the layout is for

@@ -20,18 +20,18 @@ void TGridAxis::SetDefaultSize(int Value) {
     FSizes.clear();
 }
 
-int TGridAxis::Size(int index) const {
-    if (index < 0 || index >= FCount)
+int TGridAxis::Size(int Index) const {
+    if (Index < 0 || Index >= FCount)
         return 0;
-    return FSizes.empty() ? FDefaultSize : FSizes[index];
+    return FSizes.empty() ? FDefaultSize : FSizes[Index];
 }
 
-void TGridAxis::SetSize(int index, int Value) {
-    if (index < 0 || index >= FCount)
+void TGridAxis::SetSize(int Index, int Value) {
+    if (Index < 0 || Index >= FCount)
         return;
     if (FSizes.empty())
         FSizes.assign(FCount, FDefaultSize);
-    FSizes[index] = std::max(Value, 0);
+    FSizes[Index] = std::max(Value, 0);
 }
 
 void TGridAxis::SetSizes(const std::vector<int>& Values) {
@@ -57,41 +57,41 @@ int TGridAxis::TotalExtent() const {
     return extent;
 }
 
-bool TGridAxis::Start(int index, int& position) const {
-    if (index < 0 || index >= FCount || (index >= FFixedCount && index < FTopLeft))
+bool TGridAxis::Start(int Index, int& Position) const {
+    if (Index < 0 || Index >= FCount || (Index >= FFixedCount && Index < FTopLeft))
         return false;
-    position = 0;
-    const int first = index < FFixedCount ? 0 : FTopLeft;
-    if (index >= FFixedCount)
-        position = FixedExtent();
-    for (int i = first; i < index; ++i)
-        position += Size(i) + FLineWidth;
+    Position = 0;
+    const int first = Index < FFixedCount ? 0 : FTopLeft;
+    if (Index >= FFixedCount)
+        Position = FixedExtent();
+    for (int i = first; i < Index; ++i)
+        Position += Size(i) + FLineWidth;
     return true;
 }
 
-int TGridAxis::CellAt(int position) const {
-    if (position < 0)
+int TGridAxis::CellAt(int Position) const {
+    if (Position < 0)
         return -1;
     int start = 0;
     for (int i = 0; i < FFixedCount; ++i) {
         start += Size(i) + FLineWidth;
-        if (position < start)
+        if (Position < start)
             return i;
     }
     for (int i = FTopLeft; i < FCount; ++i) {
         start += Size(i) + FLineWidth;
-        if (position < start)
+        if (Position < start)
             return i;
     }
     return -1;
 }
 
-int TGridAxis::LastFullyVisible(int clientExtent) const {
+int TGridAxis::LastFullyVisible(int ClientExtent) const {
     int end = FixedExtent();
     int last = FTopLeft;
     for (int i = FTopLeft; i < FCount; ++i) {
         end += Size(i);
-        if (end > clientExtent)
+        if (end > ClientExtent)
             break;
         last = i;
         end += FLineWidth;
@@ -99,8 +99,8 @@ int TGridAxis::LastFullyVisible(int clientExtent) const {
     return last;
 }
 
-int TGridAxis::MaxTopLeft(int clientExtent) const {
-    const int room = clientExtent - FixedExtent();
+int TGridAxis::MaxTopLeft(int ClientExtent) const {
+    const int room = ClientExtent - FixedExtent();
     int used = 0;
     int top = FCount - 1;
     for (int i = FCount - 1; i >= FFixedCount; --i) {
@@ -112,14 +112,14 @@ int TGridAxis::MaxTopLeft(int clientExtent) const {
     return std::max(top, FFixedCount);
 }
 
-bool TGridAxis::ScrollInView(int index, int clientExtent) {
-    if (index < FFixedCount || index >= FCount)
+bool TGridAxis::ScrollInView(int Index, int ClientExtent) {
+    if (Index < FFixedCount || Index >= FCount)
         return false;
     const int old = FTopLeft;
-    if (index < FTopLeft) {
-        SetTopLeft(index);
+    if (Index < FTopLeft) {
+        SetTopLeft(Index);
     } else {
-        while (FTopLeft < index && LastFullyVisible(clientExtent) < index)
+        while (FTopLeft < Index && LastFullyVisible(ClientExtent) < Index)
             SetTopLeft(FTopLeft + 1);
     }
     return FTopLeft != old;

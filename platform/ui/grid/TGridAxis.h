@@ -18,8 +18,8 @@ public:
     int DefaultSize() const { return FDefaultSize; }
     // Discards the individual sizes.
     void SetDefaultSize(int Value);
-    int Size(int index) const;
-    void SetSize(int index, int Value);
+    int Size(int Index) const;
+    void SetSize(int Index, int Value);
     // The individual sizes, one per cell (empty while every cell has the default).
     const std::vector<int>& Sizes() const { return FSizes; }
     void SetSizes(const std::vector<int>& Values);
@@ -34,17 +34,17 @@ public:
     int FixedExtent() const;
     // Pixels of every cell with its line, as if nothing scrolled.
     int TotalExtent() const;
-    // Where cell `index` starts; false when it is scrolled out of view.
-    bool Start(int index, int& position) const;
-    // The cell under `position` (a line belongs to the cell before it); -1 past the last one
+    // Where cell `Index` starts; false when it is scrolled out of view.
+    bool Start(int Index, int& Position) const;
+    // The cell under `Position` (a line belongs to the cell before it); -1 past the last one
     // and before 0.
-    int CellAt(int position) const;
-    // The last cell whose whole size is inside `clientExtent` (at least TopLeft).
-    int LastFullyVisible(int clientExtent) const;
-    // The largest TopLeft that still fills `clientExtent` with the last cells.
-    int MaxTopLeft(int clientExtent) const;
-    // Scrolls as little as possible so that `index` is wholly in view; true when TopLeft moved.
-    bool ScrollInView(int index, int clientExtent);
+    int CellAt(int Position) const;
+    // The last cell whose whole size is inside `ClientExtent` (at least TopLeft).
+    int LastFullyVisible(int ClientExtent) const;
+    // The largest TopLeft that still fills `ClientExtent` with the last cells.
+    int MaxTopLeft(int ClientExtent) const;
+    // Scrolls as little as possible so that `Index` is wholly in view; true when TopLeft moved.
+    bool ScrollInView(int Index, int ClientExtent);
 
 private:
     int FCount = 0;
