@@ -21,8 +21,14 @@ col_x=($grid_x $((grid_x + 11)) $((grid_x + 11 + 131)))
 row_y=($grid_y $((grid_y + 25)) $((grid_y + 50)) $((grid_y + 75)))
 white=ffffff
 
-painted() { [ "$(e2e_window_pixel "$wid" $((col_x[2] + 5)) $((row_y[3] + 5)))" = "$white" ]; }
-e2e_poll 20 painted || e2e_fail "the grid's cells were not painted white"
+# A window cleared white is not yet a painted grid: wait for a cell and the line beside it.
+painted() {
+  [ "$(e2e_window_pixel "$wid" $((col_x[2] + 5)) $((row_y[3] + 5)))" = "$white" ] || return 1
+  local line
+  line=$(e2e_window_pixel "$wid" $((col_x[2] - 1)) $((row_y[3] + 5)))
+  [ -n "$line" ] && [ "$line" != "$white" ]
+}
+e2e_poll 20 painted || e2e_fail "the grid's cells and lines were not painted"
 [ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" && e2e_screenshot "$E2E_ARTIFACTS/main-grid.png"
 shot=$E2E_TMP/window.png
 import -window "$wid" "$shot" || e2e_fail "no picture of the window"
