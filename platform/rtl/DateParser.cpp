@@ -168,7 +168,7 @@ bool readMonthAndDay(const TDateScanner& s, int& month, int& day) {
     return false;
 }
 
-// 20190104: eight arabic digits and nothing else.
+// Eight arabic digits and nothing else, as in 20190104.
 bool readCompactDate(TDateScanner s, TDateTime& value) {
     int year = 0, month = 0, day = 0;
     if (!readDigits(s, arabicDigit, 4, 4, year) || !readDigits(s, arabicDigit, 2, 2, month) ||

@@ -13,7 +13,7 @@ TEST(CommandLine, ReadsEachFormOfIt) {
         std::vector<String> Arguments;
         T::TMode Mode;
         const char* File;
-        double Date; // 0: none given
+        double Date; // none given when 0
         const char* Format;
     } cases[] = {
         {{}, T::Window, "", 0, "yyyy-mm-dd"},

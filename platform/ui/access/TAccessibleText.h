@@ -8,6 +8,6 @@ struct TAccessibleText {
     String Text;
     int Caret = 0;     // [0, length of Text]
     int SelStart = 0;  // [0, length of Text]
-    int SelLength = 0; // 0: nothing selected
+    int SelLength = 0; // nothing selected when 0
     friend bool operator==(const TAccessibleText&, const TAccessibleText&) = default;
 };
