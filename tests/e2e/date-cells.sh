@@ -18,16 +18,6 @@ e2e_open_window Form1 284 182
 main=$E2E_WINDOW
 shot=$E2E_TMP/shot.png
 
-click_cell() { xdotool mousemove "$(cell_x "$1")" "$(cell_y "$2")" click 1; sleep 0.3; }
-open_popup() {
-  e2e_poll 10 popup_shown || e2e_fail "$1: the calendar did not open"
-  POPUP=$(popup_window)
-  e2e_geometry "$POPUP"
-  POP_X=$GEOM_X POP_Y=$GEOM_Y
-  e2e_geometry "$main"
-  sleep 0.3
-}
-expect_closed() { e2e_poll 10 popup_gone || e2e_fail "$1: the calendar stayed open"; }
 
 e2e_geometry "$main"
 click_cell 1 1

@@ -13,7 +13,6 @@ unset QT_QPA_PLATFORM
 kept=$XDG_DATA_HOME/wz-date-entry/dates.tsv
 header=$'開始年月日\t終了年月日'
 
-click_cell() { xdotool mousemove "$(cell_x "$1")" "$(cell_y "$2")" click 1; sleep 0.3; }
 start() {
   e2e_start_program "$program"
   e2e_open_window Form1 284 182

@@ -7,6 +7,8 @@
 col_left=(2 13 144) row_top=(27 52 77 102)
 cell_x() { echo $((GEOM_X + col_left[$1] + 50)); }
 cell_y() { echo $((GEOM_Y + row_top[$1] + 12)); }
+# click_cell COL ROW: a click on a cell of the grid.
+click_cell() { xdotool mousemove "$(cell_x "$1")" "$(cell_y "$2")" click 1; sleep 0.3; }
 button_x() { echo $((GEOM_X + col_left[$1] + 130 - 9)); } # the editor's 18-pixel button
 
 # expect_cell TEXT WHAT: the focused editor's text, read through the clipboard.

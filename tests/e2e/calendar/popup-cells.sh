@@ -6,6 +6,18 @@ popup_window() { xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" --n
 popup_shown() { [ -n "$(popup_window)" ]; }
 popup_gone() { [ -z "$(popup_window)" ]; }
 
+# open_popup WHAT: waits for the calendar and sets POPUP, POP_X, POP_Y; GEOM_X GEOM_Y are the
+# main window's ($main) again afterwards.
+open_popup() {
+  e2e_poll 10 popup_shown || e2e_fail "$1: the calendar did not open"
+  POPUP=$(popup_window)
+  e2e_geometry "$POPUP"
+  POP_X=$GEOM_X POP_Y=$GEOM_Y
+  e2e_geometry "$main"
+  sleep 0.3
+}
+expect_closed() { e2e_poll 10 popup_gone || e2e_fail "$1: the calendar stayed open"; }
+
 # The month grid's cells: the grid's client area starts 2 pixels inside the popup's left edge
 # and 34 below its top; columns of 30 and rows of 22, 22, then 21 pixels, each with a line after.
 cell_left() { echo $((POP_X + 2 + 31 * $1)); }
