@@ -19,15 +19,7 @@ main_x=$GEOM_X main_y=$GEOM_Y
 log=$E2E_TMP/program.out
 shot=$E2E_TMP/shot.png
 
-# expect_line PATTERN: the program's next line of output matches PATTERN (grep -x).
 E2E_LINE=0
-expect_line() {
-  next_line() { [ "$(wc -l <"$log")" -gt "$E2E_LINE" ]; }
-  e2e_poll 10 next_line || e2e_fail "no output after line $E2E_LINE, wanted \"$1\": $(tr '\n' '|' <"$log")"
-  E2E_LINE=$((E2E_LINE + 1))
-  LINE=$(sed -n "${E2E_LINE}p" "$log")
-  grep -qx "$1" <<<"$LINE" || e2e_fail "line $E2E_LINE is \"$LINE\", not \"$1\""
-}
 
 # open KEY: opens the popup with KEY on the anchor box; sets POP_X POP_Y from the program.
 # A close leaves the hidden popup to lose the focus after it, which closes it once more with

@@ -26,13 +26,6 @@ active_title=""
 [ "$FRAME_TOP" -gt 4 ] && active_title=$(title_pixel)
 
 E2E_LINE=0
-expect_line() { # the program's next line of output matches the pattern (grep -x)
-  next_line() { [ "$(wc -l <"$log")" -gt "$E2E_LINE" ]; }
-  e2e_poll 10 next_line || e2e_fail "no output after line $E2E_LINE, wanted \"$1\": $(tr '\n' '|' <"$log")"
-  E2E_LINE=$((E2E_LINE + 1))
-  LINE=$(sed -n "${E2E_LINE}p" "$log")
-  grep -qx "$1" <<<"$LINE" || e2e_fail "line $E2E_LINE is \"$LINE\", not \"$1\""
-}
 # No pick: every close after the last one expected has kind 27.
 expect_no_pick() {
   sleep 0.3

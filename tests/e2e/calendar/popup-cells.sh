@@ -18,6 +18,16 @@ open_popup() {
 }
 expect_closed() { e2e_poll 10 popup_gone || e2e_fail "$1: the calendar stayed open"; }
 
+# expect_line PATTERN: the probe's next line of output in $log after line E2E_LINE matches
+# PATTERN (grep -x); sets LINE and moves E2E_LINE on.
+expect_line() {
+  next_line() { [ "$(wc -l <"$log")" -gt "$E2E_LINE" ]; }
+  e2e_poll 10 next_line || e2e_fail "no output after line $E2E_LINE, wanted \"$1\": $(tr '\n' '|' <"$log")"
+  E2E_LINE=$((E2E_LINE + 1))
+  LINE=$(sed -n "${E2E_LINE}p" "$log")
+  grep -qx "$1" <<<"$LINE" || e2e_fail "line $E2E_LINE is \"$LINE\", not \"$1\""
+}
+
 # The month grid's cells: the grid's client area starts 2 pixels inside the popup's left edge
 # and 34 below its top; columns of 30 and rows of 22, 22, then 21 pixels, each with a line after.
 cell_left() { echo $((POP_X + 2 + 31 * $1)); }
