@@ -175,9 +175,13 @@ void TQtBackend::ActivateNativeWindow(HWND Wnd) {
 
 void TQtBackend::InvalidateNative(HWND Wnd, const TRect& R) {
     TQtWindow* window = NativeWindow(Wnd);
-    if (window == nullptr || IsRectEmpty(R))
+    if (window == nullptr)
         return;
-    window->update(QtRect(R));
+    // The layer's rectangle of a framed window takes in the frame, which is not the window's
+    // to paint: only its own area is asked for again.
+    const QRect own = QtRect(R).intersected(QRect(QPoint(), window->size()));
+    if (!own.isEmpty())
+        window->update(own);
 }
 
 void TQtBackend::SetNativeMouseGrab(HWND Wnd, bool Grab) {

@@ -135,13 +135,19 @@ TBackendSink* TQtWindow::Sink() const {
 
 void TQtWindow::paintEvent(QPaintEvent* Event) {
     QPainter painter(this);
-    TBackendSink* sink = Sink();
-    if (sink == nullptr) {
-        painter.fillRect(Event->rect(), QGuiApplication::palette().window());
-        return;
+    // Only the region's own rectangles are painted, never the rest of its bounding rectangle: Qt
+    // waits for the X server to finish reading the shared-memory image only where the region
+    // lies, and pixels painted beside it while the server still read them showed on the screen
+    // half drawn, for good, as they are not sent again.
+    for (const QRect& part : Event->region()) {
+        TBackendSink* sink = Sink();
+        if (sink == nullptr) {
+            painter.fillRect(part, QGuiApplication::palette().window());
+            continue;
+        }
+        TQtPainter layerPainter(FBackend, painter);
+        sink->NativePaint(FHandle, layerPainter, LayerRect(part));
     }
-    TQtPainter layerPainter(FBackend, painter);
-    sink->NativePaint(FHandle, layerPainter, LayerRect(Event->rect()));
 }
 
 void TQtWindow::ReportMouse(QMouseEvent* Event, TNativeMouseKind Kind) {

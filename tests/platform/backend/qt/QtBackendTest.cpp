@@ -286,6 +286,33 @@ TEST_F(QtBackendTest, WindowIsCreatedHiddenThenShownAndPaintedThroughTheSink) {
     EXPECT_FALSE(window->isVisible());
 }
 
+// Pixels painted outside the parts Qt asked for could reach the screen half drawn, so parts apart
+// are painted apart, and a rectangle that takes in the frame is painted only inside the window.
+TEST_F(QtBackendTest, EachInvalidatedPartIsPaintedOnItsOwnAndOnlyInsideTheWindow) {
+    Backend.CreateNativeWindow(7, formParams(Bounds(100, 80, 284, 182)));
+    Backend.ShowNativeWindow(7, true, true);
+    ASSERT_TRUE(PumpUntil([&] { return !Sink.Dirty.empty(); }));
+    Backend.InvalidateNative(7, Rect(5, 5, 20, 15));
+    ASSERT_TRUE(PumpUntil([&] { return Sink.Dirty.size() > 1; }));
+
+    Sink.Dirty.clear();
+    Backend.InvalidateNative(7, Rect(5, 5, 20, 15));
+    Backend.InvalidateNative(7, Rect(200, 150, 230, 170));
+    ASSERT_TRUE(PumpUntil([&] { return Sink.Dirty.size() >= 2; }));
+    EXPECT_EQ(Sink.Dirty, (std::vector<TRect>{Rect(5, 5, 20, 15), Rect(200, 150, 230, 170)}));
+
+    Sink.Dirty.clear();
+    Backend.InvalidateNative(7, Rect(-4, -24, 288, 186));
+    ASSERT_TRUE(PumpUntil([&] { return !Sink.Dirty.empty(); }));
+    EXPECT_EQ(Sink.Dirty, std::vector<TRect>{Rect(0, 0, 284, 182)});
+
+    Sink.Dirty.clear();
+    Backend.InvalidateNative(7, Rect(-4, -24, 288, -2));
+    Backend.InvalidateNative(7, Rect(5, 5, 20, 15));
+    ASSERT_TRUE(PumpUntil([&] { return !Sink.Dirty.empty(); }));
+    EXPECT_EQ(Sink.Dirty, std::vector<TRect>{Rect(5, 5, 20, 15)});
+}
+
 TEST_F(QtBackendTest, BoundsFollowTheLayerAndAFixedFrameCannotBeResized) {
     Backend.CreateNativeWindow(1, formParams(Bounds(10, 20, 200, 100)));
     TNativeWindowParams fixed = formParams(Bounds(10, 20, 120, 60), "Fixed");
