@@ -65,6 +65,11 @@ e2e_pause() {
   sleep "$(awk -v s="$1" -v k="${E2E_TIME_SCALE:-1}" 'BEGIN { print s * k }')"
 }
 
+# e2e_scaled SECONDS: SECONDS stretched by E2E_TIME_SCALE, rounded up to whole seconds.
+e2e_scaled() {
+  awk -v s="$1" -v k="${E2E_TIME_SCALE:-1}" 'BEGIN { t = s * k; n = int(t); print (n < t ? n + 1 : n) }'
+}
+
 # e2e_poll SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds or time runs out.
 e2e_poll() {
   local seconds=$1; shift
@@ -94,7 +99,7 @@ e2e_wait_wm_ready() {
     xmessage -title e2e-wm-ready -geometry +0+0 ready >/dev/null 2>&1 &
     pid=$!
     e2e_track "$pid"
-    e2e_poll 3 e2e_ready_window_managed
+    e2e_poll "$(e2e_scaled 3)" e2e_ready_window_managed
     managed=$?
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
