@@ -102,6 +102,10 @@ check_known_cell() {
   cell 72 52   # cell (1, 1)
   cell 203 102
   cell 203 102
+  # Two clicks taken slowly enough for one may not have opened the editor; F2 opens it on the
+  # grid and, in the editor, only drops the selection, so the copy below is the editor's.
+  xdotool key F2
+  e2e_pause 0.2
   # A marker in the clipboard tells a copy that has not come (yet) from a wrong text.
   printf 'e2e-no-copy' | xclip -selection clipboard
   xdotool key ctrl+a ctrl+c
