@@ -133,6 +133,23 @@ String Utf8Copy(std::string_view Text, std::size_t Start, std::size_t Count) {
     return String(Text.substr(from, to - from));
 }
 
+std::size_t Utf8Step(std::string_view Text, std::size_t Offset, std::ptrdiff_t Count) {
+    const auto continuation = [&Text](std::size_t At) {
+        return (static_cast<unsigned char>(Text[At]) & 0xC0) == 0x80;
+    };
+    for (; Count > 0 && Offset < Text.size(); --Count) {
+        ++Offset;
+        while (Offset < Text.size() && continuation(Offset))
+            ++Offset;
+    }
+    for (; Count < 0 && Offset > 0; ++Count) {
+        --Offset;
+        while (Offset > 0 && continuation(Offset))
+            --Offset;
+    }
+    return Offset;
+}
+
 String IntToStr(long long Value) {
     return std::to_string(Value);
 }

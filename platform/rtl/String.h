@@ -21,6 +21,9 @@ char32_t Utf8Next(std::string_view Text, std::size_t& Pos);
 std::size_t Utf8Offset(std::string_view Text, std::size_t Index);
 // `Count` code points from code point `Start`, both clamped.
 String Utf8Copy(std::string_view Text, std::size_t Start, std::size_t Count);
+// The byte offset `Count` code points on from byte offset `Offset` (back, when negative), in
+// well-formed UTF-8 text with `Offset` at the start of a code point; clamped to the text.
+std::size_t Utf8Step(std::string_view Text, std::size_t Offset, std::ptrdiff_t Count);
 
 String IntToStr(long long Value);
 // Decimal integer with an optional sign, nothing else; raises EConvertError otherwise.

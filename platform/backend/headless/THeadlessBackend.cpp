@@ -233,7 +233,7 @@ std::vector<int> THeadlessBackend::CaretPositions(const TBackendFont& Font,
     std::vector<int> positions{0};
     positions.reserve(Chars.size() + 1);
     for (char32_t c : Chars)
-        positions.push_back(positions.back() + advanceOf(h, c));
+        positions.push_back(positions.back() + 64 * advanceOf(h, c));
     return positions;
 }
 

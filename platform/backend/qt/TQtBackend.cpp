@@ -20,7 +20,6 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
-#include <cmath>
 
 #if WZ_HAVE_XCB && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -371,9 +370,8 @@ std::vector<int> TQtBackend::CaretPositions(const TBackendFont& Font, std::u32st
     int unit = 0; // UTF-16 index of the caret position
     for (std::size_t i = 0; i < Chars.size(); ++i) {
         unit += Chars[i] >= 0x10000 && Chars[i] <= 0x10FFFF ? 2 : 1;
-        // Halfway between two pixels the glyph's ink falls on the left one.
-        const qreal x = line.cursorToX(std::min<int>(unit, text.size()));
-        positions[i + 1] = static_cast<int>(std::ceil(x - 0.5));
+        // In 64ths of a pixel, as Qt places glyphs: exact.
+        positions[i + 1] = qRound(line.cursorToX(std::min<int>(unit, text.size())) * 64);
     }
     return positions;
 }

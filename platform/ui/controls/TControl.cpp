@@ -246,10 +246,15 @@ void TControl::ParentColorChanged() {
 }
 
 void TControl::SetText(const String& Value) {
-    if (Value == FText)
-        return;
-    FText = Value;
+    ReplaceText(0, FText.size(), Value);
+}
+
+bool TControl::ReplaceText(std::size_t Start, std::size_t Count, std::string_view Value) {
+    if (std::string_view(FText).substr(Start, Count) == Value)
+        return false;
+    FText.replace(Start, Count, Value);
     Perform(CM_TEXTCHANGED);
+    return true;
 }
 
 bool TControl::MouseCapture() const {

@@ -26,7 +26,9 @@
 #include "platform/ui/window/MouseMessages.h"
 #include "platform/ui/window/ShiftState.h"
 
+#include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class TWinControl;
@@ -166,6 +168,11 @@ protected:
     virtual void EnabledChanged();
     virtual void VisibleChanged();
     void Loaded() override;
+
+    // Replaces Count bytes of the text from Start by Value, as SetText the whole text, for a
+    // control that keeps its text in step with a copy of its own one change at a time. False
+    // when the text stays as it was (then nothing is told of it).
+    bool ReplaceText(std::size_t Start, std::size_t Count, std::string_view Value);
 
     // Asks the parent to lay its aligned children out again.
     void RequestAlign();

@@ -107,10 +107,19 @@ void TCustomEdit::Refused() {
     MessageBeep(0);
 }
 
-void TCustomEdit::SyncText() {
+bool TCustomEdit::SyncText() {
     FSyncing = true;
-    TControl::SetText(FEngine.Text());
+    bool changed = false;
+    if (FEngine.IsMasked()) {
+        // The text is the mask's value, not the buffer's code points.
+        FTextMirror.Lose();
+        changed = ReplaceText(0, Text().size(), FEngine.Text());
+    } else {
+        const TEditTextMirror::TSplice splice = FTextMirror.Follow(FEngine.Buffer(), Text());
+        changed = ReplaceText(splice.Start, splice.Count, splice.Bytes);
+    }
     FSyncing = false;
+    return changed;
 }
 
 void TCustomEdit::TextChanged() {
@@ -118,6 +127,7 @@ void TCustomEdit::TextChanged() {
     FSyncing = false;
     if (!fromEngine) {
         // The program set the text: load it (a mask reshapes it), caret at the start.
+        FTextMirror.Lose();
         FEngine.SetText(Text());
         SyncText();
         FModified = false;
@@ -158,11 +168,9 @@ void TCustomEdit::Edited(const TEditResult& Result) {
     if (!Result.Changed)
         return;
     FModified = true;
-    const String before = Text();
-    SyncText();
     // A masked text may keep its value while its edit text changed (a blank put back where
     // a blank was is no change, but a cleared digit is): tell the parent in both cases.
-    if (before == Text())
+    if (!SyncText())
         Change();
 }
 
@@ -363,10 +371,14 @@ std::u32string TCustomEdit::ShownChars() const {
     return shown;
 }
 
+// FIXME: the whole shown text is laid out, which costs the square of its length on Qt: a
+// composition in a long text is slow, where the layout follows the plain text piece by piece.
 std::vector<int> TCustomEdit::CompositionPositions() const {
     TCanvas canvas;
     canvas.SetFont(Font());
-    return canvas.CaretPositions(ShownChars());
+    std::vector<int> positions = canvas.CaretPositions(ShownChars());
+    std::ranges::transform(positions, positions.begin(), CaretPixel);
+    return positions;
 }
 
 int TCustomEdit::ShownWidth() const {
@@ -386,10 +398,17 @@ bool TCustomEdit::TakesComposition() const {
 }
 
 void TCustomEdit::AnswerIme(TImeQuery& Query) const {
+    // The input method reads the text near the caret (for context, or to convert a selection
+    // again); it is asked after every key, so a long text is not handed over whole.
+    constexpr int around = 256;
+    const TEditBuffer& buffer = FEngine.Buffer();
+    const int from = std::max(0, buffer.SelStart() - around);
+    const int to = std::min(buffer.Length(), buffer.SelStart() + buffer.SelLength() + around);
     Query.Accepts = TakesComposition();
-    Query.Surrounding = EditText();
-    Query.Cursor = FEngine.Buffer().Caret();
-    Query.Anchor = FEngine.Buffer().Anchor();
+    Query.Surrounding =
+        CodePointsToUtf8(std::u32string_view(buffer.Chars()).substr(from, to - from));
+    Query.Cursor = buffer.Caret() - from;
+    Query.Anchor = buffer.Anchor() - from;
     TCanvas canvas;
     canvas.SetFont(Font());
     const int x = TextX() + ShownCaretX();

@@ -22,6 +22,7 @@
 #include "platform/ui/edit/TEditContextMenu.h"
 #include "platform/ui/edit/TEditEngine.h"
 #include "platform/ui/edit/TEditLayout.h"
+#include "platform/ui/edit/TEditTextMirror.h"
 #include "platform/ui/graphics/TBrush.h"
 #include "platform/ui/window/TInputContext.h"
 
@@ -131,7 +132,8 @@ protected:
 private:
     void BrushChanged(TObject* Sender);
     void FilterPaste(String& Text, TPasteAction& Action);
-    void SyncText();
+    // Brings the control's text up to the engine's; false when it stayed as it was.
+    bool SyncText();
     void ScrollCaretInView();
     int TextX() const;
     // The layout of the edit text in the current font, brought up to date.
@@ -192,6 +194,7 @@ private:
 
     TEditEngine FEngine;
     mutable TEditLayout FLayout;
+    TEditTextMirror FTextMirror; // the control's text follows the buffer through it
     TEditContextMenu* FContextMenu = nullptr;
     std::u32string FComposition;
     int FCompositionCursor = 0; // [0, FComposition.size()]

@@ -17,15 +17,56 @@ charClass classOf(char32_t c) {
 
 } // namespace
 
-void TEditBuffer::SetText(const String& Value) {
-    FChars = Utf8ToCodePoints(Value);
+// Enough for the few changes one key makes before what follows the text catches up.
+constexpr std::size_t keptChanges = 4;
+
+void TEditBuffer::Keep(TEditChange Change) {
     ++FRevision;
+    if (FChanges.size() == keptChanges)
+        FChanges.pop_front();
+    FChanges.push_back(std::move(Change));
+}
+
+void TEditBuffer::Replace(int Start, int Count, std::u32string_view Chars) {
+    TEditChange change{Start, FChars.substr(Start, Count), static_cast<int>(Chars.size())};
+    FChars.replace(Start, Count, Chars);
+    Keep(std::move(change));
+    FAnchor = Clamp(FAnchor);
+    FCaret = Clamp(FCaret);
+}
+
+void TEditBuffer::ReplaceAll(std::u32string Chars) {
+    const int inserted = static_cast<int>(Chars.size());
+    std::swap(FChars, Chars);
+    Keep({0, std::move(Chars), inserted});
+}
+
+std::optional<TEditChange> TEditBuffer::ChangeSince(unsigned long Revision) const {
+    if (Revision == FRevision)
+        return TEditChange{};
+    const unsigned long count = FRevision - Revision;
+    if (Revision > FRevision || count > FChanges.size())
+        return std::nullopt;
+    // Each change merged into the one before it needs the text as it was after that one: the
+    // text now, with the later changes taken back.
+    const auto first = FChanges.end() - static_cast<std::ptrdiff_t>(count);
+    TEditChange merged = *first;
+    for (auto next = first + 1; next != FChanges.end(); ++next) {
+        std::u32string after = FChars;
+        for (auto later = FChanges.end() - 1; later != next; --later)
+            after.replace(later->Start, later->Inserted, later->Removed);
+        merged = MergedChanges(merged, *next, after);
+    }
+    return merged;
+}
+
+void TEditBuffer::SetText(const String& Value) {
+    ReplaceAll(Utf8ToCodePoints(Value));
     FAnchor = FCaret = 0;
 }
 
 void TEditBuffer::SetChars(std::u32string Chars) {
-    FChars = std::move(Chars);
-    ++FRevision;
+    ReplaceAll(std::move(Chars));
     FAnchor = Clamp(FAnchor);
     FCaret = Clamp(FCaret);
 }
@@ -68,8 +109,7 @@ bool TEditBuffer::ReplaceSelection(std::u32string_view Chars, int MaxLength) {
     Chars = Chars.substr(0, std::min(room, Chars.size()));
     if (Chars.empty() && removed == 0)
         return false;
-    FChars.replace(start, removed, Chars);
-    ++FRevision;
+    Replace(start, removed, Chars);
     FAnchor = FCaret = start + static_cast<int>(Chars.size());
     return true;
 }

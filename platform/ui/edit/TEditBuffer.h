@@ -3,7 +3,10 @@
 // from an anchor (where it was started) to the caret (where it grows); both lie in [0, Length].
 
 #include "platform/rtl/String.h"
+#include "platform/ui/edit/TEditChange.h"
 
+#include <deque>
+#include <optional>
 #include <string>
 
 class TEditBuffer {
@@ -14,10 +17,17 @@ public:
     const std::u32string& Chars() const { return FChars; }
     // Replaces the code points and keeps the selection where it still fits.
     void SetChars(std::u32string Chars);
+    // Replaces Count code points from Start by Chars, and keeps the selection where it still
+    // fits.
+    void Replace(int Start, int Count, std::u32string_view Chars);
     int Length() const { return static_cast<int>(FChars.size()); }
     // Changes with every change of the code points, so that what is derived from them can tell
     // whether it is still up to date.
     unsigned long Revision() const { return FRevision; }
+    // What changed since Revision, as one change, while the buffer still knows (it keeps its
+    // last few changes); nothing when it no longer does. For what is derived from the text to
+    // follow a key without deriving everything again.
+    std::optional<TEditChange> ChangeSince(unsigned long Revision) const;
 
     int Anchor() const { return FAnchor; }
     int Caret() const { return FCaret; }
@@ -48,9 +58,13 @@ public:
 
 private:
     int Clamp(int Position) const;
+    // The whole text replaced by Chars.
+    void ReplaceAll(std::u32string Chars);
+    void Keep(TEditChange Change);
 
     std::u32string FChars;
     int FAnchor = 0;
     int FCaret = 0;
     unsigned long FRevision = 0;
+    std::deque<TEditChange> FChanges; // the last few, the newest (that made FRevision) last
 };

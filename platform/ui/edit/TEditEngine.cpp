@@ -51,21 +51,25 @@ TEditResult TEditEngine::Moved() {
     return result;
 }
 
-TEditEngine::TUndoState TEditEngine::State() const {
-    return {FBuffer.Chars(), FBuffer.Anchor(), FBuffer.Caret()};
-}
-
 template <class F> TEditResult TEditEngine::Recorded(TUndoRun Run, F&& Change) {
     const bool continues = Run != TUndoRun::None && Run == FRun && FCanUndo &&
                            FBuffer.Caret() == FRunCaret && FBuffer.SelLength() == 0;
-    TUndoState before = continues ? TUndoState{} : State();
+    const unsigned long revision = FBuffer.Revision();
+    const int anchor = FBuffer.Anchor(), caret = FBuffer.Caret();
     const TEditResult result = Change();
     if (!result.Changed)
         return result;
-    if (!continues) {
-        FUndo = std::move(before);
-        FCanUndo = true;
+    // Only what changed is kept, not the whole text: a key costs the same in a long text.
+    std::optional<TEditChange> change = FBuffer.ChangeSince(revision);
+    if (!change) {
+        ClearUndo();
+        return result;
     }
+    if (continues)
+        FUndo.Change = MergedChanges(FUndo.Change, *change, FBuffer.Chars());
+    else
+        FUndo = {std::move(*change), anchor, caret};
+    FCanUndo = true;
     FRun = Run;
     FRunCaret = FBuffer.Caret();
     return result;
@@ -84,8 +88,12 @@ TEditResult TEditEngine::Undo() {
         nothing.Handled = true;
         return nothing;
     }
-    TUndoState now = State();
-    FBuffer.SetChars(std::move(FUndo.Chars));
+    const TEditChange& change = FUndo.Change;
+    TUndoState now{{change.Start, FBuffer.Chars().substr(change.Start, change.Inserted),
+                    static_cast<int>(change.Removed.size())},
+                   FBuffer.Anchor(),
+                   FBuffer.Caret()};
+    FBuffer.Replace(change.Start, change.Inserted, change.Removed);
     FBuffer.Select(FUndo.Anchor, FUndo.Caret);
     FUndo = std::move(now);
     FRun = TUndoRun::None;

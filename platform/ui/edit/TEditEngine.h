@@ -97,9 +97,10 @@ public:
     void ClearUndo();
 
 private:
-    // What Undo brings back.
+    // What Undo brings back: the change from the text it brings back to the text now, and the
+    // selection of then.
     struct TUndoState {
-        std::u32string Chars;
+        TEditChange Change;
         int Anchor = 0;
         int Caret = 0;
     };
@@ -117,7 +118,6 @@ private:
     TEditResult DeleteForward();
     // The whole text replaced as a paste of Text; selection and text stay when it is refused.
     TEditResult ReplaceByPaste(const String& Text);
-    TUndoState State() const;
     // Runs a change by the user and keeps what it replaced for Undo.
     template <class F> TEditResult Recorded(TUndoRun Run, F&& Change);
 

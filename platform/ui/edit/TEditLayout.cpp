@@ -3,35 +3,93 @@
 #include "platform/ui/graphics/TCanvas.h"
 
 #include <algorithm>
+#include <ranges>
+
+namespace {
+
+// The code points laid out beside a piece, either side: a glyph's place depends on a few
+// neighbours at most (kerning pairs, ligatures).
+constexpr int context = 8;
+// The most laid out at once: the backend's layout costs more than in proportion to its length.
+constexpr int piece = 64;
+
+} // namespace
 
 void TEditLayout::Update(const TCanvas& Canvas, const TEditBuffer& Buffer) {
     const TBackendFont font = Canvas.Font()->BackendFont();
     const std::u32string_view chars = Buffer.Chars();
-    if (FMeasured && font == FFont && Buffer.Revision() == FRevision &&
-        chars.size() == FChars.size())
-        return;
-    FRevision = Buffer.Revision();
-    if (FMeasured && font == FFont && chars == FChars)
-        return;
+    if (FMeasured && font == FFont) {
+        if (Buffer.Revision() == FRevision)
+            return;
+        if (const std::optional<TEditChange> change = Buffer.ChangeSince(FRevision)) {
+            Follow(Canvas, chars, *change);
+            FRevision = Buffer.Revision();
+            return;
+        }
+    }
     FFont = font;
     FMeasured = true;
-    FChars = chars;
-    // The whole line at once: a glyph's place depends on its neighbours (kerning, fractional
-    // advances that round differently in a longer run).
-    FX = Canvas.CaretPositions(chars);
-    FX.resize(FChars.size() + 1, FX.empty() ? 0 : FX.back());
+    FRevision = Buffer.Revision();
+    FX.assign(chars.size() + 1, 0);
+    FShiftFrom = static_cast<int>(FX.size());
+    FShift = 0;
+    Measure(Canvas, chars, 0, static_cast<int>(chars.size()));
+}
+
+void TEditLayout::Measure(const TCanvas& Canvas, std::u32string_view Chars, int From, int To) {
+    const int length = static_cast<int>(Chars.size());
+    for (int first = From; first < To; first += piece) {
+        const int last = std::min(To, first + piece);
+        const int from = std::max(0, first - context);
+        const int to = std::min(length, last + context);
+        const std::vector<int> x = Canvas.CaretPositions(Chars.substr(from, to - from));
+        // Only the advances of the code points of the piece, which have their neighbours.
+        for (int i = first + 1; i <= last; ++i)
+            FX[i] = FX[first] + x[i - from] - x[first - from];
+    }
+}
+
+void TEditLayout::Settle(int Index) {
+    for (; FShiftFrom < Index; ++FShiftFrom)
+        FX[FShiftFrom] += FShift;
+}
+
+void TEditLayout::Follow(const TCanvas& Canvas, std::u32string_view Chars,
+                         const TEditChange& Change) {
+    // Positions up to `from` keep their x, those from `to` on move along with the change: the
+    // code points beyond them are farther from the change than a glyph's neighbours reach.
+    const int length = static_cast<int>(Chars.size());
+    const int from = std::max(0, Change.Start - context);
+    const int to = std::min(length, Change.Start + Change.Inserted + context);
+    const int oldTo = to - Change.Inserted + static_cast<int>(Change.Removed.size());
+    Settle(from + 1);
+    const int oldAtTo = At(oldTo);
+    // The positions after oldTo come to share one shift: those the last one left out take it
+    // back.
+    if (FShiftFrom >= static_cast<int>(FX.size()))
+        FShift = 0;
+    for (; FShift != 0 && FShiftFrom > oldTo + 1; --FShiftFrom)
+        FX[FShiftFrom - 1] -= FShift;
+    const int grow = to - oldTo;
+    if (grow > 0)
+        FX.insert(FX.begin() + from + 1, grow, 0);
+    else
+        FX.erase(FX.begin() + from + 1, FX.begin() + from + 1 - grow);
+    FShiftFrom = to + 1;
+    Measure(Canvas, Chars, from, to);
+    FShift += FX[to] - oldAtTo;
 }
 
 int TEditLayout::X(int Index) const {
-    return FX[static_cast<std::size_t>(std::clamp(Index, 0, Length()))];
+    return CaretPixel(At(std::clamp(Index, 0, Length())));
 }
 
-int TEditLayout::IndexAt(int X) const {
-    // The first code point whose middle lies beyond x; the middles grow from left to right.
+int TEditLayout::IndexAt(int PointX) const {
+    // The first code point whose middle lies beyond PointX; the middles grow from left to right.
     int low = 0, high = Length();
     while (low < high) {
         const int i = low + (high - low) / 2;
-        if (X < (FX[i] + FX[i + 1]) / 2)
+        if (PointX < (X(i) + X(i + 1)) / 2)
             high = i;
         else
             low = i + 1;
@@ -40,8 +98,12 @@ int TEditLayout::IndexAt(int X) const {
 }
 
 TEditLayout::TRun TEditLayout::Visible(int Left, int Right) const {
-    // Code point i spans [FX[i], FX[i + 1]).
-    const auto first = std::upper_bound(FX.begin() + 1, FX.end(), Left) - (FX.begin() + 1);
-    const auto last = std::lower_bound(FX.begin(), FX.end() - 1, Right) - FX.begin();
-    return {static_cast<int>(first), std::max(static_cast<int>(last), static_cast<int>(first))};
+    // Code point i spans [X(i), X(i + 1)).
+    const auto points = std::views::iota(0, Length());
+    const auto pointAt = [&points](auto Predicate) {
+        return static_cast<int>(std::ranges::partition_point(points, Predicate) - points.begin());
+    };
+    const int first = pointAt([&](int i) { return X(i + 1) <= Left; });
+    const int last = pointAt([&](int i) { return X(i) < Right; });
+    return {first, std::max(last, first)};
 }

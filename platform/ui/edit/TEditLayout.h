@@ -1,14 +1,15 @@
 #pragma once
 // Where the caret positions of an edit's one line of text lie: the x of each, from the text's
-// start, as the backend lays the line out to paint it (TCanvas::CaretPositions), so the caret
-// and the selection stand where the painted glyphs meet. Kept from one paint or key to the next
-// and measured again only when the text or the font changed; painting picks the part that shows.
+// start, as the backend lays text out to paint it (TCanvas::CaretPositions), so the caret and
+// the selection stand where the painted glyphs meet. The line is laid out in pieces, each with
+// some text either side of it, since a glyph's place depends on its neighbours (kerning) and
+// the painter shapes only the part that shows. Kept from one paint or key to the next: a change
+// lays out again only the code points near it, so a key costs the same in a long text.
 
-#include "platform/rtl/String.h"
 #include "platform/ui/edit/TEditBuffer.h"
 #include "platform/ui/window/Backend.h"
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 class TCanvas;
@@ -22,9 +23,9 @@ public:
     int Length() const { return static_cast<int>(FX.size()) - 1; }
     // The x of caret position `Index`, clamped to [0, Length].
     int X(int Index) const;
-    int Width() const { return FX.back(); }
-    // The caret position nearest to x: past a code point once x reaches its middle.
-    int IndexAt(int X) const;
+    int Width() const { return X(Length()); }
+    // The caret position nearest to PointX: past a code point once it reaches its middle.
+    int IndexAt(int PointX) const;
     // The code points that reach into [left, right): from the first that ends after left to the
     // last that starts before right, as the range [First, Last).
     struct TRun {
@@ -33,9 +34,23 @@ public:
     TRun Visible(int Left, int Right) const;
 
 private:
-    std::u32string FChars;       // what the layout is for
-    unsigned long FRevision = 0; // of the buffer, when FChars was taken from it
-    std::vector<int> FX{0};      // FX[i]: x of caret position i, FChars.size() + 1 of them
+    // Lays out again the caret positions From + 1 .. To of Chars from the one at From.
+    void Measure(const TCanvas& Canvas, std::u32string_view Chars, int From, int To);
+    // Follows Change of the text, now Chars.
+    void Follow(const TCanvas& Canvas, std::u32string_view Chars, const TEditChange& Change);
+
+    // The x of caret position Index in 64ths of a pixel.
+    int At(int Index) const { return FX[Index] + (Index >= FShiftFrom ? FShift : 0); }
+    // Takes what a change moved from the positions before Index that it moved.
+    void Settle(int Index);
+
+    unsigned long FRevision = 0; // of the buffer, when the layout was brought up to it
+    // The positions from FShiftFrom on moved by FShift since they were stored: a change moves
+    // everything after it, and only the positions between it and the last change's are
+    // brought up to date (typing in one place moves nothing but what it types).
+    std::vector<int> FX{0};
+    int FShiftFrom = 1;
+    int FShift = 0;
     TBackendFont FFont;
     bool FMeasured = false; // FFont is the font of FX
 };

@@ -124,6 +124,12 @@ public:
     virtual void NativeImeComposition(HWND, const TImeComposition&) {}
 };
 
+// The pixel of a caret position of TBackend::CaretPositions: halfway between two pixels, the
+// glyph's ink falls on the left one.
+constexpr int CaretPixel(int Position) {
+    return (Position + 31) >> 6;
+}
+
 class TBackend {
 public:
     virtual ~TBackend() = default;
@@ -171,10 +177,11 @@ public:
     // SM_* of platform/ui/window/Messages.h; 0 for an index the backend does not know.
     virtual int SystemMetric(int Index) = 0;
     virtual TSize TextExtent(const TBackendFont& Font, const String& Text) = 0;
-    // The x of every caret position of Chars drawn as one run from x 0 (DrawText): Chars.size()
-    // + 1 of them, the first 0, the last the run's width. They come from the shaping the painter
-    // draws with, so a caret stands where the glyphs meet, which sums of single characters'
-    // widths miss (fractional advances, kerning).
+    // The x of every caret position of Chars drawn as one run from x 0 (DrawText), in 64ths of
+    // a pixel (CaretPixel gives the pixel): Chars.size() + 1 of them, the first 0, the last the
+    // run's width. They come from the shaping the painter draws with, so a caret stands where
+    // the glyphs meet, which sums of single characters' widths miss (fractional advances,
+    // kerning); kept in 64ths, positions of pieces of a line add up as the line's do.
     virtual std::vector<int> CaretPositions(const TBackendFont& Font,
                                             std::u32string_view Chars) = 0;
     // Milliseconds the caret stays shown, and then hidden, as it blinks; 0: it does not blink.

@@ -28,7 +28,7 @@ struct TImeComposition {
 struct TImeQuery {
     bool Accepts = false; // the control takes text through a composition
     TRect CaretRect;      // where the candidate window goes: the caret, its height the line's
-    String Surrounding;   // the control's text
+    String Surrounding;   // the control's text around the caret and the selection
     int Cursor = 0;       // code points into Surrounding
     int Anchor = 0;       // the other end of the selection
     TImeMode Mode = imDontCare;

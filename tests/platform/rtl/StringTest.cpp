@@ -50,6 +50,14 @@ TEST(String, CountsAndCopiesByCodePoint) {
     EXPECT_EQ(Utf8Copy(text, 4, 3), "年01");
     EXPECT_EQ(Utf8Copy(text, 7, 10), "月");
     EXPECT_EQ(Utf8Copy(text, 20, 1), "");
+    // Steps from a byte offset, on and back, clamped to the text.
+    const struct {
+        std::size_t From;
+        std::ptrdiff_t Count;
+        std::size_t To;
+    } steps[] = {{0, 5, 7}, {7, -1, 4}, {4, 2, 8}, {8, -8, 0}, {10, 100, text.size()}, {0, 0, 0}};
+    for (const auto& step : steps)
+        EXPECT_EQ(Utf8Step(text, step.From, step.Count), step.To) << step.From << " " << step.Count;
 }
 
 TEST(String, ConvertsIntegers) {

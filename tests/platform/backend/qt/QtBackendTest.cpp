@@ -18,6 +18,7 @@
 #include <QtMath>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -228,7 +229,8 @@ TEST_F(QtBackendTest, CaretPositionsAreThePaintersGlyphBoundaries) {
             for (const std::u32string& text : texts) {
                 SCOPED_TRACE(font.Name + " " + std::to_string(font.Height) + " at scale " +
                              std::to_string(scale) + ": " + CodePointsToUtf8(text));
-                const std::vector<int> x = Backend.CaretPositions(font, text);
+                std::vector<int> x = Backend.CaretPositions(font, text);
+                std::ranges::transform(x, x.begin(), CaretPixel);
                 ASSERT_EQ(x.size(), text.size() + 1);
                 EXPECT_EQ(x.front(), 0);
                 EXPECT_NEAR(x.back(), Backend.TextExtent(font, CodePointsToUtf8(text)).cx, 1);

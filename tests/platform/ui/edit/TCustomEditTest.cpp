@@ -8,6 +8,8 @@
 #include "platform/ui/edit/TMaskEdit.h"
 #include "platform/ui/window/WinApi.h"
 
+#include <random>
+
 namespace {
 
 // A parent that writes down the edit notifications it receives.
@@ -112,6 +114,40 @@ TEST_F(EditTest, UndoThroughKeysAndMessagesTellsTheParent) {
     Backend->PressKey('Z', {ssCtrl});
     EXPECT_EQ(Edit->Text(), "abcde");
     EXPECT_EQ(Backend->BeepCount(), beeps) << "nothing to undo is no error";
+}
+
+// The control's text, which a program reads, is the edit's after every kind of edit, in text of
+// one to four bytes a character: typed, erased either way, over a selection, undone, set by the
+// program, and through a mask and out of it again.
+TEST_F(EditTest, TheTextIsTheEditTextAfterEveryEdit) {
+    std::mt19937 random(26);
+    const auto below = [&random](int n) {
+        return std::uniform_int_distribution<int>(0, n - 1)(random);
+    };
+    const char* const typed[] = {"a", "é", "年", "\xF0\x9F\x93\x85"};
+    const int keys[] = {VK_BACK, VK_DELETE, VK_LEFT, VK_RIGHT, VK_HOME, VK_END};
+    for (int step = 0; step < 500; ++step) {
+        switch (below(8)) {
+        case 0:
+            Backend->KeyDown(keys[below(6)], below(2) ? TShiftState{ssShift} : TShiftState{});
+            break;
+        case 1:
+            Backend->KeyDown('Z', {ssCtrl});
+            break;
+        case 2:
+            if (below(20) == 0)
+                Edit->SetText(below(2) ? "2019年03月13日" : "");
+            if (below(40) == 0)
+                Edit->SetEditMask(Edit->EditMask().empty() ? "!0000/00/00;1;_" : "");
+            break;
+        default:
+            Backend->TypeText(typed[below(4)]);
+        }
+        // With a mask the text is the mask's value, the edit text its shape.
+        if (Edit->EditMask().empty()) {
+            ASSERT_EQ(Edit->Text(), Edit->EditText()) << "step " << step;
+        }
+    }
 }
 
 TEST_F(EditTest, RefusedInputBeepsAndChangesNothing) {

@@ -9,6 +9,8 @@
 #include "platform/ui/graphics/TCanvas.h"
 #include "platform/ui/window/WinApi.h"
 
+#include <random>
+
 namespace {
 
 class EditLayoutTest : public UiTest {
@@ -58,6 +60,26 @@ TEST_F(EditLayoutTest, AKeptLayoutFollowsEveryEdit) {
     layout.Update(Canvas, buffer);
     EXPECT_EQ(Xs(layout), Fresh(buffer));
     EXPECT_EQ(layout.Width(), Canvas.TextWidth("12年3月"));
+}
+
+// Edits at random places, near the last one and far from it, in a text longer than the pieces it
+// is laid out in: a kept layout is always one made from nothing.
+TEST_F(EditLayoutTest, AKeptLayoutFollowsEditsAnywhere) {
+    std::mt19937 random(26);
+    const auto below = [&random](int n) {
+        return std::uniform_int_distribution<int>(0, n - 1)(random);
+    };
+    TEditBuffer buffer;
+    buffer.SetText(std::string(300, 'a'));
+    TEditLayout layout;
+    layout.Update(Canvas, buffer);
+    for (int step = 0; step < 400; ++step) {
+        const int at = below(buffer.Length() + 1);
+        buffer.Select(at, std::min(buffer.Length(), at + below(3)));
+        buffer.ReplaceSelection(std::u32string(below(3), below(2) ? U'x' : U'年'));
+        layout.Update(Canvas, buffer);
+        ASSERT_EQ(Xs(layout), Fresh(buffer)) << "step " << step;
+    }
 }
 
 TEST_F(EditLayoutTest, PositionsAndRuns) {
