@@ -24,6 +24,11 @@ namespace {
 // emoji, which an input method may offer while composing.
 constexpr std::array coveredLanguages{"ja", "und-zsye"};
 
+// NOTE: narrowing costs fontconfig a second pass over its fonts, about what Qt spends on a
+// hundred fonts (measured: no gain with 110 left out of 130): with fewer to leave out, the
+// whole list is the cheaper one.
+constexpr int worthLeavingOut = 200;
+
 using TFamilies = std::unordered_set<std::string>;
 // A font as fontconfig tells them apart: its file and its index in the file.
 using TFontIds = std::multiset<std::pair<std::string, int>>;
@@ -178,28 +183,35 @@ std::string selection(const std::vector<TFontFile>& Files) {
            "</rejectfont></selectfont></fontconfig>";
 }
 
-// Narrows the font list of Config to the fonts of the files the program may draw with; false
-// when it is not to be narrowed, or came out other than those fonts of the whole list.
-bool narrow(FcConfig* Config) {
+// What became of a configuration's font list.
+enum class TNarrowing {
+    Whole,    // left as it was: not worth narrowing, or not to be
+    Narrowed, // to the fonts of the files the program may draw with
+    Spoiled,  // the narrowed list came out other than those fonts of the whole one
+};
+
+TNarrowing narrow(FcConfig* Config) {
     const FcFontSet* whole = FcConfigGetFonts(Config, FcSetSystem);
-    if (whole == nullptr)
-        return false;
+    if (whole == nullptr || whole->nfont < worthLeavingOut)
+        return TNarrowing::Whole;
     const std::vector<TFontFile> files = fontFiles(*whole, drawnFamilies(Config));
     std::set<std::string> taken;
     for (const TFontFile& file : files) {
         if (file.Taken)
             taken.insert(file.Path);
     }
-    if (!writesLatin(*whole, taken))
-        return false;
     const TFontIds wanted = fontIds(*whole, &taken);
+    if (whole->nfont - static_cast<int>(wanted.size()) < worthLeavingOut ||
+        !writesLatin(*whole, taken))
+        return TNarrowing::Whole;
     const std::string addition = selection(files);
     if (!FcConfigParseAndLoadFromMemory(Config, reinterpret_cast<const FcChar8*>(addition.c_str()),
                                         FcFalse) ||
         !FcConfigBuildFonts(Config))
-        return false;
+        return TNarrowing::Spoiled;
     const FcFontSet* narrowed = FcConfigGetFonts(Config, FcSetSystem);
-    return narrowed != nullptr && fontIds(*narrowed) == wanted;
+    return narrowed != nullptr && fontIds(*narrowed) == wanted ? TNarrowing::Narrowed
+                                                               : TNarrowing::Spoiled;
 }
 
 } // namespace
@@ -208,14 +220,20 @@ void InstallQtFontUniverse() {
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (config == nullptr)
         return;
-    if (narrow(config)) {
+    switch (narrow(config)) {
+    case TNarrowing::Narrowed:
         // NOTE: Qt reads the list once. A rescan, after fonts were installed, would put a whole
         // new configuration in place of this one behind Qt's back.
         FcConfigSetRescanInterval(config, 0);
+        [[fallthrough]];
+    case TNarrowing::Whole:
+        // Whole, it is the configuration Qt would load: loaded once.
         FcConfigSetCurrent(config);
+        break;
+    case TNarrowing::Spoiled:
+        break; // Qt loads fontconfig's own, as it always does
     }
-    // The current configuration holds a reference of its own; a configuration not made current
-    // goes, and Qt loads fontconfig's own as it always does.
+    // The current configuration holds a reference of its own.
     FcConfigDestroy(config);
 }
 

@@ -10,6 +10,17 @@ trap 'rm -rf "$tmp"' EXIT
 # Nobody's own fontconfig setup, and a cache of this run's own for the fonts it adds.
 export HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache XDG_RUNTIME_DIR=$tmp/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Fonts enough for a desktop, whatever is installed here: copies of DejaVu Serif in the user's
+# font folder, under a name that nothing here asks for.
+copies=$HOME/.local/share/fonts/copies
+mkdir -p "$copies"
+serif=$(fc-match -f '%{file}' 'DejaVu Serif')
+for i in $(seq 300); do ln -s "$serif" "$copies/serif-$i.ttf"; done
+copies_rule="
+  <match target=\"scan\">
+    <test name=\"file\" compare=\"contains\"><string>$copies/</string></test>
+    <edit name=\"family\" mode=\"assign_replace\"><string>Copy Serif</string></edit>
+  </match>"
 unset FONTCONFIG_FILE FONTCONFIG_PATH
 system_conf=/etc/fonts/fonts.conf
 [ -f "$system_conf" ] || { echo "font-universe: no $system_conf" >&2; exit 1; }
@@ -48,11 +59,12 @@ probe_both() {
 }
 
 # The fonts installed here, and the user's configuration the system's includes.
+conf "$XDG_CONFIG_HOME/fontconfig/fonts.conf" "$copies_rule"
 probe_both installed narrower
 
 # A user's alias (the Windows name ＭＳ Ｐゴシック for a family the font map does not name) and a
 # hinting rule, in ~/.config/fontconfig/fonts.conf: both apply, through either list.
-conf "$XDG_CONFIG_HOME/fontconfig/fonts.conf" '
+conf "$XDG_CONFIG_HOME/fontconfig/fonts.conf" "$copies_rule"'
   <alias binding="strong"><family>ＭＳ Ｐゴシック</family><prefer><family>DejaVu Serif</family></prefer></alias>
   <match target="font">
     <edit name="hintstyle" mode="assign"><const>hintnone</const></edit>
@@ -63,7 +75,7 @@ grep -q '^font ＭＳ Ｐゴシック.*: .*ＭＳ Ｐゴシック' "$tmp/user-ru
   fail "user-rules: the alias did not make ＭＳ Ｐゴシック a family of its font"
 [ "$(grep pixels "$tmp/user-rules.narrowed")" != "$(grep pixels "$tmp/installed.narrowed")" ] ||
   fail "user-rules: the hinting rule changed no pixel"
-rm -r "$XDG_CONFIG_HOME/fontconfig"
+conf "$XDG_CONFIG_HOME/fontconfig/fonts.conf" "$copies_rule"
 
 # No IPA font and no other font with Japanese that the font map knows: the only Japanese font is
 # a copy of IPAGothic under a name of its own. Japanese is still drawn, and by it.
