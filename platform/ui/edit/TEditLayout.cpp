@@ -3,7 +3,6 @@
 #include "platform/ui/graphics/TCanvas.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 
@@ -12,6 +11,19 @@ namespace {
 constexpr int context = 8;
 // The most laid out at once: the backend's layout costs more than in proportion to its length.
 constexpr int piece = 64;
+
+// The first index of [0, Count) where Holds turns false; it holds for every index before it.
+template <class TPredicate> int partitionPoint(int Count, TPredicate Holds) {
+    int low = 0, high = Count;
+    while (low < high) {
+        const int i = low + (high - low) / 2;
+        if (Holds(i))
+            low = i + 1;
+        else
+            high = i;
+    }
+    return low;
+}
 
 } // namespace
 
@@ -86,24 +98,12 @@ int TEditLayout::X(int Index) const {
 
 int TEditLayout::IndexAt(int PointX) const {
     // The first code point whose middle lies beyond PointX; the middles grow from left to right.
-    int low = 0, high = Length();
-    while (low < high) {
-        const int i = low + (high - low) / 2;
-        if (PointX < (X(i) + X(i + 1)) / 2)
-            high = i;
-        else
-            low = i + 1;
-    }
-    return low;
+    return partitionPoint(Length(), [&](int I) { return PointX >= (X(I) + X(I + 1)) / 2; });
 }
 
 TEditLayout::TRun TEditLayout::Visible(int Left, int Right) const {
     // Code point i spans [X(i), X(i + 1)).
-    const auto points = std::views::iota(0, Length());
-    const auto pointAt = [&points](auto Predicate) {
-        return static_cast<int>(std::ranges::partition_point(points, Predicate) - points.begin());
-    };
-    const int first = pointAt([&](int i) { return X(i + 1) <= Left; });
-    const int last = pointAt([&](int i) { return X(i) < Right; });
+    const int first = partitionPoint(Length(), [&](int I) { return X(I + 1) <= Left; });
+    const int last = partitionPoint(Length(), [&](int I) { return X(I) < Right; });
     return {first, std::max(last, first)};
 }
