@@ -3,6 +3,7 @@
 #include "platform/ui/graphics/TCanvas.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -42,8 +43,8 @@ void TEditLayout::Update(const TCanvas& Canvas, const TEditBuffer& Buffer) {
     FFont = font;
     FMeasured = true;
     FRevision = Buffer.Revision();
-    FX.assign(chars.size() + 1, 0);
-    FShiftFrom = static_cast<int>(FX.size());
+    FX.Assign(chars.size() + 1, 0);
+    FShiftFrom = static_cast<int>(FX.Size());
     FShift = 0;
     Measure(Canvas, chars, 0, static_cast<int>(chars.size()));
 }
@@ -78,15 +79,15 @@ void TEditLayout::Follow(const TCanvas& Canvas, std::u32string_view Chars,
     const int oldAtTo = At(oldTo);
     // The positions after oldTo come to share one shift: those the last one left out take it
     // back.
-    if (FShiftFrom >= static_cast<int>(FX.size()))
+    if (FShiftFrom >= static_cast<int>(FX.Size()))
         FShift = 0;
     for (; FShift != 0 && FShiftFrom > oldTo + 1; --FShiftFrom)
         FX[FShiftFrom - 1] -= FShift;
     const int grow = to - oldTo;
     if (grow > 0)
-        FX.insert(FX.begin() + from + 1, grow, 0);
+        FX.Insert(from + 1, grow, 0);
     else
-        FX.erase(FX.begin() + from + 1, FX.begin() + from + 1 - grow);
+        FX.Erase(from + 1, -grow);
     FShiftFrom = to + 1;
     Measure(Canvas, Chars, from, to);
     FShift += FX[to] - oldAtTo;

@@ -6,11 +6,11 @@
 // the painter shapes only the part that shows. Kept from one paint or key to the next: a change
 // lays out again only the code points near it, so a key costs the same in a long text.
 
+#include "platform/rtl/TGapVector.h"
 #include "platform/ui/edit/TEditBuffer.h"
 #include "platform/ui/window/Backend.h"
 
 #include <string_view>
-#include <vector>
 
 class TCanvas;
 
@@ -20,7 +20,7 @@ public:
     // everything again.
     void Update(const TCanvas& Canvas, const TEditBuffer& Buffer);
 
-    int Length() const { return static_cast<int>(FX.size()) - 1; }
+    int Length() const { return static_cast<int>(FX.Size()) - 1; }
     // The x of caret position `Index`, clamped to [0, Length].
     int X(int Index) const;
     int Width() const { return X(Length()); }
@@ -47,8 +47,9 @@ private:
     unsigned long FRevision = 0; // of the buffer, when the layout was brought up to it
     // The positions from FShiftFrom on moved by FShift since they were stored: a change moves
     // everything after it, and only the positions between it and the last change's are
-    // brought up to date (typing in one place moves nothing but what it types).
-    std::vector<int> FX{0};
+    // brought up to date (typing in one place moves nothing but what it types). A gap vector:
+    // the positions a change adds or removes move no others.
+    TGapVector<int> FX{1, 0};
     int FShiftFrom = 1;
     int FShift = 0;
     TBackendFont FFont;
