@@ -4,6 +4,7 @@
 #include "platform/ui/window/Messages.h"
 #include "tests/fuzz/FuzzInput.h"
 
+#include <exception>
 #include <vector>
 
 namespace {
@@ -208,8 +209,15 @@ std::string TEditRun::Run() {
         const String before = FEdit.EditText();
         TEditResult result;
         result.Changed = true; // a step without a result may change the text
-        const bool byUser = Step(result);
-        if (std::string problem = Check(before, byUser, result); !problem.empty())
+        // An exception out of the edit is a fault as well, told with the steps that led to it.
+        std::string problem;
+        try {
+            const bool byUser = Step(result);
+            problem = Check(before, byUser, result);
+        } catch (const std::exception& Error) {
+            problem = std::string("the edit threw: ") + Error.what();
+        }
+        if (!problem.empty())
             return problem + "\nafter:\n" + FLog + "edit text '" + FEdit.EditText() + "'";
     }
     return std::string();

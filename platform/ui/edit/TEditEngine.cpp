@@ -70,6 +70,7 @@ template <class F> TEditResult TEditEngine::Recorded(TUndoRun Run, F&& Change) {
     else
         FUndo = {std::move(*change), anchor, caret};
     FCanUndo = true;
+    FUndoRevision = FBuffer.Revision();
     FRun = Run;
     FRunCaret = FBuffer.Caret();
     return result;
@@ -88,6 +89,14 @@ TEditResult TEditEngine::Undo() {
         nothing.Handled = true;
         return nothing;
     }
+    // A change that bypassed the record leaves it describing another text: it is dropped
+    // rather than applied where it no longer fits.
+    if (FBuffer.Revision() != FUndoRevision) {
+        ClearUndo();
+        TEditResult nothing;
+        nothing.Handled = true;
+        return nothing;
+    }
     const TEditChange& change = FUndo.Change;
     TUndoState now{{change.Start, FBuffer.Chars().substr(change.Start, change.Inserted),
                     static_cast<int>(change.Removed.size())},
@@ -96,6 +105,7 @@ TEditResult TEditEngine::Undo() {
     FBuffer.Replace(change.Start, change.Inserted, change.Removed);
     FBuffer.Select(FUndo.Anchor, FUndo.Caret);
     FUndo = std::move(now);
+    FUndoRevision = FBuffer.Revision();
     FRun = TUndoRun::None;
     return Changed(true);
 }
@@ -249,19 +259,23 @@ TEditResult TEditEngine::Paste(TEditClipboard& Clipboard) {
     case TPasteAction::Insert:
         break;
     }
-    return Recorded(TUndoRun::None, [&] { return PasteText(text); });
+    return PasteText(text);
 }
 
 TEditResult TEditEngine::ReplaceByPaste(const String& Text) {
     const int anchor = FBuffer.Anchor(), caret = FBuffer.Caret();
     FBuffer.SelectAll();
-    const TEditResult result = PasteText(Text);
+    const TEditResult result = InsertPasted(Text);
     if (!result.Changed)
         FBuffer.Select(anchor, caret);
     return result;
 }
 
 TEditResult TEditEngine::PasteText(const String& Text) {
+    return Recorded(TUndoRun::None, [&] { return InsertPasted(Text); });
+}
+
+TEditResult TEditEngine::InsertPasted(const String& Text) {
     if (FReadOnly || Text.empty())
         return Changed(false);
     if (IsMasked())

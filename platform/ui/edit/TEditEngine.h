@@ -79,6 +79,7 @@ public:
     void Copy(TEditClipboard& Clipboard) const;
     // A paste by the user: the clipboard's text, as the paste filter decides.
     TEditResult Paste(TEditClipboard& Clipboard);
+    // A paste by the user of Text, past the filter; undone as the clipboard's paste is.
     TEditResult PasteText(const String& Text);
     void SetPasteFilter(TPasteFilter Value) { FPasteFilter = Value; }
 
@@ -118,6 +119,8 @@ private:
     TEditResult DeleteForward();
     // The whole text replaced as a paste of Text; selection and text stay when it is refused.
     TEditResult ReplaceByPaste(const String& Text);
+    // Text in place of the selection, through the mask or MaxLength, unrecorded.
+    TEditResult InsertPasted(const String& Text);
     // Runs a change by the user and keeps what it replaced for Undo.
     template <class F> TEditResult Recorded(TUndoRun Run, F&& Change);
 
@@ -128,6 +131,7 @@ private:
     TPasteFilter FPasteFilter;
     TUndoState FUndo;
     bool FCanUndo = false;
+    unsigned long FUndoRevision = 0; // of the buffer, when FUndo was kept
     TUndoRun FRun = TUndoRun::None;
     int FRunCaret = -1;
 };

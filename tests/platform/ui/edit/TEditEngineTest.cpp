@@ -189,6 +189,15 @@ TEST(EditEngine, UndoTakesBackTheLastChangeAndASecondUndoRedoesIt) {
     EXPECT_EQ(edit.Text(), "HI");
     edit.KeyDown('Z', {ssCtrl}, clip);
     EXPECT_EQ(edit.Text(), "hello");
+    // So does a text pasted as it is, over a selection that ends far from where the text will
+    // (an undo kept from before it once pointed past the end of the new text).
+    edit.KeyDown(VK_END, {}, clip);
+    edit.KeyChar("!");
+    edit.SelectAll();
+    edit.PasteText("A");
+    EXPECT_EQ(edit.Text(), "A");
+    edit.KeyDown('Z', {ssCtrl}, clip);
+    EXPECT_EQ(edit.Text(), "hello!");
 
     // A program's replacement empties the undo; nothing to undo is no refusal (no beep).
     edit.SetSelText("!");
