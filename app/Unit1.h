@@ -44,8 +44,10 @@ protected:
     void KeyDown(int& Key, TShiftState Shift) override;
     // A whole date that does not exist (13月, 2月30日, year 0) is refused as a partly typed one is.
     String EditorRefusal() override;
-    // The fixed column numbers the rows, and widens for the numbers when they need it.
+    // The fixed column numbers the rows, and widens for the numbers when they need it: when
+    // rows come, and when a new font draws them wider.
     void SizeChanged(int OldColCount, int OldRowCount) override;
+    void FontChanged() override;
     // A row whose end date lies before its start date is marked, never refused: both dates in
     // red, and a hint over them that says why.
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
@@ -54,6 +56,7 @@ protected:
     void SetEditText(int ACol, int ARow, const String& Value) override;
 
 private:
+    void FitRowNumbers();
     // On a cell that is not being edited, as in a spreadsheet: Ctrl+C copies the selected cells
     // (Ctrl+A selects them all, and all of them copy as the kept file's text, header first),
     // Ctrl+V pastes a block from the current cell, Delete empties the selected cells, Ctrl+Z

@@ -44,6 +44,16 @@ void TwzMyDropStringGrid::SizeChanged(int OldColCount, int OldRowCount) {
         return;
     for (int row = firstDateRow; row < RowCount(); ++row)
         SetCells(0, row, IntToStr(row));
+    FitRowNumbers();
+}
+
+void TwzMyDropStringGrid::FontChanged() {
+    TwzDropStringGrid::FontChanged();
+    if (ColCount() > startDateCol)
+        FitRowNumbers();
+}
+
+void TwzMyDropStringGrid::FitRowNumbers() {
     // The number is drawn 2 pixels in from the cell's left edge.
     const int needed = Canvas()->TextWidth(IntToStr(RowCount() - 1)) + 3;
     if (needed > ColWidths(0))

@@ -76,6 +76,8 @@ TEST_F(Unit1SpreadsheetKeysTest, DownOrEnterOnTheLastRowAddsANumberedRow) {
     }
     EXPECT_EQ(Grid->Cells(0, 13), "13");
     EXPECT_GE(Grid->ColWidths(0), Grid->Canvas()->TextWidth("13") + 3) << "room for the number";
+    Grid->Font()->SetSize(Grid->Font()->Size() * 3);
+    EXPECT_GE(Grid->ColWidths(0), Grid->Canvas()->TextWidth("13") + 3) << "and in a larger font";
 }
 
 TEST_F(Unit1SpreadsheetKeysTest, CopyPasteDeleteAndUndoOnCellsNotBeingEdited) {
