@@ -198,14 +198,21 @@ e2e_wait_window() {
     kill -0 "$E2E_PROGRAM_PID" 2>/dev/null ||
       e2e_fail "the program ended before a window \"$title\" appeared: $(cat "$E2E_TMP/program.err")"
     [ $SECONDS -lt $deadline ] ||
-      e2e_fail "no window \"$title\" within ${seconds}s; the program's windows:$(
-        for w in $(xdotool search --pid "$E2E_PROGRAM_PID" 2>/dev/null); do
-          echo -n " $w \"$(xdotool getwindowname "$w" 2>/dev/null)\" $(xwininfo -id "$w" 2>/dev/null |
-            sed -n 's/.*Map State: *//p')"
-        done)"
+      e2e_fail "no window \"$title\" within ${seconds}s; the program's windows:$(e2e_program_windows)"
     sleep 0.05
   done
   echo "$wid"
+}
+
+# e2e_program_windows: the program's windows as the X server has them (id, title, map state,
+# geometry), for a failure's message.
+e2e_program_windows() {
+  local w
+  for w in $(xdotool search --pid "$E2E_PROGRAM_PID" 2>/dev/null); do
+    echo -n " $w \"$(xdotool getwindowname "$w" 2>/dev/null)\" $(xwininfo -id "$w" 2>/dev/null |
+      sed -n 's/.*Map State: *//p; s/.*-geometry *//p' | tr '\n' ' ')"
+  done
+  echo -n "; active: $(xdotool getactivewindow 2>/dev/null || echo none)"
 }
 
 # e2e_geometry WID: sets GEOM_X GEOM_Y (client area's top-left on the screen), GEOM_W GEOM_H.

@@ -112,7 +112,8 @@ check_known_cell() {
   clipboard() { xclip -o -selection clipboard 2>/dev/null; }
   copy_came() { [ "$(clipboard)" != e2e-no-copy ]; }
   e2e_poll 10 copy_came ||
-    e2e_fail "Ctrl+C in cell (2, 3) copied nothing within 10 s (step $steps, seed $seed)"
+    e2e_fail "Ctrl+C in cell (2, 3) copied nothing within 10 s (step $steps, seed $seed; the program's windows:$(
+      e2e_program_windows))"
   copied=$(clipboard | tr -cd 0-9)
   [ "$copied" = "$date" ] ||
     e2e_fail "cell (2, 3) reads back \"$(clipboard)\", not $date (step $steps, seed $seed)"
