@@ -1,0 +1,74 @@
+# A Wayland session for the end-to-end tests: sway on its headless backend (no GPU, no input
+# devices), every window floating as dialogs and popups are on a tiling desktop, input through
+# the wayland-input client, pixels through grim. Source it after lib.sh.
+#   e2e_start_wayland INPUT       # sway, a session bus and the input client INPUT
+#   wl_send "key 63"; wl_key F5   # input; each returns once the compositor has it
+#   wl_window_origin PID          # sets WL_X WL_Y, the window's client area on the output
+#   wl_screenshot FILE; wl_pixel FILE X Y
+
+# evdev key codes of the keys the tests press.
+declare -A WL_KEYS=([Escape]=1 [Return]=28 [F5]=63 [F6]=64 [F7]=65)
+
+# e2e_start_wayland INPUT: sway runs as an unprivileged user when the test runs as root (it
+# refuses root), in a runtime folder of its own; programs reach its socket by its full path and
+# keep a runtime folder of their own, owned by them (Qt warns about any other). Unsets DISPLAY.
+e2e_start_wayland() {
+  local input=$1 dir=$E2E_TMP/sway run=()
+  mkdir -m 700 "$dir"
+  printf 'output HEADLESS-1 resolution %sx%s position 0,0\nfor_window [app_id=".*"] floating enable\n' \
+    "$E2E_SCREEN_WIDTH" "$E2E_SCREEN_HEIGHT" >"$dir/config"
+  if [ "$(id -u)" -eq 0 ]; then
+    chmod 711 "$E2E_TMP"
+    chown -R nobody "$dir"
+    run=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  "${run[@]}" env -i PATH="$PATH" HOME="$dir" XDG_RUNTIME_DIR="$dir" WLR_BACKENDS=headless \
+    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$dir/config" >"$E2E_TMP/sway.log" 2>&1 &
+  e2e_track $!
+  sway_up() { [ -S "$dir/wayland-1" ] && compgen -G "$dir/sway-ipc.*.sock" >/dev/null; }
+  e2e_poll 20 sway_up || e2e_fail "sway did not start: $(tail -5 "$E2E_TMP/sway.log")"
+  unset DISPLAY
+  export WAYLAND_DISPLAY=$dir/wayland-1 SWAYSOCK
+  SWAYSOCK=$(compgen -G "$dir/sway-ipc.*.sock" | head -1)
+  export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache HOME=$E2E_TMP
+  export XDG_DATA_HOME=$E2E_TMP/data XDG_RUNTIME_DIR=$E2E_TMP/runtime
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  e2e_start_session_bus
+  coproc WL_INPUT { "$input" "$E2E_SCREEN_WIDTH" "$E2E_SCREEN_HEIGHT" 2>"$E2E_TMP/input.err"; }
+  e2e_track "$WL_INPUT_PID"
+  local ready=""
+  read -r -t 10 ready <&"${WL_INPUT[0]}"
+  [ "$ready" = ready ] || e2e_fail "the input client did not start: $(cat "$E2E_TMP/input.err")"
+  e2e_log "sway on $WAYLAND_DISPLAY (${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT})"
+}
+
+wl_send() {
+  local ack=""
+  echo "$1" >&"${WL_INPUT[1]}"
+  read -r -t 10 ack <&"${WL_INPUT[0]}"
+  [ "$ack" = ok ] || e2e_fail "the input client did not take \"$1\": $(cat "$E2E_TMP/input.err")"
+}
+wl_key() { wl_send "key ${WL_KEYS[$1]:?unknown key $1}"; }
+wl_click_at() { wl_send "move $1 $2"; wl_send click; }
+
+# wl_window_origin PID: the client area of the program's window as sway placed it.
+wl_window_origin() {
+  local origin
+  origin=$(swaymsg -t get_tree 2>/dev/null | python3 -c '
+import json, sys
+def walk(node):
+    if node.get("pid") == int(sys.argv[1]) and node["rect"]["width"] > 0:
+        r, w = node["rect"], node["window_rect"]
+        print(r["x"] + w["x"], r["y"] + w["y"])
+        sys.exit(0)
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))
+sys.exit(1)' "$1") || return 1
+  read -r WL_X WL_Y <<<"$origin"
+}
+
+wl_screenshot() { grim "$1" 2>/dev/null || e2e_fail "grim could not take a screenshot"; }
+# wl_pixel FILE X Y: the colour at X,Y of a screenshot as "rrggbb".
+wl_pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: 2>/dev/null | tr 'A-F' 'a-f'; }
