@@ -2,9 +2,9 @@
 # A date cell holds only a date the user meant, and the keyboard reaches every date, driven
 # through xdotool: a wheel notch over the open calendar turns its month and picks nothing; a date
 # that does not exist keeps its editor open; digits typed on a filled cell replace its date; Tab
-# then typing lands in the end-date cell; Right on the 31st crosses into the next month. A zoomed
-# screenshot of a selected Saturday goes to the artifacts. Cells are read back through the
-# clipboard.
+# then typing lands in the end-date cell; Right on the 31st crosses into the next month; a double
+# click on a day picks it and nothing else. A zoomed screenshot of a selected Saturday goes to the
+# artifacts. Cells are read back through the clipboard.
 #   date-cells.sh PROGRAM
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/calendar/popup-cells.sh"
@@ -89,6 +89,23 @@ fi
 expect_colour blue 6 1 "the selected Saturday"
 xdotool key Escape
 expect_closed "Escape"
+
+# A double click on a day that lies over a cell of the grid: the first click picks it and closes
+# the calendar, the second goes nowhere (on the grid it would take the selection, and with it the
+# editor, to that cell). Two more rows put cell (2, 4) under the calendar's Saturday 1 February
+# 2020 when it hangs from cell (1, 1).
+xdotool key Escape; sleep 0.3
+xdotool key Down; sleep 0.3
+xdotool key Down; sleep 0.3
+click_cell 1 1
+xdotool key F2; sleep 0.3
+xdotool key alt+Down
+open_popup "Alt+Down for the double click"
+read -r x y <<<"$(cell_center 6 1)"
+xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
+expect_closed "a double click on a day"
+sleep 0.3
+expect_cell "2020年02月01日" "the double click picked the 1st and its second click went nowhere"
 
 e2e_close_with_alt_f4
 e2e_expect_quiet_stderr
