@@ -500,7 +500,8 @@ TCustomEdit::TTextMarks TCustomEdit::TextMarks(const TRect& Clip, bool Focused,
     const TEditLayout::TRun shown = layout.Visible(Clip.Left - x, Clip.Right - x);
     TTextMarks marks;
     marks.RunX = x + layout.X(shown.First);
-    marks.Run = CodePointsToUtf8(buffer.Chars().substr(shown.First, shown.Last - shown.First));
+    marks.Run = CodePointsToUtf8(
+        std::u32string_view(buffer.Chars()).substr(shown.First, shown.Last - shown.First));
     if (Focused && buffer.SelLength() > 0) {
         marks.Left = x + layout.X(buffer.SelStart());
         marks.Right = x + layout.X(buffer.SelStart() + buffer.SelLength());

@@ -70,7 +70,6 @@ template <class F> TEditResult TEditEngine::Recorded(TUndoRun Run, F&& Change) {
     else
         FUndo = {std::move(*change), anchor, caret};
     FCanUndo = true;
-    FUndoRevision = FBuffer.Revision();
     FRun = Run;
     FRunCaret = FBuffer.Caret();
     return result;
@@ -89,14 +88,6 @@ TEditResult TEditEngine::Undo() {
         nothing.Handled = true;
         return nothing;
     }
-    // A change that bypassed the record leaves it describing another text: it is dropped
-    // rather than applied where it no longer fits.
-    if (FBuffer.Revision() != FUndoRevision) {
-        ClearUndo();
-        TEditResult nothing;
-        nothing.Handled = true;
-        return nothing;
-    }
     const TEditChange& change = FUndo.Change;
     TUndoState now{{change.Start, FBuffer.Chars().substr(change.Start, change.Inserted),
                     static_cast<int>(change.Removed.size())},
@@ -105,7 +96,6 @@ TEditResult TEditEngine::Undo() {
     FBuffer.Replace(change.Start, change.Inserted, change.Removed);
     FBuffer.Select(FUndo.Anchor, FUndo.Caret);
     FUndo = std::move(now);
-    FUndoRevision = FBuffer.Revision();
     FRun = TUndoRun::None;
     return Changed(true);
 }

@@ -131,7 +131,6 @@ private:
     TPasteFilter FPasteFilter;
     TUndoState FUndo;
     bool FCanUndo = false;
-    unsigned long FUndoRevision = 0; // of the buffer, when FUndo was kept
     TUndoRun FRun = TUndoRun::None;
     int FRunCaret = -1;
 };
