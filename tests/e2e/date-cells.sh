@@ -18,7 +18,6 @@ e2e_open_window Form1 284 182
 main=$E2E_WINDOW
 shot=$E2E_TMP/shot.png
 
-
 e2e_geometry "$main"
 click_cell 1 1
 xdotool type --delay 60 20190313

@@ -20,7 +20,6 @@ shot=$E2E_TMP/shot.png
 
 press_button() { xdotool mousemove "$(button_x "$1")" "$(cell_y "$2")" click 1; sleep 0.5; }
 
-
 e2e_geometry "$main"
 click_cell 1 1
 xdotool type --delay 60 20190104

@@ -18,7 +18,7 @@ e2e_geometry "$main"
 
 # The second click on the selected cell opens its editor.
 edit_cell() {
-  xdotool mousemove "$(cell_x "$1")" "$(cell_y "$2")" click 1; sleep 0.3
+  click_cell "$1" "$2"
   xdotool click 1; sleep 0.3
 }
 # paste TEXT: puts TEXT on the clipboard, waits until it is there, and pastes it with Ctrl+V.

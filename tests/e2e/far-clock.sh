@@ -19,8 +19,8 @@ unset QT_QPA_PLATFORM
 # on today), moves to the day before, presses 今日 and takes the day with Enter.
 pick_today() {
   e2e_geometry "$main"
-  xdotool mousemove "$(cell_x 1)" "$(cell_y "$1")" click 1; sleep 0.3
-  xdotool mousemove "$(cell_x 1)" "$(cell_y "$1")" click 1; sleep 0.3
+  click_cell 1 "$1"
+  click_cell 1 "$1"
   xdotool mousemove "$(button_x 1)" "$(cell_y "$1")" click 1
   e2e_poll 10 popup_shown || e2e_fail "$2: the calendar did not open"
   e2e_geometry "$(popup_window)"

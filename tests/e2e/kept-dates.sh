@@ -19,6 +19,7 @@ start() {
   e2e_geometry "$E2E_WINDOW"
 }
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+clipboard_has() { clipboard | grep -q "$1"; }
 
 start
 click_cell 1 1
@@ -34,7 +35,7 @@ start
 click_cell 2 1
 xdotool key Escape; sleep 0.2
 xdotool key ctrl+a ctrl+c
-e2e_poll 10 bash -c "xclip -selection clipboard -o 2>/dev/null | grep -q 2019" ||
+e2e_poll 10 clipboard_has 2019 ||
   e2e_fail "nothing copied"
 e2e_expect_eq "$(clipboard)" "$header"$'\n2019年01月04日\t2019年01月20日' \
   "the grid copied, after a new start"
@@ -45,13 +46,12 @@ xdotool key Escape; sleep 0.2
 xdotool key ctrl+v; sleep 0.5
 xdotool key ctrl+a ctrl+c; sleep 0.3
 expected="$header"$'\n2019年01月04日\t2019年01月20日\n2020年01月01日\t2020年01月02日\n2020年01月03日\t\n2020年01月04日\t2020年01月05日'
-e2e_poll 10 bash -c "xclip -selection clipboard -o 2>/dev/null | grep -q 2020年01月05日" ||
+e2e_poll 10 clipboard_has 2020年01月05日 ||
   e2e_fail "the pasted block is not in the grid: $(clipboard)"
 e2e_expect_eq "$(clipboard)" "$expected" "three pasted rows"
 e2e_expect_eq "$(cat "$kept")" "$expected" "the pasted rows kept"
-shot=$E2E_TMP/shot.png
-e2e_screenshot "$shot"
-[ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" && cp "$shot" "$E2E_ARTIFACTS/kept-dates.png"
+[ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" &&
+  e2e_screenshot "$E2E_ARTIFACTS/kept-dates.png"
 e2e_close_with_alt_f4 20 "after the paste"
 e2e_expect_quiet_stderr
 e2e_log "kept-dates: ok"

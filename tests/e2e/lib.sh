@@ -140,6 +140,15 @@ e2e_start_wm() {
   e2e_wait_wm_ready || e2e_fail "$1 on $DISPLAY does not take windows"
 }
 
+# e2e_private_home: a home, configuration, cache, data and runtime folder of the test's own.
+e2e_private_home() {
+  export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache HOME=$E2E_TMP
+  export XDG_DATA_HOME=$E2E_TMP/data
+  export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
 # e2e_start_display [WM]: starts Xvfb on a display it picks itself (-displayfd), a session bus and
 # the window manager WM (default $E2E_WM, else openbox; see e2e_start_wm) on it, each with a
 # configuration of its own, so that neither the caller's DISPLAY nor the user's settings matter.
@@ -155,11 +164,7 @@ e2e_start_display() {
   read -r -t 20 display <"$fifo" || e2e_fail "Xvfb did not report a display (see $E2E_TMP/xvfb.log)"
   export DISPLAY=":$display"
   unset WAYLAND_DISPLAY
-  export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache HOME=$E2E_TMP
-  export XDG_DATA_HOME=$E2E_TMP/data
-  export XDG_RUNTIME_DIR=$E2E_TMP/runtime
-  mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  e2e_private_home
   e2e_start_session_bus
   e2e_start_wm "$E2E_WM"
   e2e_log "display $DISPLAY (${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT}) with window manager $E2E_WM"

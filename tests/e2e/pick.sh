@@ -22,9 +22,7 @@ unset QT_QPA_PLATFORM
 
 # pick ARGS...: starts the pick, waits for its calendar; sets POP_X POP_Y and E2E_PROGRAM_PID.
 pick() {
-  "$program" --pick "$@" >"$E2E_TMP/picked" 2>"$E2E_TMP/program.err" &
-  E2E_PROGRAM_PID=$!
-  e2e_track "$E2E_PROGRAM_PID"
+  e2e_start_program "$program" --pick "$@"
   e2e_poll 20 popup_shown || e2e_fail "--pick $*: no calendar"
   e2e_geometry "$(popup_window)"
   POP_X=$GEOM_X POP_Y=$GEOM_Y
@@ -44,18 +42,18 @@ read -r x y <<<"$(cell_center 0 4)"
 xdotool mousemove "$x" "$y" click 1
 e2e_wait_exit "$E2E_PROGRAM_PID" 10
 e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after a pick"
-e2e_expect_eq "$(cat "$E2E_TMP/picked")" 2019-01-20 "the date printed"
+e2e_expect_eq "$(cat "$E2E_TMP/program.out")" 2019-01-20 "the date printed"
 e2e_expect_quiet_stderr
 
 pick --date 令和元年5月1日 --format 'yyyy年mm月dd日'
 xdotool key Right Return
 e2e_wait_exit "$E2E_PROGRAM_PID" 10
 e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Enter"
-e2e_expect_eq "$(cat "$E2E_TMP/picked")" 2019年05月02日 "the date in the format given"
+e2e_expect_eq "$(cat "$E2E_TMP/program.out")" 2019年05月02日 "the date in the format given"
 
 pick
 xdotool key Escape
 e2e_wait_exit "$E2E_PROGRAM_PID" 10
 e2e_expect_eq "$E2E_EXIT_CODE" 1 "exit code after Escape"
-[ -s "$E2E_TMP/picked" ] && e2e_fail "Escape printed: $(cat "$E2E_TMP/picked")"
+[ -s "$E2E_TMP/program.out" ] && e2e_fail "Escape printed: $(cat "$E2E_TMP/program.out")"
 e2e_log "pick: ok"

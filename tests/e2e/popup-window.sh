@@ -66,14 +66,20 @@ expect_log "key 1 66"
 e2e_poll 10 program_rang ||
   e2e_fail "the beep rang no bell: $(cat "$bells" "$E2E_TMP/xkbevd.log")"
 
+# A press on the bare desktop: the window system closes the popup.
+popup_hidden() { ! xwininfo -id "$popup" | grep -q IsViewable; }
+dismiss_on_desktop() {
+  xdotool mousemove 900 700 click 1
+  expect_log "dismissed 2" "activation 2 off" "activation 1 on"
+  e2e_poll 10 popup_hidden || e2e_fail "the popup stayed open"
+}
+
 # The popup's grab: a press on the main window is the main window's; one on the bare desktop
 # closes the popup and reaches nothing.
 e2e_geometry "$main"
 xdotool mousemove $((GEOM_X + 20)) $((GEOM_Y + 20)) click 1
 e2e_poll 10 grep -qx "press 1 20,20" "$log" || e2e_fail "the press did not reach the main window"
-xdotool mousemove 900 700 click 1
-expect_log "dismissed 2" "activation 2 off" "activation 1 on"
-e2e_poll 10 bash -c "! xwininfo -id $popup | grep -q IsViewable" || e2e_fail "the popup stayed open"
+dismiss_on_desktop
 sed -n '/^dismissed 2$/,$p' "$log" | grep -q '^press' &&
   e2e_fail "the press on the desktop reached a window: $(tr '\n' '|' <"$log")"
 e2e_expect_eq "$(xdotool getactivewindow)" "$main" "the active window after the popup closed"
@@ -83,9 +89,7 @@ e2e_expect_eq "$(xdotool getactivewindow)" "$main" "the active window after the 
 # closes it as before.
 xdotool mousemove $((GEOM_X + 20)) $((GEOM_Y + 20)) click 1
 expect_log "press 1 20,20" "activation 2 on"
-xdotool mousemove 900 700 click 1
-expect_log "dismissed 2" "activation 2 off" "activation 1 on"
-e2e_poll 10 bash -c "! xwininfo -id $popup | grep -q IsViewable" || e2e_fail "the popup stayed open"
+dismiss_on_desktop
 
 # Another program takes the focus: the application loses it, after its window; and back.
 xmessage -title Other "another program" &

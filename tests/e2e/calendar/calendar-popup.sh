@@ -19,8 +19,6 @@ main_x=$GEOM_X main_y=$GEOM_Y
 log=$E2E_TMP/program.out
 shot=$E2E_TMP/shot.png
 
-E2E_LINE=0
-
 # open KEY: opens the popup with KEY on the anchor box; sets POP_X POP_Y from the program.
 # A close leaves the hidden popup to lose the focus after it, which closes it once more with
 # kind 27: what came after the last expected line is passed over.

@@ -25,15 +25,6 @@ title_pixel() { e2e_pixel $((main_x + 240)) $((main_y - FRAME_TOP / 2)); }
 active_title=""
 [ "$FRAME_TOP" -gt 4 ] && active_title=$(title_pixel)
 
-E2E_LINE=0
-# No pick: every close after the last one expected has kind 27.
-expect_no_pick() {
-  sleep 0.3
-  if tail -n +$((E2E_LINE + 1)) "$log" | grep -q '^close 13'; then
-    e2e_fail "$1 picked a day: $(tr '\n' '|' <"$log")"
-  fi
-  E2E_LINE=$(wc -l <"$log")
-}
 # open KEY: opens the popup; sets POP_X POP_Y (the program's) and checks the window is there.
 open() {
   e2e_make_active "$main"

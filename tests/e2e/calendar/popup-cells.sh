@@ -18,6 +18,7 @@ open_popup() {
 }
 expect_closed() { e2e_poll 10 popup_gone || e2e_fail "$1: the calendar stayed open"; }
 
+E2E_LINE=0
 # expect_line PATTERN: the probe's next line of output in $log after line E2E_LINE matches
 # PATTERN (grep -x); sets LINE and moves E2E_LINE on.
 expect_line() {
@@ -26,6 +27,15 @@ expect_line() {
   E2E_LINE=$((E2E_LINE + 1))
   LINE=$(sed -n "${E2E_LINE}p" "$log")
   grep -qx "$1" <<<"$LINE" || e2e_fail "line $E2E_LINE is \"$LINE\", not \"$1\""
+}
+# expect_no_pick WHAT: no close after line E2E_LINE picked a day (kind 13); E2E_LINE moves to
+# the end, past the popup's further closes of kind 27.
+expect_no_pick() {
+  sleep 0.3
+  if tail -n +$((E2E_LINE + 1)) "$log" | grep -q '^close 13'; then
+    e2e_fail "$1 picked a day: $(tr '\n' '|' <"$log")"
+  fi
+  E2E_LINE=$(wc -l <"$log")
 }
 
 # The month grid's cells: the grid's client area starts 2 pixels inside the popup's left edge

@@ -19,7 +19,7 @@ main=$E2E_WINDOW
 
 # A date partly typed into the start column, then the program asked to close.
 e2e_geometry "$main"
-xdotool mousemove "$(cell_x 1)" "$(cell_y 1)" click 1; sleep 0.3
+click_cell 1 1
 xdotool type --delay 60 2019
 sleep 0.3
 xdotool key --clearmodifiers alt+F4

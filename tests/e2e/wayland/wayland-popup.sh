@@ -30,7 +30,6 @@ popup_at() {
 }
 popup_gone_from() { wl_screenshot "$shot"; [ "$(wl_pixel "$shot" $(($1 + 100)) "$2")" != $frame ]; }
 
-E2E_LINE=0
 # Below the anchor box (client 20, 20, 120 x 24): its top-left at the box's bottom-left.
 open() {
   E2E_LINE=$(wc -l <"$log")
@@ -45,11 +44,7 @@ open() {
 closed_by() {
   expect_line "close 27 2019/01/04 2019年 1月"
   e2e_poll 10 popup_gone_from "$POP_X" "$POP_Y" || e2e_fail "the popup stayed open after $1"
-  sleep 0.3
-  if tail -n +$((E2E_LINE + 1)) "$log" | grep -q '^close 13'; then
-    e2e_fail "$1 picked a day: $(tr '\n' '|' <"$log")"
-  fi
-  E2E_LINE=$(wc -l <"$log")
+  expect_no_pick "$1"
 }
 
 open

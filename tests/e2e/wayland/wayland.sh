@@ -7,7 +7,7 @@
 #   wl_screenshot FILE; wl_pixel FILE X Y
 
 # evdev key codes of the keys the tests press.
-declare -A WL_KEYS=([Escape]=1 [Return]=28 [F5]=63 [F6]=64 [F7]=65)
+declare -A WL_KEYS=([Escape]=1 [F5]=63)
 
 # e2e_start_wayland INPUT: sway runs as an unprivileged user when the test runs as root (it
 # refuses root), in a runtime folder of its own; programs reach its socket by its full path and
@@ -30,10 +30,7 @@ e2e_start_wayland() {
   unset DISPLAY
   export WAYLAND_DISPLAY=$dir/wayland-1 SWAYSOCK
   SWAYSOCK=$(compgen -G "$dir/sway-ipc.*.sock" | head -1)
-  export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache HOME=$E2E_TMP
-  export XDG_DATA_HOME=$E2E_TMP/data XDG_RUNTIME_DIR=$E2E_TMP/runtime
-  mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  e2e_private_home
   e2e_start_session_bus
   coproc WL_INPUT { "$input" "$E2E_SCREEN_WIDTH" "$E2E_SCREEN_HEIGHT" 2>"$E2E_TMP/input.err"; }
   e2e_track "$WL_INPUT_PID"
