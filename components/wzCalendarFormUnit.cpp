@@ -101,19 +101,14 @@ void TwzCalendarFormCalendar::PaintSelectedDay(const TRect& ARect) {
     canvas->Font()->SetColor(clWindowText);
 }
 
-bool TwzCalendarFormCalendar::DateOf(int ACol, int ARow, TDateTime& Date) {
-    const int day = DayAt(ACol, ARow);
-    return day != 0 && TryEncodeDate(Year(), Month(), day, Date);
-}
-
 bool TwzCalendarFormCalendar::HolidayOf(int ACol, int ARow, String& Name) {
     TDateTime date = 0;
-    return DateOf(ACol, ARow, date) && IsHoliday(date, Name);
+    return DateAt(ACol, ARow, date) && IsHoliday(date, Name);
 }
 
 String TwzCalendarFormCalendar::GetCellHint(int ACol, int ARow) {
     TDateTime date = 0;
-    if (!DateOf(ACol, ARow, date))
+    if (!DateAt(ACol, ARow, date))
         return String();
     String hint, name;
     if (TEraDate eraDate; TryDateToEraDate(date, eraDate))
@@ -124,7 +119,7 @@ String TwzCalendarFormCalendar::GetCellHint(int ACol, int ARow) {
 }
 
 void TwzCalendarFormCalendar::Click() {
-    FCalForm->FKindOfClose = keyEnter;
+    FCalForm->FKindOfClose = TwzCalendarForm::ClosedByPick;
     if (FCanClose) {
         // The day is taken before the popup closes: its OnClose reads it.
         SetDay(DayAt(Col(), Row()));
@@ -135,10 +130,10 @@ void TwzCalendarFormCalendar::Click() {
 
 void TwzCalendarFormCalendar::KeyDown(int& Key, TShiftState Shift) {
     if (Key == keyEnter) {
-        FCalForm->FKindOfClose = keyEnter;
+        FCalForm->FKindOfClose = TwzCalendarForm::ClosedByPick;
         FCalForm->Close();
     } else if (Key == keyEscape) {
-        FCalForm->FKindOfClose = keyEscape;
+        FCalForm->FKindOfClose = TwzCalendarForm::ClosedByDismissal;
         FCalForm->Close();
     }
     if (!isArrowKey(Key)) {
@@ -310,7 +305,7 @@ void TwzCalendarForm::DoShow() {
 
 void TwzCalendarForm::Deactivate() {
     TForm::Deactivate();
-    FKindOfClose = keyEscape;
+    FKindOfClose = ClosedByDismissal;
     if (Closing())
         return;
     TPoint cursor;
@@ -344,7 +339,7 @@ void TwzCalendarForm::CMShowingChanged(TMessage& Message) {
 
 void TwzCalendarForm::WMActivateApp(TMessage& Message) {
     DefaultHandler(Message);
-    FKindOfClose = keyEscape;
+    FKindOfClose = ClosedByDismissal;
     if (!Visible() || Closing())
         return;
     if (FhActivePrevForm != 0)
@@ -366,7 +361,7 @@ void TwzCalendarForm::Dispatch(TMessage& Message) {
     case WM_CLOSE:
         // Asked to close by the system (Alt+F4, the window manager): a dismissal, not a pick,
         // whatever an arrow key's Click left in the close kind.
-        FKindOfClose = keyEscape;
+        FKindOfClose = ClosedByDismissal;
         TForm::Dispatch(Message);
         return;
     default:

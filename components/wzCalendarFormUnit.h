@@ -41,8 +41,6 @@ protected:
     String GetCellHint(int ACol, int ARow) override;
 
 private:
-    // The date a day cell shows; false for another cell.
-    bool DateOf(int ACol, int ARow, TDateTime& Date);
     // The selected day's background: the window colour framed by the highlight.
     void PaintSelectedDay(const TRect& ARect);
     // The name of the holiday a day cell shows; false for another cell or day.
@@ -87,6 +85,9 @@ public:
     bool SetExceptRect(TWinControl* AControl, int ALeft, int ATop, int ARight, int ABottom);
 
     int KindOfClose() const { return FKindOfClose; }
+    // The two kinds of close KindOfClose tells (see the top of this file).
+    static constexpr int ClosedByPick = 13;
+    static constexpr int ClosedByDismissal = 27;
     // The caption's date format; a new one shows at the next change of the date.
     const String& PanelFormatDate() const { return FPanelFormatDate; }
     void SetPanelFormatDate(const String& Value) { FPanelFormatDate = Value; }

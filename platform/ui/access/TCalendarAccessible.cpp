@@ -10,9 +10,8 @@ String TCalendarAccessible::CellText(int ACol, int ARow) const {
 String TCalendarAccessible::CellName(int ACol, int ARow) const {
     if (ARow < Calendar().FixedRows())
         return CellText(ACol, ARow);
-    const int day = Calendar().DayAt(ACol, ARow);
     TDateTime date = 0;
-    if (day == 0 || !TryEncodeDate(Calendar().Year(), Calendar().Month(), day, date))
+    if (!Calendar().DateAt(ACol, ARow, date))
         return String();
     String name = FormatDateTime("yyyy年m月d日 dddd", date);
     const String hint = Calendar().CellHint(ACol, ARow);

@@ -195,6 +195,11 @@ int TCalendar::DayAt(int ACol, int ARow) const {
     return day < 1 || day > DaysInAMonth(Year(), Month()) ? 0 : day;
 }
 
+bool TCalendar::DateAt(int ACol, int ARow, TDateTime& Date) const {
+    const int day = DayAt(ACol, ARow);
+    return day != 0 && TryEncodeDate(Year(), Month(), day, Date);
+}
+
 String TCalendar::CellText(int ACol, int ARow) const {
     if (ARow == 0 && ACol >= 0 && ACol < weekDays)
         return ShortDayName((FStartOfWeek + ACol) % weekDays + 1);

@@ -47,6 +47,8 @@ public:
     // The day of the displayed month a cell shows: [1, 31], 0 for the header row, a cell outside
     // the month or outside the grid.
     int DayAt(int ACol, int ARow) const;
+    // The date a day cell shows; false for another cell.
+    bool DateAt(int ACol, int ARow, TDateTime& Date) const;
 
     // One month or year back or on, keeping the day where the target month has it.
     void PrevMonth();
