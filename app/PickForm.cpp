@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int closedByPick = 13;
 constexpr UINT openCalendar = WM_USER + 1;
 
 } // namespace
@@ -53,7 +52,7 @@ void TPickForm::CalendarClose(TObject*, TCloseAction&) {
     if (FAnswered)
         return;
     FAnswered = true;
-    if (FCalendar->KindOfClose() == closedByPick) {
+    if (FCalendar->KindOfClose() == TwzCalendarForm::ClosedByPick) {
         std::fputs((FormatDateTime(FFormat, FCalendar->Calendar->CalendarDate()) + "\n").c_str(),
                    stdout);
         FExitCode = std::fflush(stdout) == 0 ? 0 : 1;

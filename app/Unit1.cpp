@@ -23,7 +23,6 @@ const char* const dateMask = "!0000年00月00\\日;1; ";
 const char* const dateFormat = "yyyy年MM月dd日";
 constexpr TColor startDateBackground =
     static_cast<TColor>(13696474); // red 218, green 253, blue 208
-constexpr int closedByPick = 13;
 const char* const impossibleDate = "日付が正しくありません。Esc キーで元に戻せます。";
 const char* const reversedPeriod = "終了年月日が開始年月日より前です";
 // Dates of a reversed period: a deeper red than clRed, which reads at 4.0 : 1 on the window
@@ -245,7 +244,7 @@ void TForm1::CalFormClose(TObject*, TCloseAction&) {
     if (!isDateCol(wzDropGrid1->Col()))
         return;
     TwzInplaceEdit* editor = wzDropGrid1->InplaceEditor();
-    if (!editor || CalForm->KindOfClose() != closedByPick)
+    if (!editor || CalForm->KindOfClose() != TwzCalendarForm::ClosedByPick)
         return;
     editor->SetText(FormatDateTime(dateFormat, CalForm->Calendar->CalendarDate()));
 }

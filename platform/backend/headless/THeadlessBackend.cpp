@@ -202,8 +202,6 @@ int THeadlessBackend::SystemMetric(int Index) {
     }
 }
 
-// A fixed, predictable metric: a line is as high as the character height, an ASCII character
-// half as wide (rounded up), any other one as wide as high.
 namespace {
 
 // The made-up metric of the headless fonts: a line as high as the font, ASCII half as wide as

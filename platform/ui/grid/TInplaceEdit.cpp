@@ -1,6 +1,7 @@
 #include "platform/ui/grid/TInplaceEdit.h"
 
 #include "platform/ui/grid/TCustomGrid.h"
+#include "platform/ui/grid/TInplaceEditKeys.h"
 #include "platform/ui/window/WinApi.h"
 
 TInplaceEdit::TInplaceEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner) {
@@ -71,13 +72,15 @@ void TInplaceEdit::SendToGrid(int& Key, TShiftState Shift) {
 }
 
 TInplaceEditKeyState TInplaceEdit::KeyState() const {
-    const int length = static_cast<int>(Utf8Length(EditText()));
+    const String text = EditText();
+    const int length = static_cast<int>(Utf8Length(text));
     const int caret = Engine().Buffer().Caret();
+    const TGridOptions options = FGrid ? FGrid->Options() : TGridOptions{};
     TInplaceEditKeyState state;
-    state.AlwaysShowEditor = FGrid && FGrid->Options().Contains(goAlwaysShowEditor);
-    state.Tabs = FGrid && FGrid->Options().Contains(goTabs);
+    state.AlwaysShowEditor = options.Contains(goAlwaysShowEditor);
+    state.Tabs = options.Contains(goTabs);
     state.CanModify = !FGrid || FGrid->CanEditModify();
-    state.TextChanged = EditText() != FLoadedEditText;
+    state.TextChanged = text != FLoadedEditText;
     state.AtStart = caret == 0 && SelStart() == 0 && (SelLength() == 0 || SelLength() == length);
     state.AtEnd = caret == length && (SelStart() == 0 || SelLength() == 0) &&
                   SelStart() + SelLength() == length;

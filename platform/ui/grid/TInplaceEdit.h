@@ -4,9 +4,9 @@
 // to the grid; Escape brings back the text the cell had when editing began.
 
 #include "platform/ui/edit/TCustomMaskEdit.h"
-#include "platform/ui/grid/TInplaceEditKeys.h"
 
 class TCustomGrid;
+struct TInplaceEditKeyState;
 
 class TInplaceEdit : public TCustomMaskEdit {
     WZ_CLASS(TInplaceEdit, TCustomMaskEdit)

@@ -65,7 +65,6 @@ public:
 
     // Painting: marks the rectangle (client coordinates of Wnd; nullptr: all) for repainting.
     void Invalidate(HWND Wnd, const TRect* R);
-    // Paints a top-level window's invalid area now, when the backend supports it (it asks).
 
     // TBackendSink
     void NativePaint(HWND Wnd, TBackendPainter& Painter, const TRect& Dirty) override;
