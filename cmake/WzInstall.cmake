@@ -78,6 +78,10 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME wz-date-entry)
 set(CPACK_DEBIAN_RUNTIME_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The fonts the program's font names map to.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, fonts-dejavu-core")
+# Qt's X11 platform, without which the program opens no window (Qt's own library only recommends
+# it); the libraries come from the programs' own links.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The fonts the program's font names map to, and Qt's Wayland platform, which the program runs
+# on natively on a Wayland session (through XWayland without it).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, fonts-dejavu-core, qt6-wayland")
 include(CPack)

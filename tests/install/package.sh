@@ -17,9 +17,12 @@ echo "built $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libc6 libstdc++6 libqt6gui6; do
+for lib in libc6 libstdc++6 libqt6gui6 qt6-qpa-plugins; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends does not name $lib"
 done
+
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q "\bqt6-wayland\b" <<<"$recommends" || fail "Recommends does not name qt6-wayland: $recommends"
 
 root=$scratch/root
 dpkg -x "$deb" "$root"

@@ -4,9 +4,12 @@
 #include "platform/backend/qt/QtMessageFilter.h"
 #include "platform/backend/qt/TQtBackend.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -41,6 +44,28 @@ void startupMessageHandler(QtMsgType Type, const QMessageLogContext&, const QStr
     std::_Exit(1);
 }
 
+// Qt's Wayland platform comes in a package of its own; it is looked for where Qt looks, as Qt
+// would name a missing one on standard error.
+bool waylandPlatformInstalled() {
+    QStringList folders;
+    if (const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty())
+        folders.append(own);
+    for (const QString& path : QCoreApplication::libraryPaths())
+        folders.append(path + QStringLiteral("/platforms"));
+    return std::any_of(folders.cbegin(), folders.cend(), [](const QString& Folder) {
+        return QFileInfo::exists(Folder + QStringLiteral("/libqwayland-generic.so"));
+    });
+}
+
+// Qt's own Wayland platform on a Wayland session where it is installed, X11 (through XWayland
+// there) elsewhere; should Wayland fail to open, Qt tries X11 next. Qt's own choice by the
+// session type would pass over Wayland on some desktops, with a notice on standard error.
+const char* defaultPlatform() {
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !waylandPlatformInstalled())
+        return "xcb";
+    return "wayland;xcb";
+}
+
 } // namespace
 
 bool InstallQtBackend(const char* ProgramName) {
@@ -48,7 +73,7 @@ bool InstallQtBackend(const char* ProgramName) {
         return true;
     programName = ProgramName;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("QT_QPA_PLATFORM", defaultPlatform());
     // Forms are laid out in pixels and are not scaled to the screen's density.
     if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

@@ -168,8 +168,15 @@ void TQtBackend::ActivateNativeWindow(HWND Wnd) {
     window->raise();
     if (window->IsPopup())
         HoldActivationFor(Wnd);
-    else
+    else if (!HasNativeActivation(*window))
         window->requestActivate();
+}
+
+bool TQtBackend::HasNativeActivation(const TQtWindow& Window) const {
+    // The owner of a popup kept the window system's focus while the popup was open; when the
+    // window system closed the popup because the user went elsewhere, asking for the focus
+    // again would take it back from there (or, where that is not allowed, flag the window).
+    return QGuiApplication::focusWindow() == &Window || Window.Handle() == FActivationReturnsTo;
 }
 
 void TQtBackend::InvalidateNative(HWND Wnd, const TRect& R) {
@@ -442,11 +449,14 @@ void TQtBackend::PopupHidden(TQtWindow& Window) {
     if (FPopupActive != Window.Handle())
         return;
     FPopupActive = 0;
+    if (const auto* owner = dynamic_cast<const TQtWindow*>(Window.transientParent()))
+        FActivationReturnsTo = owner->Handle();
     ReportActivationLater();
 }
 
 void TQtBackend::ReportActivationLater() {
     QTimer::singleShot(0, &FContext, [this] {
+        FActivationReturnsTo = 0;
         if (!FShutDown)
             ReportActivation(ActiveHandleFor(QGuiApplication::focusWindow()));
     });

@@ -87,6 +87,9 @@ private:
     void HoldActivationFor(HWND Popup);
     void PopupHidden(TQtWindow& Window);
     void ReportActivationLater();
+    // True when Window has the window system's focus as far as the layer needs: asking for it
+    // again would only take it from where the user put it.
+    bool HasNativeActivation(const TQtWindow& Window) const;
 
     TBackendSink* FSink = nullptr;
     bool FShutDown = false;
@@ -98,6 +101,8 @@ private:
     std::vector<std::unique_ptr<TQtWindow>> FRetired;
     HWND FFocused = 0;
     HWND FPopupActive = 0; // the popup that holds the activation for the layer; 0 for none
+    // The owner the activation returns to from the popup that just closed, until the loop runs.
+    HWND FActivationReturnsTo = 0;
     TQtPopupGrab FPopupGrab;
     QObject FContext; // receives the backend's posted calls: none runs after the backend went
     bool FAppActive = false;

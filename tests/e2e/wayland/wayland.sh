@@ -4,10 +4,11 @@
 #   e2e_start_wayland INPUT       # sway, a session bus and the input client INPUT
 #   wl_send "key 63"; wl_key F5   # input; each returns once the compositor has it
 #   wl_window_origin PID          # sets WL_X WL_Y, the window's client area on the output
+#   wl_window PID 'n["focused"]'  # a value of the window in sway's tree
 #   wl_screenshot FILE; wl_pixel FILE X Y
 
 # evdev key codes of the keys the tests press.
-declare -A WL_KEYS=([Escape]=1 [F5]=63)
+declare -A WL_KEYS=([Escape]=1 [F5]=63 [F6]=64)
 
 # e2e_start_wayland INPUT: sway runs as an unprivileged user when the test runs as root (it
 # refuses root), in a runtime folder of its own; programs reach its socket by its full path and
@@ -49,20 +50,27 @@ wl_send() {
 wl_key() { wl_send "key ${WL_KEYS[$1]:?unknown key $1}"; }
 wl_click_at() { wl_send "move $1 $2"; wl_send click; }
 
-# wl_window_origin PID: the client area of the program's window as sway placed it.
-wl_window_origin() {
-  local origin
-  origin=$(swaymsg -t get_tree 2>/dev/null | python3 -c '
+# wl_window PID EXPRESSION: the Python expression over the program's window in sway's tree
+# (n, a node of swaymsg -t get_tree), its values printed on one line; fails while there is none.
+wl_window() {
+  swaymsg -t get_tree 2>/dev/null | python3 -c '
 import json, sys
-def walk(node):
-    if node.get("pid") == int(sys.argv[1]) and node["rect"]["width"] > 0:
-        r, w = node["rect"], node["window_rect"]
-        print(r["x"] + w["x"], r["y"] + w["y"])
+def walk(n):
+    if n.get("pid") == int(sys.argv[1]) and n["rect"]["width"] > 0:
+        value = eval(sys.argv[2])
+        print(*(value if isinstance(value, tuple) else (value,)))
         sys.exit(0)
-    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+    for child in n.get("nodes", []) + n.get("floating_nodes", []):
         walk(child)
 walk(json.load(sys.stdin))
-sys.exit(1)' "$1") || return 1
+sys.exit(1)' "$1" "$2"
+}
+
+# wl_window_origin PID: sets WL_X WL_Y, the client area of the program's window as sway placed it.
+wl_window_origin() {
+  local origin
+  origin=$(wl_window "$1" 'n["rect"]["x"] + n["window_rect"]["x"], n["rect"]["y"] + n["window_rect"]["y"]') ||
+    return 1
   read -r WL_X WL_Y <<<"$origin"
 }
 
