@@ -173,10 +173,22 @@ void TQtBackend::ActivateNativeWindow(HWND Wnd) {
 }
 
 bool TQtBackend::HasNativeActivation(const TQtWindow& Window) const {
-    // The owner of a popup kept the window system's focus while the popup was open; when the
-    // window system closed the popup because the user went elsewhere, asking for the focus
-    // again would take it back from there (or, where that is not allowed, flag the window).
-    return QGuiApplication::focusWindow() == &Window || Window.Handle() == FActivationReturnsTo;
+    // When the window system closed a popup because the user went elsewhere, the focus is where
+    // the user put it: asking for it again would take it back (or, where a window may not take
+    // it, flag the window for the user's attention).
+    return QGuiApplication::focusWindow() == &Window || Window.Handle() == FDismissedOwner;
+}
+
+void TQtBackend::ReportPopupDismissed(TQtWindow& Popup) {
+    if (Popup.Retired())
+        return;
+    if (const auto* owner = dynamic_cast<const TQtWindow*>(Popup.transientParent())) {
+        // What the layer does about the dismissal, it does before the loop runs again.
+        FDismissedOwner = owner->Handle();
+        QTimer::singleShot(0, &FContext, [this] { FDismissedOwner = 0; });
+    }
+    if (FSink != nullptr)
+        FSink->NativePopupDismissed(Popup.Handle());
 }
 
 void TQtBackend::InvalidateNative(HWND Wnd, const TRect& R) {
@@ -449,14 +461,11 @@ void TQtBackend::PopupHidden(TQtWindow& Window) {
     if (FPopupActive != Window.Handle())
         return;
     FPopupActive = 0;
-    if (const auto* owner = dynamic_cast<const TQtWindow*>(Window.transientParent()))
-        FActivationReturnsTo = owner->Handle();
     ReportActivationLater();
 }
 
 void TQtBackend::ReportActivationLater() {
     QTimer::singleShot(0, &FContext, [this] {
-        FActivationReturnsTo = 0;
         if (!FShutDown)
             ReportActivation(ActiveHandleFor(QGuiApplication::focusWindow()));
     });

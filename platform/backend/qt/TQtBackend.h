@@ -74,6 +74,9 @@ public:
     // The live native window of a handle; nullptr for none or a destroyed one.
     TQtWindow* NativeWindow(HWND Wnd) const;
     TQtPopupGrab& PopupGrab() { return FPopupGrab; }
+    // The window system closed Popup by itself (a press outside the application's windows, the
+    // compositor's dismissal): the layer hears of it.
+    void ReportPopupDismissed(TQtWindow& Popup);
 
 private:
     void FocusWindowChanged(QWindow* Focus);
@@ -101,8 +104,8 @@ private:
     std::vector<std::unique_ptr<TQtWindow>> FRetired;
     HWND FFocused = 0;
     HWND FPopupActive = 0; // the popup that holds the activation for the layer; 0 for none
-    // The owner the activation returns to from the popup that just closed, until the loop runs.
-    HWND FActivationReturnsTo = 0;
+    // The owner of the popup the window system just closed, until the loop runs again.
+    HWND FDismissedOwner = 0;
     TQtPopupGrab FPopupGrab;
     QObject FContext; // receives the backend's posted calls: none runs after the backend went
     bool FAppActive = false;

@@ -182,8 +182,7 @@ bool TQtWindow::RouteGrabbed(QMouseEvent* Event, TNativeMouseKind Kind, HWND& Ta
         return true;
     if (IsPopup() && (Kind == nmPress || Kind == nmDoubleClick)) {
         // The press that closes a menu on any desktop; the window system leaves it to us.
-        if (TBackendSink* sink = Sink())
-            sink->NativePopupDismissed(FHandle);
+        FBackend.ReportPopupDismissed(*this);
     }
     return false;
 }
@@ -265,7 +264,7 @@ void TQtWindow::closeEvent(QCloseEvent* Event) {
     // A popup closed by the window system (Wayland's popup_done): for the layer it lost the
     // activation, and its own handler decides.
     if (IsPopup())
-        sink->NativePopupDismissed(FHandle);
+        FBackend.ReportPopupDismissed(*this);
     else
         sink->NativeCloseRequest(FHandle);
 }

@@ -80,7 +80,10 @@ public:
     }
     void NativePopupDismissed(HWND Wnd) override {
         Log.push_back("dismissed " + std::to_string(Wnd));
+        if (OnDismissed)
+            OnDismissed(Wnd);
     }
+    std::function<void(HWND)> OnDismissed;
     void NativeTimer(HWND Wnd, std::uintptr_t Id) override {
         Log.push_back("timer " + std::to_string(Wnd) + " " + std::to_string(Id));
         if (OnTimer)
@@ -506,6 +509,30 @@ TEST_F(QtBackendTest, APopupHoldsTheActivationWhileOpenAndGivesItBackToItsOwner)
     Backend.ActivateNativeWindow(1);
     ASSERT_TRUE(PumpUntil([&] { return Logged("activation 1 on"); }));
     EXPECT_EQ(Sink.Log, (std::vector<std::string>{"activation 2 off", "activation 1 on"}));
+}
+
+TEST_F(QtBackendTest, APopupTheWindowSystemClosedLeavesTheFocusWhereItWent) {
+    Backend.CreateNativeWindow(1, formParams(Bounds(10, 10, 300, 200)));
+    Backend.CreateNativeWindow(2, calendarParams(1));
+    Backend.ShowNativeWindow(1, true, true);
+    Backend.ShowNativeWindow(2, true, true);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("activation 2 on"); }));
+    Sink.Log.clear();
+    // The user goes to another program's window; the window system closes the popup, and the
+    // layer hides it and hands the activation back to the owner.
+    QWindow elsewhere;
+    elsewhere.setGeometry(400, 300, 100, 100);
+    elsewhere.show();
+    elsewhere.requestActivate();
+    Sink.OnDismissed = [&](HWND Popup) {
+        Backend.ShowNativeWindow(Popup, false, false);
+        Backend.ActivateNativeWindow(1);
+    };
+    EXPECT_FALSE(Backend.NativeWindow(2)->close());
+    ASSERT_TRUE(PumpUntil([&] { return Logged("app off"); }));
+    Pump();
+    EXPECT_EQ(QGuiApplication::focusWindow(), &elsewhere);
+    EXPECT_FALSE(Logged("activation 1 on"));
 }
 
 TEST_F(QtBackendTest, AnOpenPopupTakesEveryPressAndClosesOnOneOutsideTheApplication) {
