@@ -21,4 +21,6 @@ check() { # check WHAT ENV...
 check "DISPLAY not set" -u DISPLAY
 # A display that nobody serves: a free number well above the ones Xvfb picks.
 check "DISPLAY :999 with no server" DISPLAY=:999
+# A Wayland session's display that nobody serves: Qt's Wayland platform is tried first.
+check "WAYLAND_DISPLAY with no compositor" -u DISPLAY WAYLAND_DISPLAY=wz-no-such-compositor
 e2e_log "PASS"

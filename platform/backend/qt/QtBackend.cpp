@@ -5,6 +5,7 @@
 #include "platform/backend/qt/TQtBackend.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
@@ -57,11 +58,23 @@ bool waylandPlatformInstalled() {
     });
 }
 
+// The compositor's socket that WAYLAND_DISPLAY names, found as the Wayland library finds it: a
+// stale name is passed over quietly (the library would write to standard error itself).
+bool waylandCompositorServes() {
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (name.isEmpty())
+        return false;
+    if (QDir::isAbsolutePath(name))
+        return QFileInfo::exists(name);
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QLatin1Char('/') + name);
+}
+
 // Qt's own Wayland platform on a Wayland session where it is installed, X11 (through XWayland
-// there) elsewhere; should Wayland fail to open, Qt tries X11 next. Qt's own choice by the
+// there) elsewhere; should Wayland still fail to open, Qt tries X11 next. Qt's own choice by the
 // session type would pass over Wayland on some desktops, with a notice on standard error.
 const char* defaultPlatform() {
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !waylandPlatformInstalled())
+    if (!waylandCompositorServes() || !waylandPlatformInstalled())
         return "xcb";
     return "wayland;xcb";
 }
