@@ -18,26 +18,14 @@ e2e_poll 20 placed || e2e_fail "the probe's window did not appear: $(cat "$E2E_T
 e2e_pause 0.5
 wl_window_origin "$E2E_PROGRAM_PID"
 log=$E2E_TMP/program.out
-shot=$E2E_TMP/shot.png
-frame=646464 # the popup's outer edge
-
-# popup_at X Y: the popup's outer edge turns at X,Y (its top-left corner) in a new screenshot.
-popup_at() {
-  wl_screenshot "$shot"
-  [ "$(wl_pixel "$shot" "$1" $(($2 + 100)))" = $frame ] &&
-    [ "$(wl_pixel "$shot" $(($1 + 100)) "$2")" = $frame ] &&
-    [ "$(wl_pixel "$shot" $(($1 - 1)) $(($2 + 100)))" != $frame ] &&
-    [ "$(wl_pixel "$shot" $(($1 + 100)) $(($2 - 1)))" != $frame ]
-}
-popup_gone_from() { wl_screenshot "$shot"; [ "$(wl_pixel "$shot" $(($1 + 100)) "$2")" != $frame ]; }
-
+shot=$E2E_TMP/popup.png # the last screenshot of wl_popup_at
 # Below the anchor box (client 20, 20, 120 x 24): its top-left at the box's bottom-left.
 open() {
   E2E_LINE=$(wc -l <"$log")
   wl_key F5
   expect_line "shown .*"
   POP_X=$((WL_X + 20)) POP_Y=$((WL_Y + 44))
-  e2e_poll 10 popup_at "$POP_X" "$POP_Y" ||
+  e2e_poll 10 wl_popup_at "$POP_X" "$POP_Y" ||
     e2e_fail "the popup is not at the anchor's bottom-left ($POP_X,$POP_Y on the output)"
   e2e_expect_eq "$(wl_window "$E2E_PROGRAM_PID" 'n["focused"]')" True "the window's focus with the popup open"
 }
@@ -45,7 +33,7 @@ open() {
 # (the deactivation of a closing popup, kind 27), as on every platform.
 closed_by() {
   expect_line "close 27 2019/01/04 2019年 1月"
-  e2e_poll 10 popup_gone_from "$POP_X" "$POP_Y" || e2e_fail "the popup stayed open after $1"
+  e2e_poll 10 wl_popup_gone_from "$POP_X" "$POP_Y" || e2e_fail "the popup stayed open after $1"
   expect_no_pick "$1"
 }
 
@@ -59,7 +47,7 @@ open
 read -r x y <<<"$(cell_center 3 3)"
 wl_click_at "$x" "$y"
 expect_line "close 13 2019/01/16 2019年 1月"
-e2e_poll 10 popup_gone_from "$POP_X" "$POP_Y" || e2e_fail "the popup stayed open after a pick"
+e2e_poll 10 wl_popup_gone_from "$POP_X" "$POP_Y" || e2e_fail "the popup stayed open after a pick"
 
 # Asked for at the bottom of what the program takes for the work area, below its 24 pixels:
 # the program does not know where its window is, and the compositor slides the popup onto the
@@ -71,7 +59,7 @@ expect_line "shown .*"
 popup_rows() {
   wl_screenshot "$shot"
   convert "$shot" -crop "1x$E2E_SCREEN_HEIGHT+$((WL_X + 200))+0" -depth 8 txt:- 2>/dev/null |
-    awk -v frame="#${frame^^}" -F'[,: ]+' '$0 ~ frame { if (top == "") top = $2; bottom = $2 }
+    awk -v frame="#$WL_POPUP_FRAME" -F'[,: ]+' '$0 ~ frame { if (top == "") top = $2; bottom = $2 }
       END { if (top != "") print top, bottom; else exit 1 }'
 }
 read -r top bottom <<<"$(e2e_poll 10 popup_rows && popup_rows)"

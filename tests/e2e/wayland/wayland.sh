@@ -5,6 +5,8 @@
 #   wl_send "key 63"; wl_key F5   # input; each returns once the compositor has it
 #   wl_window_origin PID          # sets WL_X WL_Y, the window's client area on the output
 #   wl_window PID 'n["focused"]'  # a value of the window in sway's tree
+#   wl_type 20190104              # digits
+#   wl_popup_at X Y               # the calendar's top-left is at X,Y of the output
 #   wl_screenshot FILE; wl_pixel FILE X Y
 
 # evdev key codes of the keys the tests press.
@@ -48,6 +50,14 @@ wl_send() {
   [ "$ack" = ok ] || e2e_fail "the input client did not take \"$1\": $(cat "$E2E_TMP/input.err")"
 }
 wl_key() { wl_send "key ${WL_KEYS[$1]:?unknown key $1}"; }
+# wl_type DIGITS: the digits typed on the main row (evdev 2 is 1, 11 is 0).
+wl_type() {
+  local digits=$1 i d
+  for ((i = 0; i < ${#digits}; i++)); do
+    d=${digits:i:1}
+    wl_send "key $((d == 0 ? 11 : d + 1))"
+  done
+}
 wl_click_at() { wl_send "move $1 $2"; wl_send click; }
 
 # wl_window PID EXPRESSION: the Python expression over the program's window in sway's tree
@@ -72,6 +82,23 @@ wl_window_origin() {
   origin=$(wl_window "$1" 'n["rect"]["x"] + n["window_rect"]["x"], n["rect"]["y"] + n["window_rect"]["y"]') ||
     return 1
   read -r WL_X WL_Y <<<"$origin"
+}
+
+# wl_popup_at X Y: the calendar's outer edge turns at X,Y (its top-left corner) in a new
+# screenshot; wl_popup_gone_from X Y: no calendar there any more.
+WL_POPUP_FRAME=646464
+wl_popup_at() {
+  local shot=$E2E_TMP/popup.png
+  wl_screenshot "$shot"
+  [ "$(wl_pixel "$shot" "$1" $(($2 + 100)))" = $WL_POPUP_FRAME ] &&
+    [ "$(wl_pixel "$shot" $(($1 + 100)) "$2")" = $WL_POPUP_FRAME ] &&
+    [ "$(wl_pixel "$shot" $(($1 - 1)) $(($2 + 100)))" != $WL_POPUP_FRAME ] &&
+    [ "$(wl_pixel "$shot" $(($1 + 100)) $(($2 - 1)))" != $WL_POPUP_FRAME ]
+}
+wl_popup_gone_from() {
+  local shot=$E2E_TMP/popup.png
+  wl_screenshot "$shot"
+  [ "$(wl_pixel "$shot" $(($1 + 100)) "$2")" != $WL_POPUP_FRAME ]
 }
 
 wl_screenshot() { grim "$1" 2>/dev/null || e2e_fail "grim could not take a screenshot"; }

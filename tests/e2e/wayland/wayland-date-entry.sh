@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The program on Qt's Wayland platform under sway, driven as a user would: a date typed into a
+# start cell; the cell's button opens the calendar at the cell's bottom-left and on that month;
+# a second press on the button closes it (the compositor's dismissal) and does not open it
+# again; a click on a day writes it into the cell; closing the window keeps the dates, with
+# nothing on standard error. --pick there: a click on a day prints it, Escape prints nothing.
+#   wayland-date-entry.sh PROGRAM INPUT   (PROGRAM: wz-date-entry; INPUT: wayland-input)
+. "$(dirname "$0")/../lib.sh"
+. "$(dirname "$0")/wayland.sh"
+. "$(dirname "$0")/../main-grid-cells.sh"
+. "$(dirname "$0")/../calendar/popup-cells.sh"
+program=${1:?usage: wayland-date-entry.sh PROGRAM INPUT} input=${2:?usage: wayland-date-entry.sh PROGRAM INPUT}
+
+e2e_start_wayland "$input"
+unset QT_QPA_PLATFORM # sway runs no XWayland here: only Qt's Wayland platform can open
+kept=$XDG_DATA_HOME/wz-date-entry/dates.tsv
+e2e_start_program "$program"
+placed() { wl_window_origin "$E2E_PROGRAM_PID"; }
+e2e_poll 20 placed || e2e_fail "the program's window did not appear: $(cat "$E2E_TMP/program.err")"
+e2e_pause 0.5
+wl_window_origin "$E2E_PROGRAM_PID"
+GEOM_X=$WL_X GEOM_Y=$WL_Y # the main grid's cells in its helpers
+
+wl_click_at "$(cell_x 1)" "$(cell_y 1)"
+wl_type 20190104
+press_button() { wl_click_at "$(button_x 1)" "$(cell_y 1)"; }
+POP_X=$((GEOM_X + col_left[1])) POP_Y=$((GEOM_Y + row_top[1] + 24))
+expect_open() {
+  e2e_poll 10 wl_popup_at "$POP_X" "$POP_Y" ||
+    e2e_fail "$1: the calendar is not at the cell's bottom-left ($POP_X,$POP_Y on the output)"
+}
+expect_closed() {
+  e2e_poll 10 wl_popup_gone_from "$POP_X" "$POP_Y" || e2e_fail "$1: the calendar stayed open"
+}
+
+press_button
+expect_open "the button"
+shot=$E2E_TMP/popup.png
+expect_colour red 2 1 "New Year's Day, January 2019"
+[ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" && cp "$shot" "$E2E_ARTIFACTS/wayland-date-entry.png"
+press_button
+expect_closed "the second press on the button"
+e2e_pause 0.5
+wl_popup_gone_from "$POP_X" "$POP_Y" || e2e_fail "the second press on the button opened the calendar again"
+
+# A day: Wednesday the 16th.
+press_button
+expect_open "the button once more"
+read -r x y <<<"$(cell_center 3 3)"
+wl_click_at "$x" "$y"
+expect_closed "a click on a day"
+
+swaymsg "[pid=$E2E_PROGRAM_PID] kill" >/dev/null
+e2e_wait_exit "$E2E_PROGRAM_PID" 20
+e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after the window was closed"
+e2e_expect_eq "$(cat "$kept" 2>/dev/null)" $'開始年月日\t終了年月日\n2019年01月16日\t' "the kept file"
+e2e_expect_quiet_stderr
+
+# The calendar alone. Before any input the compositor takes no popup that grabs (it needs the
+# serial of an input event), so Qt makes the calendar a window of its own over the pick's.
+pick() { # pick KEYS|DAY: sets E2E_EXIT_CODE, PICKED
+  e2e_start_program "$program" --pick --date 2019-01-04
+  e2e_poll 20 placed || e2e_fail "--pick: no window: $(cat "$E2E_TMP/program.err")"
+  e2e_pause 0.5
+  wl_window_origin "$E2E_PROGRAM_PID"
+  POP_X=$WL_X POP_Y=$WL_Y
+  e2e_poll 10 wl_popup_at "$POP_X" "$POP_Y" || e2e_fail "--pick: the calendar is not over its window"
+  if [ "$1" = Escape ]; then
+    wl_key Escape
+  else
+    read -r x y <<<"$(cell_center 3 3)"
+    wl_click_at "$x" "$y"
+  fi
+  e2e_wait_exit "$E2E_PROGRAM_PID" 20
+  PICKED=$(cat "$E2E_TMP/program.out")
+  e2e_expect_quiet_stderr
+}
+pick day
+e2e_expect_eq "$E2E_EXIT_CODE $PICKED" "0 2019-01-16" "--pick, a click on the 16th"
+pick Escape
+e2e_expect_eq "$E2E_EXIT_CODE $PICKED" "1 " "--pick, Escape"
+e2e_log "PASS on Wayland"
