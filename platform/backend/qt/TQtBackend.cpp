@@ -27,6 +27,10 @@
 
 namespace {
 
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 TBackendScreen screenOf(const QScreen* Screen) {
     return {LayerRect(Screen->geometry()), LayerRect(Screen->availableGeometry())};
 }
@@ -139,6 +143,13 @@ void TQtBackend::ShowNativeWindow(HWND Wnd, bool Visible, bool Activate) {
     const bool activate = takesActivation && !window->IsPopup();
     // Read by Qt's xcb platform when the window is mapped.
     window->setProperty("_q_showWithoutActivating", !activate);
+    if (window->IsPopup()) {
+        window->SetPopupGrabs(PopupMayGrab());
+        // The compositor has the windows, and the owner's place may have changed for Qt before
+        // the layer heard of it; the popup goes where the layer put it against the owner.
+        if (onWayland())
+            window->KeepPlaceAgainstOwner();
+    }
     window->show();
     if (window->IsPopup()) {
         FPopupGrab.PopupShown(*window);
@@ -177,6 +188,12 @@ bool TQtBackend::HasNativeActivation(const TQtWindow& Window) const {
     // the user put it: asking for it again would take it back (or, where a window may not take
     // it, flag the window for the user's attention).
     return QGuiApplication::focusWindow() == &Window || Window.Handle() == FDismissedOwner;
+}
+
+bool TQtBackend::PopupMayGrab() const {
+    // NOTE: a Wayland popup grabs in answer to an input event of the user's; Qt makes a popup
+    // shown before any (the calendar of --pick) a window of the compositor's placing instead.
+    return FUserInputSeen || !onWayland();
 }
 
 void TQtBackend::ReportPopupDismissed(TQtWindow& Popup) {

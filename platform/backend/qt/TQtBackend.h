@@ -74,6 +74,9 @@ public:
     // The live native window of a handle; nullptr for none or a destroyed one.
     TQtWindow* NativeWindow(HWND Wnd) const;
     TQtPopupGrab& PopupGrab() { return FPopupGrab; }
+    // A press or a key reached a window: from now on a popup may take the input (Wayland lets a
+    // popup grab only in answer to an input event).
+    void NoteUserInput() { FUserInputSeen = true; }
     // The window system closed Popup by itself (a press outside the application's windows, the
     // compositor's dismissal): the layer hears of it.
     void ReportPopupDismissed(TQtWindow& Popup);
@@ -93,6 +96,8 @@ private:
     // True when Window has the window system's focus as far as the layer needs: asking for it
     // again would only take it from where the user put it.
     bool HasNativeActivation(const TQtWindow& Window) const;
+    // False where the window system would not let a popup shown now take the input.
+    bool PopupMayGrab() const;
 
     TBackendSink* FSink = nullptr;
     bool FShutDown = false;
@@ -109,6 +114,7 @@ private:
     TQtPopupGrab FPopupGrab;
     QObject FContext; // receives the backend's posted calls: none runs after the backend went
     bool FAppActive = false;
+    bool FUserInputSeen = false;
     std::optional<bool> FComposeKeysOnly; // found out when first asked
     // The frame a new window with a caption bar is placed by, until the window manager has drawn
     // its own: the one last drawn around a window of its kind (a window manager frames a dialog

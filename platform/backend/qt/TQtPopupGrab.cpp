@@ -135,7 +135,7 @@ bool TQtPopupGrab::SwallowsPress(TQtWindow& Window, const QMouseEvent& Event) {
             return true;
         }
     }
-    if (Window.type() == Qt::Popup && Window.geometry().contains(global)) {
+    if (Window.IsPopup() && Window.geometry().contains(global)) {
         FLastPopupPress.Popup = &Window;
         FLastPopupPress.Global = global;
         FLastPopupPress.Button = Event.button();

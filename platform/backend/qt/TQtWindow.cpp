@@ -85,6 +85,22 @@ TQtWindow::TQtWindow(TQtBackend& Backend, HWND Wnd, const TNativeWindowParams& P
     SetSurfaceBounds(Params.Bounds);
 }
 
+void TQtWindow::SetPopupGrabs(bool Grabs) {
+    const Qt::WindowFlags kind = Grabs ? Qt::Popup : Qt::ToolTip;
+    if (type() != kind)
+        setFlags((FLook.Flags & ~Qt::WindowType_Mask) | kind);
+}
+
+void TQtWindow::KeepPlaceAgainstOwner() {
+    const auto* owner = dynamic_cast<const TQtWindow*>(transientParent());
+    if (owner == nullptr)
+        return;
+    const QPoint heard(owner->FKnownBounds.Left, owner->FKnownBounds.Top);
+    const QPoint shift = owner->geometry().topLeft() - heard;
+    if (!shift.isNull())
+        setGeometry(QtRect(FKnownBounds).translated(shift));
+}
+
 void TQtWindow::Retire() {
     FRetired = true;
     SetMouseGrab(false);
@@ -188,6 +204,7 @@ bool TQtWindow::RouteGrabbed(QMouseEvent* Event, TNativeMouseKind Kind, HWND& Ta
 }
 
 void TQtWindow::mousePressEvent(QMouseEvent* Event) {
+    FBackend.NoteUserInput();
     if (FBackend.PopupGrab().SwallowsPress(*this, *Event))
         return;
     const QPoint pos = Event->position().toPoint();
@@ -248,6 +265,7 @@ void TQtWindow::ReportKey(QKeyEvent* Event, bool Down) {
 }
 
 void TQtWindow::keyPressEvent(QKeyEvent* Event) {
+    FBackend.NoteUserInput();
     ReportKey(Event, true);
 }
 

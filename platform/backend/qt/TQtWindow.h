@@ -28,8 +28,15 @@ public:
     // layer's grab from now on).
     bool KeepGrabForLayer();
     // A real popup of the window system: it holds the pointer while open and is closed by the
-    // window system on a press elsewhere.
-    bool IsPopup() const { return type() == Qt::Popup; }
+    // window system on a press elsewhere (see SetPopupGrabs).
+    bool IsPopup() const { return (FLook.Flags & Qt::WindowType_Mask) == Qt::Popup; }
+    // Whether the popup shows as one that takes the input (Qt::Popup) or, where the window system
+    // would refuse that, as one placed against its owner without taking it (Qt::ToolTip): the
+    // owner then keeps the keyboard, and the layer hands its keys on as it does on X11.
+    void SetPopupGrabs(bool Grabs);
+    // Moves the popup by as much as its owner lies elsewhere for Qt than the layer last heard:
+    // it keeps the place against its owner the layer gave it.
+    void KeepPlaceAgainstOwner();
     // True for a window the window manager puts its caption frame around.
     bool HasCaptionFrame() const;
     // The frame the layer places this window by: the backend's guess when it was made, the

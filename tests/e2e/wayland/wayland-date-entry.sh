@@ -3,7 +3,8 @@
 # start cell; the cell's button opens the calendar at the cell's bottom-left and on that month;
 # a second press on the button closes it (the compositor's dismissal) and does not open it
 # again; a click on a day writes it into the cell; closing the window keeps the dates, with
-# nothing on standard error. --pick there: a click on a day prints it, Escape prints nothing.
+# nothing on standard error. --pick there: a click on a day prints it, Escape and a click on the
+# bare output print nothing.
 #   wayland-date-entry.sh PROGRAM INPUT   (PROGRAM: wz-date-entry; INPUT: wayland-input)
 . "$(dirname "$0")/../lib.sh"
 . "$(dirname "$0")/wayland.sh"
@@ -57,16 +58,20 @@ e2e_expect_eq "$(cat "$kept" 2>/dev/null)" $'開始年月日\t終了年月日\n2
 e2e_expect_quiet_stderr
 
 # The calendar alone. Before any input the compositor takes no popup that grabs (it needs the
-# serial of an input event), so Qt makes the calendar a window of its own over the pick's.
-pick() { # pick KEYS|DAY: sets E2E_EXIT_CODE, PICKED
+# serial of an input event): the calendar is a popup without a grab, over the pick's window,
+# which keeps the focus and hands the keys on.
+pick() { # pick Escape|outside|day: sets E2E_EXIT_CODE, PICKED
   e2e_start_program "$program" --pick --date 2019-01-04
   e2e_poll 20 placed || e2e_fail "--pick: no window: $(cat "$E2E_TMP/program.err")"
   e2e_pause 0.5
   wl_window_origin "$E2E_PROGRAM_PID"
   POP_X=$WL_X POP_Y=$WL_Y
   e2e_poll 10 wl_popup_at "$POP_X" "$POP_Y" || e2e_fail "--pick: the calendar is not over its window"
+  e2e_expect_eq "$(wl_window "$E2E_PROGRAM_PID" 'n["focused"]')" True "--pick: the window's focus"
   if [ "$1" = Escape ]; then
     wl_key Escape
+  elif [ "$1" = outside ]; then
+    wl_click_at 40 $((E2E_SCREEN_HEIGHT - 40)) # the bare output: the window loses the focus
   else
     read -r x y <<<"$(cell_center 3 3)"
     wl_click_at "$x" "$y"
@@ -79,4 +84,6 @@ pick day
 e2e_expect_eq "$E2E_EXIT_CODE $PICKED" "0 2019-01-16" "--pick, a click on the 16th"
 pick Escape
 e2e_expect_eq "$E2E_EXIT_CODE $PICKED" "1 " "--pick, Escape"
+pick outside
+e2e_expect_eq "$E2E_EXIT_CODE $PICKED" "1 " "--pick, a click on the bare output"
 e2e_log "PASS on Wayland"
