@@ -3,7 +3,7 @@
 // platform/backend/qt includes Qt headers.
 
 // Opens the window system through Qt (unless QT_QPA_PLATFORM names a platform: Qt's Wayland
-// platform when WAYLAND_DISPLAY is set and it is installed, else xcb)
+// platform where it is installed and a compositor serves WAYLAND_DISPLAY, else xcb)
 // and installs the Qt backend as the layer's backend. When no display can be opened it writes
 // one line on standard error, starting with ProgramName, and returns false; the backend then
 // stays uninstalled. The program's command line is not handed to Qt. ProgramName is also the

@@ -191,8 +191,8 @@ bool TQtBackend::HasNativeActivation(const TQtWindow& Window) const {
 }
 
 bool TQtBackend::PopupMayGrab() const {
-    // NOTE: a Wayland popup grabs in answer to an input event of the user's; Qt makes a popup
-    // shown before any (the calendar of --pick) a window of the compositor's placing instead.
+    // NOTE: a Wayland popup grabs only in answer to an input event of the user's. Asked for one
+    // before any (the calendar of --pick), Qt makes a window of the compositor's placing instead.
     return FUserInputSeen || !onWayland();
 }
 

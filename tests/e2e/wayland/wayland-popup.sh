@@ -50,9 +50,9 @@ expect_line "close 13 2019/01/16 2019年 1月"
 e2e_poll 10 wl_popup_gone_from "$POP_X" "$POP_Y" || e2e_fail "the popup stayed open after a pick"
 
 # Asked for at the bottom of what the program takes for the work area, below its 24 pixels:
-# the program does not know where its window is, and the compositor slides the popup onto the
-# output (Qt hands it no anchor to flip above). Its outer edge runs down the column 100 pixels
-# in, top to bottom on the output.
+# the program does not know where its window is, and the compositor brings the popup onto the
+# output (Qt's one-pixel anchor gives it no cell to flip above). Its outer edge runs down the
+# column 200 pixels in, top to bottom on the output.
 E2E_LINE=$(wc -l <"$log")
 wl_key F6
 expect_line "shown .*"
