@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Exception.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -134,14 +135,12 @@ String Utf8Copy(std::string_view Text, std::size_t Start, std::size_t Count) {
 }
 
 std::size_t Utf8Step(std::string_view Text, std::size_t Offset, std::ptrdiff_t Count) {
+    if (Count >= 0)
+        return Offset + Utf8Offset(Text.substr(std::min(Offset, Text.size())),
+                                   static_cast<std::size_t>(Count));
     const auto continuation = [&Text](std::size_t At) {
         return (static_cast<unsigned char>(Text[At]) & 0xC0) == 0x80;
     };
-    for (; Count > 0 && Offset < Text.size(); --Count) {
-        ++Offset;
-        while (Offset < Text.size() && continuation(Offset))
-            ++Offset;
-    }
     for (; Count < 0 && Offset > 0; ++Count) {
         --Offset;
         while (Offset > 0 && continuation(Offset))

@@ -47,16 +47,13 @@ std::optional<TEditChange> TEditBuffer::ChangeSince(unsigned long Revision) cons
     const unsigned long count = FRevision - Revision;
     if (Revision > FRevision || count > FChanges.size())
         return std::nullopt;
-    // Each change merged into the one before it needs the text as it was after that one: the
-    // text now, with the later changes taken back.
+    // Merged from the newest back: each change before the merged later ones is merged with them
+    // against the text after all of them, the text now.
     const auto first = FChanges.end() - static_cast<std::ptrdiff_t>(count);
-    TEditChange merged = *first;
-    for (auto next = first + 1; next != FChanges.end(); ++next) {
-        std::u32string after = FChars;
-        for (auto later = FChanges.end() - 1; later != next; --later)
-            after.replace(later->Start, later->Inserted, later->Removed);
-        merged = MergedChanges(merged, *next, after);
-    }
+    auto change = FChanges.end() - 1;
+    TEditChange merged = *change;
+    while (change != first)
+        merged = MergedChanges(*--change, merged, FChars);
     return merged;
 }
 

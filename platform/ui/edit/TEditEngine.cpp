@@ -88,14 +88,14 @@ TEditResult TEditEngine::Undo() {
         nothing.Handled = true;
         return nothing;
     }
+    // The change that undoes the Undo is the one the buffer records for it.
+    const unsigned long revision = FBuffer.Revision();
+    const int anchor = FBuffer.Anchor();
+    const int caret = FBuffer.Caret();
     const TEditChange& change = FUndo.Change;
-    TUndoState now{{change.Start, FBuffer.Chars().substr(change.Start, change.Inserted),
-                    static_cast<int>(change.Removed.size())},
-                   FBuffer.Anchor(),
-                   FBuffer.Caret()};
     FBuffer.Replace(change.Start, change.Inserted, change.Removed);
     FBuffer.Select(FUndo.Anchor, FUndo.Caret);
-    FUndo = std::move(now);
+    FUndo = {std::move(*FBuffer.ChangeSince(revision)), anchor, caret};
     FRun = TUndoRun::None;
     return Changed(true);
 }
