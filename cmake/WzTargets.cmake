@@ -7,8 +7,10 @@ if(WZ_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
   # What the tests' environment needs for it: the leaks that are not ours left out, and every
   # report ending the program with a failure.
+  set(WZ_LSAN_OPTIONS
+    "suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0")
   set(WZ_SANITIZER_ENV
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0"
+    "LSAN_OPTIONS=${WZ_LSAN_OPTIONS}"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 

@@ -2,11 +2,10 @@
 // and one virtual pointer that stay for the whole run (a keyboard made for each key, as wtype
 // makes it, comes and goes from the seat, and a client sees its keys only while it is there).
 // Reads one command a line from standard input and answers "ok" once the compositor has it:
-//   key CODE | down CODE | up CODE     an evdev key code (2 is 1, 28 Enter, 56 Left Alt, 108 Down)
-//   move X Y                            the pointer to X, Y of the output
-//   press | release | click             the left button
-//   wheel STEPS                         the vertical wheel, positive towards the user
-//   wayland-input WIDTH HEIGHT          (the output's size, for the pointer's absolute motion)
+//   key CODE                 an evdev key code, pressed and released (2 is 1, 1 Escape)
+//   move X Y                 the pointer to X, Y of the output
+//   click                    the left button, pressed and released
+//   wayland-input WIDTH HEIGHT   (the output's size, for the pointer's absolute motion)
 
 #include "virtual-keyboard-unstable-v1-client-protocol.h"
 #include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
@@ -61,12 +60,11 @@ int fail(const std::string& Message) {
     return 1;
 }
 
-// The keyboard's keymap (US, evdev codes) and the modifiers its keys leave pressed.
+// The keyboard and its keymap (US, evdev codes).
 class TKeyboard {
 public:
     TKeyboard(zwp_virtual_keyboard_v1* Keyboard) : FKeyboard(Keyboard) {}
     ~TKeyboard() {
-        xkb_state_unref(FState);
         xkb_keymap_unref(FKeymap);
         xkb_context_unref(FContext);
     }
@@ -77,7 +75,6 @@ public:
                            : nullptr;
         if (!FKeymap)
             return false;
-        FState = xkb_state_new(FKeymap);
         char* text = xkb_keymap_get_as_string(FKeymap, XKB_KEYMAP_FORMAT_TEXT_V1);
         const std::size_t size = std::strlen(text) + 1;
         const int fd = memfd_create("wayland-input-keymap", MFD_CLOEXEC);
@@ -89,23 +86,15 @@ public:
             close(fd);
         return written;
     }
-    void Key(std::uint32_t Code, bool Down) {
-        zwp_virtual_keyboard_v1_key(FKeyboard, now(), Code,
-                                    Down ? WL_KEYBOARD_KEY_STATE_PRESSED
-                                         : WL_KEYBOARD_KEY_STATE_RELEASED);
-        xkb_state_update_key(FState, Code + 8, Down ? XKB_KEY_DOWN : XKB_KEY_UP);
-        zwp_virtual_keyboard_v1_modifiers(
-            FKeyboard, xkb_state_serialize_mods(FState, XKB_STATE_MODS_DEPRESSED),
-            xkb_state_serialize_mods(FState, XKB_STATE_MODS_LATCHED),
-            xkb_state_serialize_mods(FState, XKB_STATE_MODS_LOCKED),
-            xkb_state_serialize_layout(FState, XKB_STATE_LAYOUT_EFFECTIVE));
+    void Press(std::uint32_t Code) {
+        zwp_virtual_keyboard_v1_key(FKeyboard, now(), Code, WL_KEYBOARD_KEY_STATE_PRESSED);
+        zwp_virtual_keyboard_v1_key(FKeyboard, now(), Code, WL_KEYBOARD_KEY_STATE_RELEASED);
     }
 
 private:
     zwp_virtual_keyboard_v1* FKeyboard;
     xkb_context* FContext = nullptr;
     xkb_keymap* FKeymap = nullptr;
-    xkb_state* FState = nullptr;
 };
 
 } // namespace
@@ -130,12 +119,6 @@ int main(int argc, char** argv) {
         return fail("no keymap");
     zwlr_virtual_pointer_v1* pointer =
         zwlr_virtual_pointer_manager_v1_create_virtual_pointer(globals.Pointers, globals.Seat);
-    auto button = [&](bool Down) {
-        zwlr_virtual_pointer_v1_button(pointer, now(), buttonLeft,
-                                       Down ? WL_POINTER_BUTTON_STATE_PRESSED
-                                            : WL_POINTER_BUTTON_STATE_RELEASED);
-        zwlr_virtual_pointer_v1_frame(pointer);
-    };
     if (wl_display_roundtrip(display) < 0)
         return fail("the compositor refused the devices");
     std::cout << "ready" << std::endl;
@@ -147,23 +130,16 @@ int main(int argc, char** argv) {
         in >> command;
         long a = 0, b = 0;
         if (command == "key" && in >> a) {
-            keyboard.Key(static_cast<std::uint32_t>(a), true);
-            keyboard.Key(static_cast<std::uint32_t>(a), false);
-        } else if ((command == "down" || command == "up") && in >> a) {
-            keyboard.Key(static_cast<std::uint32_t>(a), command == "down");
+            keyboard.Press(static_cast<std::uint32_t>(a));
         } else if (command == "move" && in >> a >> b) {
             zwlr_virtual_pointer_v1_motion_absolute(pointer, now(), static_cast<std::uint32_t>(a),
                                                     static_cast<std::uint32_t>(b), width, height);
             zwlr_virtual_pointer_v1_frame(pointer);
-        } else if (command == "press" || command == "release") {
-            button(command == "press");
         } else if (command == "click") {
-            button(true);
-            button(false);
-        } else if (command == "wheel" && in >> a) {
-            zwlr_virtual_pointer_v1_axis(pointer, now(), WL_POINTER_AXIS_VERTICAL_SCROLL,
-                                         wl_fixed_from_int(static_cast<int>(a) * 15));
-            zwlr_virtual_pointer_v1_frame(pointer);
+            for (const auto state : {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED}) {
+                zwlr_virtual_pointer_v1_button(pointer, now(), buttonLeft, state);
+                zwlr_virtual_pointer_v1_frame(pointer);
+            }
         } else {
             return fail("unknown command \"" + line + "\"");
         }

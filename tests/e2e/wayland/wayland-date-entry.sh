@@ -16,40 +16,30 @@ e2e_start_wayland "$input"
 unset QT_QPA_PLATFORM # sway runs no XWayland here: only Qt's Wayland platform can open
 kept=$XDG_DATA_HOME/wz-date-entry/dates.tsv
 e2e_start_program "$program"
-placed() { wl_window_origin "$E2E_PROGRAM_PID"; }
-e2e_poll 20 placed || e2e_fail "the program's window did not appear: $(cat "$E2E_TMP/program.err")"
-e2e_pause 0.5
-wl_window_origin "$E2E_PROGRAM_PID"
+wl_wait_window "the main window"
 GEOM_X=$WL_X GEOM_Y=$WL_Y # the main grid's cells in its helpers
 
 wl_click_at "$(cell_x 1)" "$(cell_y 1)"
 wl_type 20190104
 press_button() { wl_click_at "$(button_x 1)" "$(cell_y 1)"; }
-POP_X=$((GEOM_X + col_left[1])) POP_Y=$((GEOM_Y + row_top[1] + 24))
-expect_open() {
-  e2e_poll 10 wl_popup_at "$POP_X" "$POP_Y" ||
-    e2e_fail "$1: the calendar is not at the cell's bottom-left ($POP_X,$POP_Y on the output)"
-}
-expect_closed() {
-  e2e_poll 10 wl_popup_gone_from "$POP_X" "$POP_Y" || e2e_fail "$1: the calendar stayed open"
-}
+POP_X=$((GEOM_X + col_left[1])) POP_Y=$((GEOM_Y + row_top[1] + 24)) # the cell's bottom-left
 
 press_button
-expect_open "the button"
+wl_expect_popup "the button"
 shot=$E2E_TMP/popup.png
 expect_colour red 2 1 "New Year's Day, January 2019"
 [ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" && cp "$shot" "$E2E_ARTIFACTS/wayland-date-entry.png"
 press_button
-expect_closed "the second press on the button"
+wl_expect_no_popup "the second press on the button"
 e2e_pause 0.5
 wl_popup_gone_from "$POP_X" "$POP_Y" || e2e_fail "the second press on the button opened the calendar again"
 
 # A day: Wednesday the 16th.
 press_button
-expect_open "the button once more"
+wl_expect_popup "the button once more"
 read -r x y <<<"$(cell_center 3 3)"
 wl_click_at "$x" "$y"
-expect_closed "a click on a day"
+wl_expect_no_popup "a click on a day"
 
 swaymsg "[pid=$E2E_PROGRAM_PID] kill" >/dev/null
 e2e_wait_exit "$E2E_PROGRAM_PID" 20
@@ -62,11 +52,9 @@ e2e_expect_quiet_stderr
 # which keeps the focus and hands the keys on.
 pick() { # pick Escape|outside|day: sets E2E_EXIT_CODE, PICKED
   e2e_start_program "$program" --pick --date 2019-01-04
-  e2e_poll 20 placed || e2e_fail "--pick: no window: $(cat "$E2E_TMP/program.err")"
-  e2e_pause 0.5
-  wl_window_origin "$E2E_PROGRAM_PID"
+  wl_wait_window "--pick"
   POP_X=$WL_X POP_Y=$WL_Y
-  e2e_poll 10 wl_popup_at "$POP_X" "$POP_Y" || e2e_fail "--pick: the calendar is not over its window"
+  wl_expect_popup "--pick, over its window"
   e2e_expect_eq "$(wl_window "$E2E_PROGRAM_PID" 'n["focused"]')" True "--pick: the window's focus"
   if [ "$1" = Escape ]; then
     wl_key Escape

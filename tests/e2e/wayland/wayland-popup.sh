@@ -13,10 +13,7 @@ probe=${1:?usage: wayland-popup.sh PROBE INPUT} input=${2:?usage: wayland-popup.
 e2e_start_wayland "$input"
 unset QT_QPA_PLATFORM # sway runs no XWayland here: only Qt's Wayland platform can open
 e2e_start_program "$probe"
-placed() { wl_window_origin "$E2E_PROGRAM_PID"; }
-e2e_poll 20 placed || e2e_fail "the probe's window did not appear: $(cat "$E2E_TMP/program.err")"
-e2e_pause 0.5
-wl_window_origin "$E2E_PROGRAM_PID"
+wl_wait_window "the probe"
 log=$E2E_TMP/program.out
 shot=$E2E_TMP/popup.png # the last screenshot of wl_popup_at
 # Below the anchor box (client 20, 20, 120 x 24): its top-left at the box's bottom-left.
@@ -25,15 +22,14 @@ open() {
   wl_key F5
   expect_line "shown .*"
   POP_X=$((WL_X + 20)) POP_Y=$((WL_Y + 44))
-  e2e_poll 10 wl_popup_at "$POP_X" "$POP_Y" ||
-    e2e_fail "the popup is not at the anchor's bottom-left ($POP_X,$POP_Y on the output)"
+  wl_expect_popup "below the anchor"
   e2e_expect_eq "$(wl_window "$E2E_PROGRAM_PID" 'n["focused"]')" True "the window's focus with the popup open"
 }
 # closed_by WHAT: the popup went and nothing was picked. Its OnClose runs once more as it hides
 # (the deactivation of a closing popup, kind 27), as on every platform.
 closed_by() {
   expect_line "close 27 2019/01/04 2019年 1月"
-  e2e_poll 10 wl_popup_gone_from "$POP_X" "$POP_Y" || e2e_fail "the popup stayed open after $1"
+  wl_expect_no_popup "$1"
   expect_no_pick "$1"
 }
 
@@ -47,7 +43,7 @@ open
 read -r x y <<<"$(cell_center 3 3)"
 wl_click_at "$x" "$y"
 expect_line "close 13 2019/01/16 2019年 1月"
-e2e_poll 10 wl_popup_gone_from "$POP_X" "$POP_Y" || e2e_fail "the popup stayed open after a pick"
+wl_expect_no_popup "a pick"
 
 # Asked for at the bottom of what the program takes for the work area, below its 24 pixels:
 # the program does not know where its window is, and the compositor brings the popup onto the
@@ -62,7 +58,7 @@ popup_rows() {
     awk -v frame="#$WL_POPUP_FRAME" -F'[,: ]+' '$0 ~ frame { if (top == "") top = $2; bottom = $2 }
       END { if (top != "") print top, bottom; else exit 1 }'
 }
-read -r top bottom <<<"$(e2e_poll 10 popup_rows && popup_rows)"
+read -r top bottom <<<"$(e2e_poll 10 popup_rows)"
 e2e_expect_eq "$((bottom - top + 1))" 239 "the height of the popup on the output (rows $top to $bottom)"
 [ "$bottom" -lt "$E2E_SCREEN_HEIGHT" ] || e2e_fail "the popup runs off the output's bottom"
 wl_key Escape

@@ -3,10 +3,12 @@
 # the wayland-input client, pixels through grim. Source it after lib.sh.
 #   e2e_start_wayland INPUT       # sway, a session bus and the input client INPUT
 #   wl_send "key 63"; wl_key F5   # input; each returns once the compositor has it
+#   wl_wait_window WHAT           # the program's window is there; sets WL_X WL_Y
 #   wl_window_origin PID          # sets WL_X WL_Y, the window's client area on the output
 #   wl_window PID 'n["focused"]'  # a value of the window in sway's tree
 #   wl_type 20190104              # digits
 #   wl_popup_at X Y               # the calendar's top-left is at X,Y of the output
+#   wl_expect_popup WHAT          # ... at POP_X,POP_Y, or the test fails (wl_expect_no_popup)
 #   wl_screenshot FILE; wl_pixel FILE X Y
 
 # evdev key codes of the keys the tests press.
@@ -76,6 +78,14 @@ walk(json.load(sys.stdin))
 sys.exit(1)' "$1" "$2"
 }
 
+# wl_wait_window WHAT: waits for the program's window and lets sway settle it; sets WL_X WL_Y.
+wl_wait_window() {
+  e2e_poll 20 wl_window_origin "$E2E_PROGRAM_PID" ||
+    e2e_fail "$1: no window of the program: $(cat "$E2E_TMP/program.err")"
+  e2e_pause 0.5
+  wl_window_origin "$E2E_PROGRAM_PID"
+}
+
 # wl_window_origin PID: sets WL_X WL_Y, the client area of the program's window as sway placed it.
 wl_window_origin() {
   local origin
@@ -99,6 +109,14 @@ wl_popup_gone_from() {
   local shot=$E2E_TMP/popup.png
   wl_screenshot "$shot"
   [ "$(wl_pixel "$shot" $(($1 + 100)) "$2")" != $WL_POPUP_FRAME ]
+}
+# wl_expect_popup WHAT, wl_expect_no_popup WHAT: the calendar shows at POP_X,POP_Y, or went.
+wl_expect_popup() {
+  e2e_poll 10 wl_popup_at "$POP_X" "$POP_Y" ||
+    e2e_fail "$1: the calendar is not at $POP_X,$POP_Y of the output"
+}
+wl_expect_no_popup() {
+  e2e_poll 10 wl_popup_gone_from "$POP_X" "$POP_Y" || e2e_fail "$1: the calendar stayed open"
 }
 
 wl_screenshot() { grim "$1" 2>/dev/null || e2e_fail "grim could not take a screenshot"; }

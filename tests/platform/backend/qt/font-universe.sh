@@ -31,6 +31,8 @@ conf() { # conf FILE BODY: a fontconfig file holding BODY
   mkdir -p "$(dirname "$1")"
   printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n<fontconfig>\n%s\n</fontconfig>\n' "$2" >"$1"
 }
+# user_conf [BODY]: the user's fonts.conf, the copies' rule and BODY.
+user_conf() { conf "$XDG_CONFIG_HOME/fontconfig/fonts.conf" "$copies_rule${1:-}"; }
 
 families() { sed -n 's/^families //p' "$1"; }
 
@@ -59,12 +61,12 @@ probe_both() {
 }
 
 # The fonts installed here, and the user's configuration the system's includes.
-conf "$XDG_CONFIG_HOME/fontconfig/fonts.conf" "$copies_rule"
+user_conf
 probe_both installed narrower
 
 # A user's alias (the Windows name ＭＳ Ｐゴシック for a family the font map does not name) and a
 # hinting rule, in ~/.config/fontconfig/fonts.conf: both apply, through either list.
-conf "$XDG_CONFIG_HOME/fontconfig/fonts.conf" "$copies_rule"'
+user_conf '
   <alias binding="strong"><family>ＭＳ Ｐゴシック</family><prefer><family>DejaVu Serif</family></prefer></alias>
   <match target="font">
     <edit name="hintstyle" mode="assign"><const>hintnone</const></edit>
@@ -75,7 +77,7 @@ grep -q '^font ＭＳ Ｐゴシック.*: .*ＭＳ Ｐゴシック' "$tmp/user-ru
   fail "user-rules: the alias did not make ＭＳ Ｐゴシック a family of its font"
 [ "$(grep pixels "$tmp/user-rules.narrowed")" != "$(grep pixels "$tmp/installed.narrowed")" ] ||
   fail "user-rules: the hinting rule changed no pixel"
-conf "$XDG_CONFIG_HOME/fontconfig/fonts.conf" "$copies_rule"
+user_conf
 
 # No IPA font and no other font with Japanese that the font map knows: the only Japanese font is
 # a copy of IPAGothic under a name of its own. Japanese is still drawn, and by it.
