@@ -7,12 +7,15 @@ set -uo pipefail
 probe=$1
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/wz-fonts.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-# Nobody's own fontconfig setup, and a cache of this run's own for the fonts it adds.
-export HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache XDG_RUNTIME_DIR=$tmp/runtime
+# Nobody's own fontconfig setup or fonts, and a cache of this run's own for the fonts it adds.
+# fontconfig reads the user's fonts from XDG_DATA_HOME, so it is this run's too; the data
+# folders below it are the system's alone.
+export HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache XDG_RUNTIME_DIR=$tmp/runtime \
+  XDG_DATA_HOME=$tmp/data XDG_DATA_DIRS=/usr/local/share:/usr/share
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Fonts enough for a desktop, whatever is installed here: copies of DejaVu Serif in the user's
 # font folder, under a name that nothing here asks for.
-copies=$HOME/.local/share/fonts/copies
+copies=$XDG_DATA_HOME/fonts/copies
 mkdir -p "$copies"
 serif=$(fc-match -f '%{file}' 'DejaVu Serif')
 for i in $(seq 300); do ln -s "$serif" "$copies/serif-$i.ttf"; done
