@@ -5,6 +5,8 @@
 #include "app/Unit1.h"
 #include "platform/backend/headless/THeadlessBackend.h"
 #include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TMessageForm.h"
+#include "platform/ui/forms/TScreen.h"
 #include "platform/ui/window/TWindowManager.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,13 @@ protected:
         Form1->Show();
         Backend->ProcessNativeEvents(false);
         Application->ProcessMessages();
+    }
+    // The message boxes open now, shown or not.
+    static int MessageBoxes() {
+        int count = 0;
+        for (int i = 0; i < Screen->FormCount(); ++i)
+            count += dynamic_cast<TMessageForm*>(Screen->Forms(i)) != nullptr;
+        return count;
     }
 
     THeadlessBackend* Backend = nullptr;

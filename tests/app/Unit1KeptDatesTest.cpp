@@ -3,9 +3,6 @@
 
 #include "Unit1Fixture.h"
 
-#include "platform/ui/forms/TMessageForm.h"
-#include "platform/ui/forms/TScreen.h"
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -51,12 +48,6 @@ protected:
         Backend->Click(CellPoint(ACol, ARow));
         Backend->TypeText(Digits);
         Application->ProcessMessages();
-    }
-    int MessageBoxes() const {
-        int count = 0;
-        for (int i = 0; i < Screen->FormCount(); ++i)
-            count += dynamic_cast<TMessageForm*>(Screen->Forms(i)) != nullptr;
-        return count;
     }
 
     TwzMyDropStringGrid* Grid = nullptr;

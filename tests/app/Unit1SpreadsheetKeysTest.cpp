@@ -3,9 +3,6 @@
 
 #include "Unit1Fixture.h"
 
-#include "platform/ui/forms/TMessageForm.h"
-#include "platform/ui/forms/TScreen.h"
-
 namespace {
 
 struct TChangeCounter : TObject {
@@ -32,12 +29,6 @@ protected:
     void Press(int Key, TShiftState Shift = {}) {
         Backend->PressKey(Key, Shift);
         Application->ProcessMessages();
-    }
-    int MessageBoxes() const {
-        int count = 0;
-        for (int i = 0; i < Screen->FormCount(); ++i)
-            count += dynamic_cast<TMessageForm*>(Screen->Forms(i)) != nullptr;
-        return count;
     }
 
     TwzMyDropStringGrid* Grid = nullptr;
