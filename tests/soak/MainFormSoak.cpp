@@ -3,7 +3,10 @@
 #include "app/Unit1.h"
 #include "platform/backend/headless/THeadlessBackend.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/ui/controls/TSpeedButton.h"
 #include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TMessageForm.h"
+#include "platform/ui/forms/TScreen.h"
 #include "platform/ui/window/Messages.h"
 #include "platform/ui/window/TWindowManager.h"
 
@@ -78,7 +81,7 @@ void TSoakObserver::PopupClosed(TObject* Sender, TCloseAction& Action) {
 class TMainFormSoak {
 public:
     explicit TMainFormSoak(std::uint64_t Seed) : FRandom(Seed), FSeed(Seed) {}
-    TSoakResult Run(int Steps);
+    TSoakResult Run(int Steps, std::chrono::steady_clock::time_point Deadline);
 
 private:
     void Start();
@@ -89,6 +92,7 @@ private:
     void PopupStep();
     void WindowStep();
     void Settle();
+    void AnswerQuestion();
     std::string Check() const;
     std::string CheckCells() const;
     std::string CheckPopup() const;
@@ -109,6 +113,7 @@ private:
     TSoakObserver FObserver;
     std::deque<std::string> FRecent; // the last steps, for the report
     int FStep = 0;
+    int FAnswers = 0;
 };
 
 void TMainFormSoak::Note(const std::string& What) {
@@ -261,6 +266,24 @@ void TMainFormSoak::Step() {
         WindowStep();
 }
 
+// Called where the program waits for the user with nothing else to do: a modal loop. A
+// message box gets a click on one of its buttons; anything else modal is a problem, since
+// nothing would ever end it.
+void TMainFormSoak::AnswerQuestion() {
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        auto* box = dynamic_cast<TMessageForm*>(Screen->Forms(i));
+        if (!box || !box->Modal() || box->ButtonCount() == 0)
+            continue;
+        TSpeedButton* button = box->Button(Below(box->ButtonCount()));
+        Note("answer '" + button->Caption() + "' to '" + box->Message() + "'");
+        ++FAnswers;
+        button->Click();
+        return;
+    }
+    FObserver.Fail("the program waits for input that no message box asks for");
+    Application->Terminate();
+}
+
 void TMainFormSoak::Settle() {
     FBackend->ProcessNativeEvents(false);
     Application->ProcessMessages();
@@ -342,6 +365,7 @@ void TMainFormSoak::Start() {
     Application->Initialize();
     Application->SetMainFormOnTaskBar(true);
     Application->OnException = TExceptionEvent(&FObserver, &TSoakObserver::Record);
+    FBackend->WhenWaiting([this] { AnswerQuestion(); });
     Application->CreateForm(Form1);
     FGrid = Form1->DropGrid();
     FCalendar = Form1->CalendarForm();
@@ -352,6 +376,7 @@ void TMainFormSoak::Start() {
 }
 
 void TMainFormSoak::Stop() {
+    FBackend->WhenWaiting(nullptr);
     TApplicationRef::Destroy();
     FBackend->ProcessNativeEvents(false);
     if (WindowManager().AppActive())
@@ -359,11 +384,13 @@ void TMainFormSoak::Stop() {
     Form1 = nullptr;
 }
 
-TSoakResult TMainFormSoak::Run(int Steps) {
+TSoakResult TMainFormSoak::Run(int Steps, std::chrono::steady_clock::time_point Deadline) {
     TSoakResult result;
     Start();
     std::string problem = Check();
     for (FStep = 1; problem.empty() && FStep <= Steps; ++FStep) {
+        if (std::chrono::steady_clock::now() >= Deadline)
+            break;
         Step();
         Settle();
         problem = Check();
@@ -371,6 +398,7 @@ TSoakResult TMainFormSoak::Run(int Steps) {
     }
     result.Picks = FObserver.Picks;
     result.OtherCloses = FObserver.Others;
+    result.Answers = FAnswers;
     Stop();
     if (!problem.empty()) {
         result.Problem = "seed " + std::to_string(FSeed) + ", step " +
@@ -383,6 +411,7 @@ TSoakResult TMainFormSoak::Run(int Steps) {
 
 } // namespace
 
-TSoakResult RunMainFormSoak(std::uint64_t Seed, int Steps) {
-    return TMainFormSoak(Seed).Run(Steps);
+TSoakResult RunMainFormSoak(std::uint64_t Seed, int Steps,
+                            std::chrono::steady_clock::time_point Deadline) {
+    return TMainFormSoak(Seed).Run(Steps, Deadline);
 }

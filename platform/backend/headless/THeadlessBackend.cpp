@@ -235,8 +235,10 @@ std::vector<int> THeadlessBackend::CaretPositions(const TBackendFont& Font,
     return positions;
 }
 
-void THeadlessBackend::ProcessNativeEvents(bool) {
+void THeadlessBackend::ProcessNativeEvents(bool Wait) {
     // Never blocks: a test has nothing else that could wake it.
+    if (Wait && FPending.empty() && FWhenWaiting)
+        FWhenWaiting();
     while (!FPending.empty()) {
         auto event = std::move(FPending.front());
         FPending.pop_front();

@@ -108,6 +108,9 @@ public:
     // Input that arrives while a modal loop waits (a dialog's answer): Action runs at the next
     // ProcessNativeEvents.
     void Later(std::function<void()> Action) { FPending.push_back(std::move(Action)); }
+    // The user who answers whenever the program waits for input with nothing left to do (a
+    // modal loop), where a real system would block: Action runs at each such wait. Empty: none.
+    void WhenWaiting(std::function<void()> Action) { FWhenWaiting = std::move(Action); }
     void UserSetBounds(HWND Wnd, const TRect& Bounds);
 
     // Paints the window now (whole surface) and returns what was drawn.
@@ -149,6 +152,7 @@ private:
     std::vector<HWND> FZOrder;
     std::vector<TBackendScreen> FScreens;
     std::deque<std::function<void()>> FPending;
+    std::function<void()> FWhenWaiting;
     HWND FNativeFocus = 0;
     HWND FGrab = 0;
     HWND FPointerWindow = 0; // the window under the pointer at the last mouse event
