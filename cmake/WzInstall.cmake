@@ -51,6 +51,13 @@ install(DIRECTORY platform components DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/wz
         COMPONENT dev FILES_MATCHING PATTERN "*.h")
 
 set(WZ_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/wzDateEntry)
+# The packages the exported targets link (static libraries pass their own links on), each found
+# again by the package's config file: Qt always, the rest as the build found them.
+get_property(WZ_PACKAGE_DEPENDENCIES GLOBAL PROPERTY WZ_PACKAGE_DEPENDENCIES)
+set(WZ_FIND_DEPENDENCIES "find_dependency(Qt6 COMPONENTS Gui)")
+foreach(package ${WZ_PACKAGE_DEPENDENCIES})
+  string(APPEND WZ_FIND_DEPENDENCIES "\nfind_dependency(${package})")
+endforeach()
 install(EXPORT wzDateEntryTargets NAMESPACE wz:: DESTINATION ${WZ_CMAKE_DIR} COMPONENT dev)
 configure_package_config_file(cmake/wzDateEntryConfig.cmake.in
   ${CMAKE_BINARY_DIR}/wzDateEntryConfig.cmake INSTALL_DESTINATION ${WZ_CMAKE_DIR})

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build tree into a scratch prefix, checks the files a user and a developer get,
-# then configures, builds and runs a small outside project against the installed CMake package.
+# then configures, builds and runs two small outside programs against the installed CMake
+# package, which link every installed target between them (the Qt backend included).
 #   install-tree.sh BUILD_DIR SCRATCH_DIR CXX_COMPILER
 set -euo pipefail
 build=${1:?usage: install-tree.sh BUILD_DIR SCRATCH_DIR CXX_COMPILER}
@@ -33,4 +34,8 @@ out=$("$scratch/consumer/consumer")
 echo "$out"
 [ "$out" = "2021-01-01 元日; calendar shown at 200,300 on 2021-01-01" ] ||
   { echo "install-tree: the outside program said: $out" >&2; exit 1; }
+out=$(QT_QPA_PLATFORM=offscreen "$scratch/consumer/qt-consumer")
+echo "$out"
+[ "$out" = "grid 2021年01月01日; changed Panel1" ] ||
+  { echo "install-tree: the outside Qt program said: $out" >&2; exit 1; }
 rm -rf "$scratch"
