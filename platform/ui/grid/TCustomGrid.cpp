@@ -31,10 +31,9 @@ TCustomGrid::TCustomGrid(TComponent* AOwner) : TWinControl(AOwner), FCanvas(new 
 TCustomGrid::~TCustomGrid() = default;
 
 void TCustomGrid::BeforeDestruction() {
-    // The editor and the message are owned components; they go with the grid.
-    FInplaceEdit = nullptr;
-    FMessageHint = nullptr;
-    FCellHint = nullptr;
+    // The editor and the hint windows are owned components; they go with the grid.
+    FEditor.Release();
+    FCellHints.Release();
     TWinControl::BeforeDestruction();
 }
 
@@ -321,16 +320,7 @@ void TCustomGrid::SetTopRow(int Value) {
 
 void TCustomGrid::TopLeftChanged() {
     Invalidate();
-    FollowCellsWithEditor();
-}
-
-void TCustomGrid::FollowCellsWithEditor() {
-    if (!FEditorMode || !FInplaceEdit)
-        return;
-    if (FInplaceEdit->Visible() && FInplaceCol == FCurrent.X && FInplaceRow == FCurrent.Y)
-        FInplaceEdit->Move(CellRect(FCurrent.X, FCurrent.Y));
-    else
-        UpdateEdit();
+    FEditor.FollowCells();
 }
 
 void TCustomGrid::ClampInView(const TGridCoord& Coord) {
@@ -343,7 +333,7 @@ void TCustomGrid::ClampInView(const TGridCoord& Coord) {
 void TCustomGrid::Resize() {
     UpdateScrollRange();
     TWinControl::Resize();
-    FollowCellsWithEditor();
+    FEditor.FollowCells();
 }
 
 void TCustomGrid::FontChanged() {
@@ -363,11 +353,11 @@ void TCustomGrid::SetOptions(TGridOptions Value) {
         FAnchor.X = ColCount() - 1;
     }
     if (FOptions.Contains(goAlwaysShowEditor))
-        FEditorMode = true;
+        FEditor.EnterMode();
     if (!FOptions.Contains(goEditing) || FOptions.Contains(goRowSelect))
         HideEditor();
-    else if (FEditorMode)
-        UpdateEdit();
+    else if (FEditor.Mode())
+        FEditor.Update();
     Invalidate();
 }
 
@@ -447,7 +437,7 @@ void TCustomGrid::MoveAnchor(const TGridCoord& NewAnchor) {
 
 void TCustomGrid::FocusCell(int ACol, int ARow, bool MoveAnchor) {
     MoveCurrent(ACol, ARow, MoveAnchor, true);
-    UpdateEdit();
+    FEditor.Update();
     Click();
 }
 
@@ -504,10 +494,8 @@ void TCustomGrid::Dispatch(TMessage& Message) {
         TWinControl::Dispatch(Message);
         Invalidate();
         // The focus coming from elsewhere goes on into the editor, when it shows.
-        const bool fromEditor = FInplaceEdit && FInplaceEdit->HandleAllocated() &&
-                                static_cast<HWND>(Message.WParam) == FInplaceEdit->Handle();
-        if (!fromEditor)
-            UpdateEdit();
+        if (!FEditor.IsEditorWindow(static_cast<HWND>(Message.WParam)))
+            FEditor.Update();
         return;
     }
     case WM_KILLFOCUS:
@@ -516,7 +504,7 @@ void TCustomGrid::Dispatch(TMessage& Message) {
         return;
     case CM_MOUSELEAVE:
     case CM_SHOWINGCHANGED:
-        CancelCellHint();
+        FCellHints.Cancel();
         break;
     }
     TWinControl::Dispatch(Message);
@@ -534,12 +522,12 @@ bool TCustomGrid::EditorKey(int& Key, TShiftState Shift) {
     case VK_BACK:
         // As a typed character does: the editor opens on the cell's text, all of it selected,
         // and the key takes it away.
-        if (FEditorMode || !FOptions.Contains(goEditing) || !Shift.Empty())
+        if (FEditor.Mode() || !FOptions.Contains(goEditing) || !Shift.Empty())
             return false;
         Key = 0;
         ShowEditor();
-        if (FInplaceEdit && FInplaceEdit->Visible() && CanEditModify())
-            FInplaceEdit->ClearSelection();
+        if (FEditor.Shows() && CanEditModify())
+            FEditor.Editor()->ClearSelection();
         return true;
     case VK_F2:
         Key = 0;
@@ -549,13 +537,13 @@ bool TCustomGrid::EditorKey(int& Key, TShiftState Shift) {
         if (alwaysShows || !FOptions.Contains(goEditing))
             return false;
         Key = 0;
-        if (!FEditorMode)
+        if (!FEditor.Mode())
             ShowEditor();
         else if (EditorAllowsLeave())
             HideEditor();
         return true;
     case VK_ESCAPE:
-        if (!FEditorMode || alwaysShows)
+        if (!FEditor.Mode() || alwaysShows)
             return false;
         Key = 0;
         HideEditor();
@@ -598,8 +586,7 @@ bool TCustomGrid::NavigateByKey(int Key, TShiftState Shift) {
 }
 
 void TCustomGrid::ScrollEditorInView() {
-    if (FEditorMode && FInplaceEdit && FInplaceEdit->Visible() && FInplaceCol == FCurrent.X &&
-        FInplaceRow == FCurrent.Y)
+    if (FEditor.ShowsCurrentCell())
         ClampInView(FCurrent);
 }
 
@@ -610,14 +597,14 @@ void TCustomGrid::KeyPress(Char& Key) {
     if (!FOptions.Contains(goEditing) || Key < 0x20 || Key == 0x7F)
         return;
     const Char c = Key;
-    if (!FEditorMode) {
+    if (!FEditor.Mode()) {
         Key = 0;
-        ShowEditorChar(c);
-    } else if (Focused() && FInplaceEdit && FInplaceEdit->Visible() && FInplaceEdit->CanFocus()) {
+        FEditor.ShowForChar(c);
+    } else if (Focused() && FEditor.Shows() && FEditor.Editor()->CanFocus()) {
         // The grid has the focus while its editor shows: the character belongs to the editor.
         Key = 0;
-        FInplaceEdit->SetFocus();
-        FInplaceEdit->Perform(WM_CHAR, static_cast<WPARAM>(c), 0);
+        FEditor.Editor()->SetFocus();
+        FEditor.Editor()->Perform(WM_CHAR, static_cast<WPARAM>(c), 0);
     }
 }
 

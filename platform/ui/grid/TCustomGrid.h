@@ -3,8 +3,8 @@
 // not scroll and are not selected), one current cell (Col, Row) and a selected rectangle, with
 // an in-place editor over the current cell when goEditing is on.
 //
-// The editor's life cycle, in this order (later parts rely on it):
-//   UpdateEdit: CanEditShow? -> CreateEditor the first time (the grid becomes the editor's grid
+// The editor's life cycle, in this order (later parts rely on it; TGridEditorHost runs it):
+//   Update: CanEditShow? -> CreateEditor the first time (the grid becomes the editor's grid
 //     and parent) or, for another cell, hide the editor and reload it (GetEditStyle, mask, text,
 //     all selected) -> CanEditShow again? -> move the editor onto the cell; it takes the focus
 //     when the grid has it (EN_SETFOCUS).
@@ -30,17 +30,19 @@
 #include "platform/ui/controls/TScrollHost.h"
 #include "platform/ui/controls/TWinControl.h"
 #include "platform/ui/graphics/TCanvas.h"
+#include "platform/ui/grid/TEditStyle.h"
 #include "platform/ui/grid/TGridAxis.h"
+#include "platform/ui/grid/TGridCellHints.h"
 #include "platform/ui/grid/TGridCoord.h"
+#include "platform/ui/grid/TGridEditorHost.h"
+#include "platform/ui/grid/TGridEditorSite.h"
 #include "platform/ui/grid/TGridOptions.h"
 
 #include <memory>
 
 class TInplaceEdit;
-class TGridMessageHint;
 
 WZ_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth)
-WZ_ENUM(TEditStyle, esSimple, esEllipsis, esPickList)
 
 using TSelectCellEvent = TMethodPointer<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 using TDrawCellEvent = TMethodPointer<void(TObject* Sender, int ACol, int ARow, const TRect& Rect,
@@ -59,7 +61,10 @@ public:
     using Exception::Exception;
 };
 
-class TCustomGrid : public TWinControl, public TScrollHost {
+// The editor hosting and the cell hints are parts the grid owns (TGridEditorHost,
+// TGridCellHints); the grid keeps the cells, the current cell and the selection, and forwards
+// its editing API to the host.
+class TCustomGrid : public TWinControl, public TScrollHost, private TGridEditorSite {
     WZ_CLASS(TCustomGrid, TWinControl)
 
 public:
@@ -115,9 +120,9 @@ public:
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle Value);
 
-    bool EditorMode() const { return FEditorMode; }
-    void SetEditorMode(bool Value);
-    TInplaceEdit* InplaceEditor() const { return FInplaceEdit; }
+    bool EditorMode() const { return FEditor.Mode(); }
+    void SetEditorMode(bool Value) { FEditor.SetMode(Value); }
+    TInplaceEdit* InplaceEditor() const { return FEditor.Editor(); }
 
     // The cell's rectangle in client coordinates; empty when the cell is out of view.
     TRect CellRect(int ACol, int ARow) const;
@@ -131,7 +136,7 @@ public:
 
     TCanvas* Canvas() const { return FCanvas.get(); }
     // The message shown over the editor, empty when none shows.
-    String EditMessage() const;
+    String EditMessage() const { return FEditor.Message(); }
     // The hint of a cell (GetCellHint), for those who read it without a pointer resting there.
     String CellHint(int ACol, int ARow) { return GetCellHint(ACol, ARow); }
 
@@ -143,46 +148,40 @@ public:
 
 protected:
     void Dispatch(TMessage& Message) override;
-    // The in-place editor's hooks.
-    virtual TInplaceEdit* CreateEditor();
-    virtual bool CanEditShow();
-    virtual bool CanEditAcceptKey(Char Key);
-    virtual bool CanEditModify();
-    virtual TEditStyle GetEditStyle(int ACol, int ARow);
-    virtual String GetEditMask(int ACol, int ARow);
-    virtual String GetEditText(int ACol, int ARow);
-    virtual void SetEditText(int ACol, int ARow, const String& Value);
-    virtual int GetEditLimit();
+    // The in-place editor's hooks (TGridEditorSite).
+    TInplaceEdit* CreateEditor() override;
+    bool CanEditShow() override;
+    bool CanEditAcceptKey(Char Key) override;
+    bool CanEditModify() override;
+    TEditStyle GetEditStyle(int ACol, int ARow) override;
+    String GetEditMask(int ACol, int ARow) override;
+    String GetEditText(int ACol, int ARow) override;
+    void SetEditText(int ACol, int ARow, const String& Value) override;
+    int GetEditLimit() override;
     // Whether the current cell may move to (ACol, ARow); asks OnSelectCell.
     virtual bool SelectCell(int ACol, int ARow);
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
     // Why the editor's value may not be left yet, empty when it may: the base refuses a masked
     // value that is only partly filled (SIncompleteValue). Asked only while the editor shows.
-    virtual String EditorRefusal();
+    String EditorRefusal() override;
     // A refused value would be left: beeps and shows Reason below the editor.
-    virtual void EditValueRefused(const String& Reason);
+    void EditValueRefused(const String& Reason) override;
     // What a small hint window shows when the pointer rests on the cell; the base: nothing.
     virtual String GetCellHint(int ACol, int ARow);
 
-    void ShowEditor();
-    void HideEditor();
-    // Shows the editor and types Ch into it.
-    void ShowEditorChar(Char Ch);
+    void ShowEditor() { FEditor.Show(); }
+    void HideEditor() { FEditor.Hide(); }
     // True while the editor is shown for a typed character (CanEditShow may keep the
     // whole-text selection then, so that the character replaces the cell's text).
-    bool ShowingEditorForChar() const { return FShowingEditorForChar; }
+    bool ShowingEditorForChar() const { return FEditor.ShowingForChar(); }
     // Reloads the editor from its cell at the next update.
-    void InvalidateEditor();
-    void UpdateEdit();
-    void HideEdit();
-    // Copies the editor's value into its cell.
-    void UpdateText();
+    void InvalidateEditor() { FEditor.Invalidate(); }
     void FocusCell(int ACol, int ARow, bool MoveAnchor);
     void MoveCurrent(int ACol, int ARow, bool MoveAnchor, bool Show);
     void MoveAnchor(const TGridCoord& NewAnchor);
     void InvalidateCell(int ACol, int ARow);
     // Whether the user may leave the editor now; shows the message when not.
-    bool EditorAllowsLeave();
+    bool EditorAllowsLeave() { return FEditor.AllowsLeave(); }
     // The grid is its form's active control (or holds the focus, off a form).
     bool IsActiveControl() const;
 
@@ -215,11 +214,7 @@ private:
     void ScrollTo(bool Vertical, int Position) override;
     void ScrollBarChanged() override { Invalidate(); }
 
-    void WMCommand(TMessage& Message);
-    // The cell's hint follows the pointer: it waits for the hint delay on a cell that has one,
-    // and goes when the pointer leaves the cell or the grid, at a press, and when the grid hides.
-    void TrackCellHint(int X, int Y);
-    void CancelCellHint();
+    void WMCommand(TMessage& Message) { FEditor.EditorCommand(Message); }
     void ClampInView(const TGridCoord& Coord);
     void UpdateScrollRange();
     TPoint RoomWithoutScrolling() const;
@@ -246,14 +241,7 @@ private:
     bool OffersComposition() const;
     void AnswerIme(TImeQuery& Query) const;
     void Compose(const TImeComposition& Composition);
-    // A key reached the editor: its cell comes back into view, as far as the cells leave room.
-    void ScrollEditorInView();
-    // The cells moved under the editor (a scroll, a new size): the editor that shows its cell is
-    // only laid over it again, its text, caret and selection as the user left them.
-    void FollowCellsWithEditor();
-    void HideEditMessage();
-    // The value the editor commits: empty for a mask left entirely blank.
-    String EditorValue() const;
+    void ScrollEditorInView() override;
 
     TGridAxis FCols;
     TGridAxis FRows;
@@ -264,22 +252,11 @@ private:
     int FGridLineWidth = 1;
     TScrollStyle FScrollBars = ssBoth;
     TBorderStyle FBorderStyle = bsSingle;
-    bool FEditorMode = false;
-    TInplaceEdit* FInplaceEdit = nullptr;
-    int FInplaceCol = -1;
-    int FInplaceRow = -1;
-    bool FCanEditModify = true;
-    bool FLoadingEditor = false;
-    bool FShowingEditorForChar = false;
     TGridState FGridState = gsNormal;
     int FWheelDelta = 0; // what the wheel turned short of a whole notch
     TScrollBarPart FVertBar;
     TScrollBarPart FHorzBar;
     std::unique_ptr<TCanvas> FCanvas;
-    TGridMessageHint* FMessageHint = nullptr;
-    TGridMessageHint* FCellHint = nullptr;
-    TGridCoord FHintCell{-1, -1};
-
-    friend class TInplaceEdit;
-    friend class TInplaceEditList;
+    TGridEditorHost FEditor{*this, *this};
+    TGridCellHints FCellHints{*this};
 };

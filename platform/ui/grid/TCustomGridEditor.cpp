@@ -1,11 +1,8 @@
-// The grid's in-place editor: when it is created, loaded, placed and hidden, how its value goes
-// back into the cell, and the message for a value that may not be left yet. The order of these
-// steps is described in TCustomGrid.h.
+// The grid's hooks for its in-place editor, as its editor host asks them, and the input
+// method's composition, which opens the editor as a typed character does.
 #include "platform/ui/grid/TCustomGrid.h"
 
-#include "platform/rtl/TScopeGuard.h"
 #include "platform/ui/forms/TCustomForm.h"
-#include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/grid/TInplaceEdit.h"
 #include "platform/ui/window/WinApi.h"
 
@@ -16,7 +13,7 @@ TInplaceEdit* TCustomGrid::CreateEditor() {
 }
 
 bool TCustomGrid::CanEditShow() {
-    return FOptions.Contains(goEditing) && !FOptions.Contains(goRowSelect) && FEditorMode &&
+    return FOptions.Contains(goEditing) && !FOptions.Contains(goRowSelect) && FEditor.Mode() &&
            !ComponentState().Contains(csDesigning) && HandleAllocated() &&
            (FOptions.Contains(goAlwaysShowEditor) || IsActiveControl());
 }
@@ -25,7 +22,7 @@ bool TCustomGrid::CanEditAcceptKey(Char) {
     return true;
 }
 bool TCustomGrid::CanEditModify() {
-    return FCanEditModify;
+    return FEditor.CanModify();
 }
 TEditStyle TCustomGrid::GetEditStyle(int, int) {
     return esSimple;
@@ -50,86 +47,6 @@ void TCustomGrid::SetEditText(int ACol, int ARow, const String& Value) {
     Raise(OnSetEditText, this, ACol, ARow, Value);
 }
 
-String TCustomGrid::EditorValue() const {
-    if (!FInplaceEdit)
-        return String();
-    return FInplaceEdit->IsMasked() && FInplaceEdit->IsBlank() ? String() : FInplaceEdit->Text();
-}
-
-// The hooks called here raise events. A handler that frees the grid takes the editor with it,
-// so nothing of the editor is touched after that.
-void TCustomGrid::UpdateEdit() {
-    auto updateEditor = [&] {
-        FInplaceCol = FCurrent.X;
-        FInplaceRow = FCurrent.Y;
-        FLoadingEditor = true;
-        const bool survived = Survives([&] {
-            const TScopeGuard loaded([&] { FLoadingEditor = false; });
-            FInplaceEdit->UpdateContents();
-        });
-        if (!survived)
-            return;
-        FCanEditModify = FInplaceEdit->MaxLength() != -1;
-        FInplaceEdit->SelectAll();
-    };
-    if (!CanEditShow() || Freed())
-        return;
-    if (!FInplaceEdit) {
-        FInplaceEdit = CreateEditor();
-        FInplaceEdit->SetGrid(this);
-        FInplaceEdit->SetParent(this);
-        updateEditor();
-    } else if (FCurrent.X != FInplaceCol || FCurrent.Y != FInplaceRow) {
-        if (Survives([&] { HideEdit(); }))
-            updateEditor();
-    }
-    if (CanEditShow() && !Freed())
-        FInplaceEdit->Move(CellRect(FCurrent.X, FCurrent.Y));
-}
-
-void TCustomGrid::UpdateText() {
-    if (FInplaceEdit && FInplaceCol != -1 && FInplaceRow != -1)
-        SetEditText(FInplaceCol, FInplaceRow, EditorValue());
-}
-
-void TCustomGrid::HideEdit() {
-    if (!FInplaceEdit)
-        return;
-    HideEditMessage();
-    // The editor goes even when the grid refuses its text.
-    const TScopeGuard hide([&] {
-        FInplaceCol = FInplaceRow = -1;
-        FInplaceEdit->Hide();
-    });
-    UpdateText();
-}
-
-void TCustomGrid::InvalidateEditor() {
-    FInplaceCol = FInplaceRow = -1;
-    if (FEditorMode && FInplaceEdit)
-        UpdateEdit();
-}
-
-void TCustomGrid::ShowEditor() {
-    FEditorMode = true;
-    UpdateEdit();
-}
-
-void TCustomGrid::HideEditor() {
-    FEditorMode = false;
-    HideEdit();
-}
-
-void TCustomGrid::ShowEditorChar(Char Ch) {
-    {
-        const TScopeGuard forChar([this] { FShowingEditorForChar = false; });
-        FShowingEditorForChar = true;
-        ShowEditor();
-    }
-    if (FInplaceEdit && FInplaceEdit->Visible() && FInplaceEdit->HandleAllocated())
-        FInplaceEdit->Perform(WM_CHAR, static_cast<WPARAM>(Ch), 0);
-}
-
 bool TCustomGrid::OffersComposition() const {
     return FOptions.Contains(goEditing) && !FOptions.Contains(goRowSelect) && Enabled() &&
            !ComponentState().Contains(csDesigning);
@@ -149,79 +66,27 @@ void TCustomGrid::Compose(const TImeComposition& Composition) {
     // Loading the editor raises events; a handler may free the grid.
     if (OffersComposition() && !Survives([&] { ShowEditor(); }))
         return;
+    TInplaceEdit* editor = FEditor.Editor();
     TImeQuery editorQuery;
     const bool editorTakes =
-        FInplaceEdit && FInplaceEdit->Visible() && FInplaceEdit->Focused() &&
-        FInplaceEdit->Perform(WM_IME_REQUEST, 0, reinterpret_cast<LPARAM>(&editorQuery)) != 0 &&
+        editor && editor->Visible() && editor->Focused() &&
+        editor->Perform(WM_IME_REQUEST, 0, reinterpret_cast<LPARAM>(&editorQuery)) != 0 &&
         editorQuery.Accepts && CanEditModify();
     if (!editorTakes) {
         // Nothing of it goes into the cell, and the input method does not go on with it.
         InputContext().Cancel(FHandle);
         return;
     }
-    FInplaceEdit->Perform(WM_IME_COMPOSITION, 0, reinterpret_cast<LPARAM>(&Composition));
-}
-
-void TCustomGrid::SetEditorMode(bool Value) {
-    if (!Value) {
-        HideEditor();
-        return;
-    }
-    ShowEditor();
-    if (FInplaceEdit)
-        FInplaceEdit->Deselect();
-}
-
-bool TCustomGrid::EditorAllowsLeave() {
-    if (!FEditorMode || !FInplaceEdit || !FInplaceEdit->Visible())
-        return true;
-    const String reason = EditorRefusal();
-    if (reason.empty())
-        return true;
-    EditValueRefused(reason);
-    return false;
+    editor->Perform(WM_IME_COMPOSITION, 0, reinterpret_cast<LPARAM>(&Composition));
 }
 
 String TCustomGrid::EditorRefusal() {
-    if (!FInplaceEdit->IsMasked() || FInplaceEdit->IsBlank() || FInplaceEdit->IsComplete())
+    const TInplaceEdit* editor = FEditor.Editor();
+    if (!editor->IsMasked() || editor->IsBlank() || editor->IsComplete())
         return String();
     return SIncompleteValue;
 }
 
 void TCustomGrid::EditValueRefused(const String& Reason) {
-    MessageBeep(0);
-    if (!FInplaceEdit)
-        return;
-    if (!FInplaceEdit->Focused() && FInplaceEdit->CanFocus())
-        FInplaceEdit->SetFocus();
-    if (!FMessageHint)
-        FMessageHint = new TGridMessageHint(this);
-    const TRect r = FInplaceEdit->BoundsRect();
-    FMessageHint->ShowMessage(Reason, ClientToScreen({r.Left, r.Bottom + 2}), GetParentForm(this));
-}
-
-String TCustomGrid::EditMessage() const {
-    return FMessageHint && FMessageHint->Visible() ? FMessageHint->Caption() : String();
-}
-
-void TCustomGrid::HideEditMessage() {
-    if (FMessageHint && FMessageHint->Visible())
-        FMessageHint->SetVisible(false);
-}
-
-// ---- messages and input ----------------------------------------------------------------
-
-void TCustomGrid::WMCommand(TMessage& Message) {
-    if (!FInplaceEdit || !FInplaceEdit->HandleAllocated() ||
-        Message.LParam != static_cast<LPARAM>(FInplaceEdit->Handle()))
-        return;
-    switch (HIWORD(Message.WParam)) {
-    case EN_CHANGE:
-        if (!FLoadingEditor && FInplaceCol != -1 && FInplaceRow != -1)
-            SetEditText(FInplaceCol, FInplaceRow, EditorValue());
-        break;
-    case EN_KILLFOCUS:
-        HideEditMessage();
-        break;
-    }
+    FEditor.ShowRefusal(Reason);
 }

@@ -3,7 +3,6 @@
 #include "platform/ui/grid/TCustomGrid.h"
 
 #include "platform/ui/forms/TCustomForm.h"
-#include "platform/ui/grid/TInplaceEdit.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
@@ -30,16 +29,14 @@ void TCustomGrid::ScrollTo(bool Vertical, int Position) {
 }
 
 void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    // The hint of the pressed cell does not come back until the pointer moves to another cell.
-    CancelCellHint();
-    FHintCell = MouseCoord(X, Y);
+    FCellHints.Pressed(MouseCoord(X, Y));
     const TRect cells = CellsRect();
     if (Button == mbLeft && !PtInRect(cells, {X, Y}) && PtInRect(ClientRect(), {X, Y})) {
         // The scroll bars (the corner between them takes none): the editor moves with its cell.
         ScrollBarPress({X, Y});
         return;
     }
-    if (Button != mbLeft && FEditorMode && FInplaceEdit && FInplaceEdit->Visible()) {
+    if (Button != mbLeft && FEditor.Mode() && FEditor.Shows()) {
         // Only the left button picks a cell: the editor stays as it is, text and selection.
         TWinControl::MouseDown(Button, Shift, X, Y);
         return;
@@ -48,7 +45,7 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
         SetMouseCapture(false);
         return;
     }
-    HideEdit();
+    FEditor.HideEdit();
     if (!ComponentState().Contains(csDesigning) && (CanFocus() || !GetParentForm(this))) {
         if (!Focused() && CanFocus())
             SetFocus();
@@ -65,7 +62,7 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
                     ShowEditor();
                 } else {
                     MoveCurrent(hit.X, hit.Y, true, true);
-                    UpdateEdit();
+                    FEditor.Update();
                 }
                 Click();
             } else {
@@ -80,8 +77,13 @@ void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
     TWinControl::MouseDown(Button, Shift, X, Y);
 }
 
+String TCustomGrid::GetCellHint(int, int) {
+    return String();
+}
+
 void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
-    TrackCellHint(X, Y);
+    FCellHints.Track(MouseCoord(X, Y), {X, Y},
+                     [this](const TGridCoord& Cell) { return GetCellHint(Cell.X, Cell.Y); });
     if (ScrollBarDrag({X, Y})) {
         TWinControl::MouseMove(Shift, X, Y);
         return;
@@ -112,7 +114,7 @@ void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) 
     if (selecting)
         MouseMove(Shift, X, Y);
     FGridState = gsNormal;
-    UpdateEdit();
+    FEditor.Update();
     if (selecting)
         Click();
     TWinControl::MouseUp(Button, Shift, X, Y);

@@ -5,7 +5,6 @@
 #include "platform/ui/graphics/DrawEdge.h"
 #include "platform/ui/graphics/DrawFocusRect.h"
 #include "platform/ui/graphics/TCanvasDCScope.h"
-#include "platform/ui/grid/TInplaceEdit.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
@@ -77,8 +76,7 @@ void TCustomGrid::PaintCell(TCanvas& Canvas, const TCellPaint& Paint, int ACol, 
 void TCustomGrid::PaintWindow(HDC DC) {
     TCanvas& canvas = *FCanvas;
     const TCanvasDCScope scope(canvas, DC);
-    const TCellPaint paint{CellsRect(), Selection(), IsActiveControl(),
-                           FInplaceEdit && FInplaceEdit->Visible()};
+    const TCellPaint paint{CellsRect(), Selection(), IsActiveControl(), FEditor.Shows()};
     canvas.Brush()->SetStyle(bsSolid);
     canvas.Brush()->SetColor(Color());
     canvas.FillRect(ClientRect());

@@ -1,6 +1,8 @@
 #include "platform/ui/grid/TInplaceEdit.h"
 
 #include "platform/ui/grid/TCustomGrid.h"
+#include "platform/ui/grid/TGridEditorHost.h"
+#include "platform/ui/grid/TGridEditorSite.h"
 #include "platform/ui/grid/TInplaceEditKeys.h"
 #include "platform/ui/window/WinApi.h"
 
@@ -8,6 +10,14 @@ TInplaceEdit::TInplaceEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner) {
     SetTabStop(false);
     SetBorderStyle(bsNone);
     SetVisible(false);
+}
+
+TCustomGrid* TInplaceEdit::Grid() const {
+    return FHost ? &FHost->Grid() : nullptr;
+}
+
+TGridEditorSite* TInplaceEdit::Site() const {
+    return FHost ? &FHost->Site() : nullptr;
 }
 
 void TInplaceEdit::CreateParams(TCreateParams& Params) {
@@ -21,8 +31,8 @@ void TInplaceEdit::Hide() {
         return;
     // The grid takes the focus before the window goes, so that the focus never falls back
     // to the form in between.
-    if (Focused() && FGrid && FGrid->HandleAllocated())
-        ::SetFocus(FGrid->Handle());
+    if (TCustomGrid* grid = Grid(); Focused() && grid && grid->HandleAllocated())
+        ::SetFocus(grid->Handle());
     Invalidate();
     SetVisible(false);
 }
@@ -36,7 +46,7 @@ void TInplaceEdit::Move(const TRect& Loc) {
     BringToFront();
     BoundsChanged();
     Invalidate();
-    if (FGrid && FGrid->Focused())
+    if (TCustomGrid* grid = Grid(); grid && grid->Focused())
         ::SetFocus(Handle());
 }
 
@@ -55,19 +65,21 @@ void TInplaceEdit::BoundsChanged() {
 }
 
 void TInplaceEdit::UpdateContents() {
-    if (!FGrid)
+    if (!FHost)
         return;
+    TGridEditorSite& site = FHost->Site();
+    const TCustomGrid& grid = FHost->Grid();
     SetText(String());
-    SetEditMask(FGrid->GetEditMask(FGrid->Col(), FGrid->Row()));
-    FOriginalText = FGrid->GetEditText(FGrid->Col(), FGrid->Row());
+    SetEditMask(site.GetEditMask(grid.Col(), grid.Row()));
+    FOriginalText = site.GetEditText(grid.Col(), grid.Row());
     SetText(FOriginalText);
-    SetMaxLength(FGrid->GetEditLimit());
+    SetMaxLength(site.GetEditLimit());
     FLoadedEditText = EditText();
 }
 
 void TInplaceEdit::SendToGrid(int& Key, TShiftState Shift) {
-    if (FGrid)
-        FGrid->KeyDown(Key, Shift);
+    if (FHost)
+        FHost->Site().KeyDown(Key, Shift);
     Key = 0;
 }
 
@@ -75,11 +87,11 @@ TInplaceEditKeyState TInplaceEdit::KeyState() const {
     const String text = EditText();
     const int length = static_cast<int>(Utf8Length(text));
     const int caret = Engine().Buffer().Caret();
-    const TGridOptions options = FGrid ? FGrid->Options() : TGridOptions{};
+    const TGridOptions options = FHost ? FHost->Grid().Options() : TGridOptions{};
     TInplaceEditKeyState state;
     state.AlwaysShowEditor = options.Contains(goAlwaysShowEditor);
     state.Tabs = options.Contains(goTabs);
-    state.CanModify = !FGrid || FGrid->CanEditModify();
+    state.CanModify = !FHost || FHost->Site().CanEditModify();
     state.TextChanged = text != FLoadedEditText;
     state.AtStart = caret == 0 && SelStart() == 0 && (SelLength() == 0 || SelLength() == length);
     state.AtEnd = caret == length && (SelStart() == 0 || SelLength() == 0) &&
@@ -89,10 +101,10 @@ TInplaceEditKeyState TInplaceEdit::KeyState() const {
 }
 
 void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
-    if (FGrid && Key != VK_SHIFT && Key != VK_CONTROL && Key != VK_MENU)
-        FGrid->ScrollEditorInView();
-    if (FGrid)
-        FGrid->HideEditMessage();
+    if (FHost && Key != VK_SHIFT && Key != VK_CONTROL && Key != VK_MENU)
+        FHost->Site().ScrollEditorInView();
+    if (FHost)
+        FHost->HideMessage();
     switch (InplaceEditKeyAction(Key, Shift, KeyState())) {
     case TInplaceEditKeyAction::ToGrid:
         SendToGrid(Key, Shift);
@@ -109,8 +121,8 @@ void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
     case TInplaceEditKeyAction::LeaveToForm:
         return;
     case TInplaceEditKeyAction::F2:
-        if (FGrid)
-            FGrid->Raise(FGrid->OnKeyDown, FGrid, Key, Shift);
+        if (TCustomGrid* grid = Grid())
+            grid->Raise(grid->OnKeyDown, grid, Key, Shift);
         if (Key == VK_F2) {
             Deselect();
             Key = 0;
@@ -127,8 +139,8 @@ void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
     case TInplaceEditKeyAction::Edit:
         break;
     }
-    if (FGrid) {
-        FGrid->Raise(FGrid->OnKeyDown, FGrid, Key, Shift);
+    if (TCustomGrid* grid = Grid()) {
+        grid->Raise(grid->OnKeyDown, grid, Key, Shift);
         if (Key == 0)
             return;
     }
@@ -136,17 +148,18 @@ void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
 }
 
 void TInplaceEdit::KeyPress(Char& Key) {
-    if (FGrid) {
-        FGrid->ScrollEditorInView();
-        FGrid->KeyPress(Key);
+    TGridEditorSite* site = Site();
+    if (site) {
+        site->ScrollEditorInView();
+        site->KeyPress(Key);
     }
-    if (Key >= 0x20 && FGrid && !FGrid->CanEditAcceptKey(Key)) {
+    if (Key >= 0x20 && site && !site->CanEditAcceptKey(Key)) {
         Key = 0;
         MessageBeep(0);
     }
     if (Key == U'\t' || Key == 0x1B || Key == U'\r' || Key == U'\n')
         Key = 0;
-    if (Key >= 0x20 && FGrid && !FGrid->CanEditModify())
+    if (Key >= 0x20 && site && !site->CanEditModify())
         Key = 0;
     if (Key != 0)
         TCustomMaskEdit::KeyPress(Key);
@@ -155,7 +168,7 @@ void TInplaceEdit::KeyPress(Char& Key) {
 void TInplaceEdit::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_GETDLGCODE) {
         Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        if (FGrid && FGrid->Options().Contains(goTabs))
+        if (TCustomGrid* grid = Grid(); grid && grid->Options().Contains(goTabs))
             Message.Result |= DLGC_WANTTAB;
         return;
     }

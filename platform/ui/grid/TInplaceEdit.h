@@ -6,6 +6,8 @@
 #include "platform/ui/edit/TCustomMaskEdit.h"
 
 class TCustomGrid;
+class TGridEditorHost;
+class TGridEditorSite;
 struct TInplaceEditKeyState;
 
 class TInplaceEdit : public TCustomMaskEdit {
@@ -14,7 +16,12 @@ class TInplaceEdit : public TCustomMaskEdit {
 public:
     explicit TInplaceEdit(TComponent* AOwner);
 
-    TCustomGrid* Grid() const { return FGrid; }
+    // The grid whose editor host adopted the editor; nullptr before.
+    TCustomGrid* Grid() const;
+    // The grid's editor host adopts the editor: it gives it the grid's cells to edit.
+    void SetHost(TGridEditorHost* Value) { FHost = Value; }
+    // Loads the editor for the grid's current cell: mask, text, length limit.
+    virtual void UpdateContents();
     // Hides the window; when it had the focus, the grid takes it first.
     void Hide();
     // Lays the editor over Loc (client coordinates of the grid) and shows it; takes the focus
@@ -34,19 +41,17 @@ protected:
     void Dispatch(TMessage& Message) override;
     // Sets the formatting rectangle after the editor was placed (DefaultFormatRect).
     virtual void BoundsChanged();
-    // Loads the editor for the grid's current cell: mask, text, length limit.
-    virtual void UpdateContents();
     // The key goes to the grid's keyboard handling.
     void SendToGrid(int& Key, TShiftState Shift);
+    // The grid's editing hooks, as its editor host hands them; nullptr before it adopted the
+    // editor.
+    TGridEditorSite* Site() const;
 
 private:
-    void SetGrid(TCustomGrid* Value) { FGrid = Value; }
     // What InplaceEditKeyAction needs to know of the editor and its grid.
     TInplaceEditKeyState KeyState() const;
 
-    TCustomGrid* FGrid = nullptr;
+    TGridEditorHost* FHost = nullptr;
     String FOriginalText;
     String FLoadedEditText;
-
-    friend class TCustomGrid;
 };

@@ -83,8 +83,8 @@ bool TInplaceEditList::OverButton(const TPoint& P) const {
 
 void TInplaceEditList::UpdateContents() {
     FPickListLoaded = false;
-    if (Grid())
-        SetEditStyle(Grid()->GetEditStyle(Grid()->Col(), Grid()->Row()));
+    if (TCustomGrid* grid = Grid())
+        SetEditStyle(Site()->GetEditStyle(grid->Col(), grid->Row()));
     TInplaceEdit::UpdateContents();
 }
 
@@ -151,7 +151,7 @@ void TInplaceEditList::CloseUp(bool Accept) {
     FListVisible = false;
     FPressed = false;
     Invalidate();
-    if (Accept && index >= 0 && value != Text() && (!Grid() || Grid()->CanEditModify())) {
+    if (Accept && index >= 0 && value != Text() && (!Site() || Site()->CanEditModify())) {
         // The editor's change reaches the cell through EN_CHANGE.
         SetText(value);
         SetModified(true);
