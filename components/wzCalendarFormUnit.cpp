@@ -1,7 +1,6 @@
 #include "components/wzCalendarFormUnit.h"
 
 #include "components/wzChgCompo.h"
-#include "components/wzDateEditIsHoliday.h"
 #include "platform/core/ComponentStreaming.h"
 #include "platform/rtl/EraDate.h"
 #include "platform/rtl/FormatDateTime.h"
@@ -25,6 +24,12 @@ constexpr TColor saturdayColor = static_cast<TColor>(13133333); // red 21, green
 // this deeper red at 6.5 : 1.
 constexpr TColor selectedRed = static_cast<TColor>(0x0000C0); // red 192, green 0, blue 0
 constexpr int selectionFrameWidth = 2;
+// The office's days off: a pale amber under the text (black, the deeper red and the Saturday
+// blue all read at 5 : 1 or more on it), and a dark orange triangle in the top-right corner,
+// which tells them apart without the colour and stands at 3.5 : 1 against the tint.
+constexpr TColor dayOffBackground = static_cast<TColor>(0xCDF3FF); // red 255, green 243, blue 205
+constexpr TColor dayOffMarkColor = static_cast<TColor>(0x0066CC);  // red 204, green 102, blue 0
+constexpr int dayOffMarkSize = 7;
 constexpr int keyEnter = 13;
 constexpr int keyEscape = 27;
 
@@ -72,38 +77,58 @@ void TwzCalendarFormCalendar::DrawCell(int ACol, int ARow, const TRect& ARect,
     const int start = StartOfWeek();
     const int sundayCol = start == 0 ? 0 : 7 - start;
     TFont* font = Canvas()->Font();
-    const bool selected = AState.Contains(gdSelected) && !AState.Contains(gdFixed);
-    if (selected)
-        PaintSelectedDay(ARect);
+    const bool fixed = AState.Contains(gdFixed);
+    const bool selected = AState.Contains(gdSelected) && !fixed;
+    TDateTime date = 0;
+    String name;
+    const bool isDay = !fixed && DateAt(ACol, ARow, date);
+    const bool dayOff = isDay && Days().IsDayOff(date, name);
+    if (selected) {
+        PaintSelectedDay(ARect, dayOff ? dayOffBackground : Color());
+    } else if (dayOff) {
+        Canvas()->Brush()->SetColor(dayOffBackground);
+        Canvas()->FillRect(ARect);
+    }
     if (ACol == sundayCol)
         font->SetColor(clRed);
     if (ACol == 6 - start)
         font->SetColor(saturdayColor);
-    String name;
-    if (!AState.Contains(gdFixed) && HolidayOf(ACol, ARow, name))
+    if (isDay && Days().IsHoliday(date, name))
         font->SetColor(clRed);
-    if (selected && font->Color() == clRed)
+    if ((selected || dayOff) && font->Color() == clRed)
         font->SetColor(selectedRed);
     TCalendar::DrawCell(ACol, ARow, ARect, AState);
+    if (dayOff)
+        PaintDayOffMark(ARect);
 }
 
-void TwzCalendarFormCalendar::PaintSelectedDay(const TRect& ARect) {
+void TwzCalendarFormCalendar::PaintSelectedDay(const TRect& ARect, TColor Background) {
     // No colour of text reads well on the highlight (white itself only reaches 4.5 : 1), so the
-    // selected day keeps the window colour inside a frame of the highlight, and its text the
+    // selected day keeps its own background inside a frame of the highlight, and its text the
     // weekday's colours.
     TCanvas* canvas = Canvas();
     canvas->Brush()->SetColor(clHighlight);
     canvas->FillRect(ARect);
     const int w = selectionFrameWidth;
     const TRect inner{ARect.Left + w, ARect.Top + w, ARect.Right - w, ARect.Bottom - w};
-    canvas->Brush()->SetColor(Color());
+    canvas->Brush()->SetColor(Background);
     canvas->FillRect(inner);
     canvas->Font()->SetColor(clWindowText);
 }
 
-bool TwzCalendarFormCalendar::HolidayOf(int ACol, int ARow, String& Name) {
-    TDateTime date = 0;
-    return DateAt(ACol, ARow, date) && IsHoliday(date, Name);
+void TwzCalendarFormCalendar::PaintDayOffMark(const TRect& ARect) {
+    // A right triangle with its right angle in the corner, one row of pixels at a time; on the
+    // selected day inside the highlight's frame.
+    TCanvas* canvas = Canvas();
+    canvas->Brush()->SetColor(dayOffMarkColor);
+    const int right = ARect.Right - selectionFrameWidth;
+    const int top = ARect.Top + selectionFrameWidth;
+    for (int row = 0; row < dayOffMarkSize; ++row)
+        canvas->FillRect({right - dayOffMarkSize + row, top + row, right, top + row + 1});
+}
+
+const THolidaySource& TwzCalendarFormCalendar::Days() const {
+    return FCalForm ? FCalForm->HolidaySource() : THolidaySource::RulesOnly();
 }
 
 String TwzCalendarFormCalendar::GetCellHint(int ACol, int ARow) {
@@ -111,10 +136,13 @@ String TwzCalendarFormCalendar::GetCellHint(int ACol, int ARow) {
     if (!DateAt(ACol, ARow, date))
         return String();
     String hint, name;
+    const auto add = [&hint](const String& part) { hint += (hint.empty() ? "" : " ") + part; };
     if (TEraDate eraDate; TryDateToEraDate(date, eraDate))
-        hint = EraDateText(eraDate);
-    if (IsHoliday(date, name))
-        hint += (hint.empty() ? "" : " ") + name;
+        add(EraDateText(eraDate));
+    if (Days().IsHoliday(date, name))
+        add(name);
+    if (Days().IsDayOff(date, name))
+        add(name == DefaultDayOffName ? name : name + "（" + String(DefaultDayOffName) + "）");
     return hint;
 }
 
@@ -249,6 +277,16 @@ void TwzCalendarForm::CancelCaptionHint() {
     FCaptionHintTracked = false;
     if (FCaptionHint)
         FCaptionHint->Cancel();
+}
+
+void TwzCalendarForm::SetHolidaySource(const THolidaySource* Source) {
+    FHolidaySource = Source;
+    if (FwzCalendar)
+        FwzCalendar->Invalidate();
+}
+
+const THolidaySource& TwzCalendarForm::HolidaySource() const {
+    return FHolidaySource ? *FHolidaySource : THolidaySource::RulesOnly();
 }
 
 void TwzCalendarForm::ShowPopUp(int ALeft, int ATop, int AHeight) {

@@ -1,6 +1,7 @@
 #pragma once
 // The popup calendar: a borderless, top-most window with a month caption, a month grid that
-// marks Sundays and holidays red and Saturdays blue, and buttons that move it by a month or a
+// marks Sundays and holidays red, Saturdays blue and the office's days off with a tint and a
+// corner mark of their own, and buttons that move it by a month or a
 // year or jump to today. Its owner makes it once, hidden, opens it next to a control with
 // ShowPopUp and reads in OnClose why it closed:
 //
@@ -14,6 +15,7 @@
 // hidden popup loses the focus to its owner's form and closes once more, so OnClose comes
 // twice: first with 13, then with 27.
 
+#include "components/holidays/THolidaySource.h"
 #include "platform/ui/controls/TPanel.h"
 #include "platform/ui/controls/TSpeedButton.h"
 #include "platform/ui/forms/TForm.h"
@@ -23,7 +25,7 @@ class TGridMessageHint;
 class TWindowProcHook;
 class TwzCalendarForm;
 
-// The popup's month grid: weekend and holiday colours, a click that picks the day and closes
+// The popup's month grid: weekend, holiday and day-off marks, a click that picks the day and closes
 // the popup, Enter and Escape that close it, arrow keys that only move, and the month caption
 // rewritten at every change of the date.
 class TwzCalendarFormCalendar : public TCalendar {
@@ -37,14 +39,17 @@ protected:
     void Click() override;
     void KeyDown(int& Key, TShiftState Shift) override;
     void Change() override;
-    // Over a day its era date, and on a holiday the holiday's name: 令和元年5月1日 天皇の即位.
+    // Over a day its era date, on a holiday the holiday's name, on a day off the office's name
+    // for it: 令和元年5月1日 天皇の即位, 令和8年12月29日 年末年始（休業日）.
     String GetCellHint(int ACol, int ARow) override;
 
 private:
-    // The selected day's background: the window colour framed by the highlight.
-    void PaintSelectedDay(const TRect& ARect);
-    // The name of the holiday a day cell shows; false for another cell or day.
-    bool HolidayOf(int ACol, int ARow, String& Name);
+    // What the popup's source says of the day a cell shows.
+    const THolidaySource& Days() const;
+    // The selected day's background: the day's own framed by the highlight.
+    void PaintSelectedDay(const TRect& ARect, TColor Background);
+    // The office's days off: a triangle in the cell's top-right corner over a tinted background.
+    void PaintDayOffMark(const TRect& ARect);
 
     TwzCalendarForm* FCalForm = nullptr;
     // Whether a Click picks the current day and closes the popup: false only while an arrow key
@@ -91,6 +96,11 @@ public:
     // The caption's date format; a new one shows at the next change of the date.
     const String& PanelFormatDate() const { return FPanelFormatDate; }
     void SetPanelFormatDate(const String& Value) { FPanelFormatDate = Value; }
+    // What the month grid asks of each day: its holidays and the office's days off. Nil (the
+    // value after creation) is the rules alone. The source is not owned and must outlive the
+    // form or be set back to nil; a change of its days shows at the next paint.
+    void SetHolidaySource(const THolidaySource* Source);
+    const THolidaySource& HolidaySource() const;
 
     // The five buttons' OnClick.
     void btnMoveYearMonthClick(TObject* Sender);
@@ -125,6 +135,7 @@ private:
     TWindowProcHook* FCaptionHook = nullptr; // the Panel's, owned by it
     TGridMessageHint* FCaptionHint = nullptr;
     bool FCaptionHintTracked = false; // asked for since the pointer came onto the caption
+    const THolidaySource* FHolidaySource = nullptr;
 
     friend class TwzCalendarFormCalendar;
 };

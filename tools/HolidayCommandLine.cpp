@@ -1,6 +1,6 @@
 #include "tools/HolidayCommandLine.h"
 
-#include "tools/QuotedText.h"
+#include "components/holidays/QuotedText.h"
 
 #include <optional>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "tools/HolidayListCheck.h"
 
-#include "tools/HolidaysOfYear.h"
-#include "tools/QuotedText.h"
+#include "components/holidays/HolidaysOfYear.h"
+#include "components/holidays/QuotedText.h"
 
 #include <algorithm>
 #include <map>

@@ -4,7 +4,7 @@
 // compared: the list writes 休日 for substitute, citizens' and one-off days off, and forms of
 // its own for some names (体育の日（スポーツの日）).
 
-#include "tools/HolidayListFile.h"
+#include "components/holidays/HolidayListFile.h"
 
 #include <vector>
 

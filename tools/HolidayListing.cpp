@@ -1,8 +1,8 @@
 #include "tools/HolidayListing.h"
 
+#include "components/holidays/HolidayListFile.h"
+#include "components/holidays/HolidaysOfYear.h"
 #include "platform/rtl/EraDate.h"
-#include "tools/HolidayListFile.h"
-#include "tools/HolidaysOfYear.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // "2019/5/1,天皇の即位", CRLF line ends); with the era date as a third column on request; in
 // UTF-8 or Shift_JIS.
 
-#include "tools/TextEncoding.h"
+#include "components/holidays/TextEncoding.h"
 
 #include <cstdio>
 

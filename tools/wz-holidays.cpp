@@ -1,10 +1,10 @@
 // wz-holidays: lists the Japanese national holidays of a year or of years, or checks a published
 // list of holidays against the rules (HolidayCommandLine.h has the arguments).
 
+#include "components/holidays/QuotedText.h"
 #include "tools/HolidayCommandLine.h"
 #include "tools/HolidayListCheck.h"
 #include "tools/HolidayListing.h"
-#include "tools/QuotedText.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -88,7 +88,7 @@ int check(const String& path) {
     std::vector<THolidayDifference> differences;
     try {
         differences = CompareWithRules(ReadHolidayList(bytes));
-    } catch (const EHolidayListError& e) {
+    } catch (const EDayFileError& e) {
         std::fprintf(stderr, "wz-holidays: %s: %s\n", shownPath.c_str(), e.Message().c_str());
         return 2;
     }

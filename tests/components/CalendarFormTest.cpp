@@ -6,6 +6,7 @@
 
 #include "components/wzCalendarFormUnit.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/ui/access/TCalendarAccessible.h"
 #include "platform/ui/graphics/TColor.h"
 #include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/window/WinApi.h"
@@ -609,6 +610,95 @@ TEST_F(CalendarFormTest, TheCaptionsHintGoesAtAPressAChangeOfMonthAndAClose) {
 
     Backend->PressKey(VK_ESCAPE);
     EXPECT_FALSE(hint->Visible()) << "the popup's close";
+}
+
+// A source with a holiday the rules lack (15 January 2027) and the office's days off: the year's
+// end and start, 4 January, and every Wednesday.
+THolidaySource officeSource() {
+    THolidaySource source;
+    source.SetHolidayList(THolidayList({{EncodeDate(2027, 1, 1), "元日"},
+                                        {EncodeDate(2027, 1, 11), "成人の日"},
+                                        {EncodeDate(2027, 1, 15), "新しい祝日"}}));
+    TDaysOff days;
+    days.AddDays(EncodeDate(2026, 12, 29), EncodeDate(2027, 1, 3), "年末年始");
+    days.AddDays(EncodeDate(2027, 1, 4), EncodeDate(2027, 1, 4), "休業日");
+    days.AddWeekday(4, "定休日");
+    source.SetDaysOff(std::move(days));
+    return source;
+}
+
+// The cell a day of the displayed month is in.
+TRect dayCell(TCalendar* grid, int Day) {
+    for (int row = 1; row < grid->RowCount(); ++row)
+        for (int col = 0; col < grid->ColCount(); ++col)
+            if (grid->DayAt(col, row) == Day)
+                return grid->CellRect(col, row);
+    return {};
+}
+
+TEST_F(CalendarFormTest, TheSourcesHolidaysAreRedAndItsDaysOffTintedAndMarkedInTheCorner) {
+    const THolidaySource source = officeSource();
+    Cal->SetHolidaySource(&source);
+    Open(EncodeDate(2027, 1, 20));
+    auto colours = TextColours();
+    EXPECT_EQ(colours["15"], ColorToRGB(clRed)) << "the list's holiday";
+    EXPECT_EQ(colours["3"], 0x0000C0u) << "a Sunday on a day off: the deeper red";
+    EXPECT_EQ(colours["2"], 0xC86615u) << "a Saturday on a day off keeps its blue";
+    EXPECT_EQ(colours["6"], ColorToRGB(clWindowText)) << "a Wednesday off keeps the text colour";
+    EXPECT_EQ(colours["7"], ColorToRGB(clWindowText));
+    // Marked: the tint under the text and a triangle of the mark's colour in the top-right.
+    const std::vector<TPaintOp>& ops = Backend->Paint(Cal->Handle());
+    // Painting is recorded in the coordinates of the popup's window, its border included.
+    const TPoint screen = Cal->Calendar->ClientToScreen({0, 0});
+    const TPoint origin{screen.X - Cal->Left(), screen.Y - Cal->Top()};
+    const auto marks = [&](int Day, TColorRef Colour) {
+        const TRect cell = dayCell(Cal->Calendar, Day);
+        const TRect onScreen{cell.Left + origin.X, cell.Top + origin.Y, cell.Right + origin.X,
+                             cell.Bottom + origin.Y};
+        return std::count_if(ops.begin(), ops.end(), [&](const TPaintOp& op) {
+            return op.Kind == poFillRect && op.Color == Colour && op.Rect.Left >= onScreen.Left &&
+                   op.Rect.Right <= onScreen.Right && op.Rect.Top >= onScreen.Top &&
+                   op.Rect.Bottom <= onScreen.Bottom;
+        });
+    };
+    const TColorRef tint = 0xCDF3FF, mark = 0x0066CC;
+    for (int day : {1, 2, 3, 4, 6, 13, 20}) // 20: the selected day, a Wednesday
+        EXPECT_EQ(marks(day, mark), 7) << day << ": a triangle of seven rows";
+    for (int day : {5, 7, 15, 21})
+        EXPECT_EQ(marks(day, mark) + marks(day, tint), 0) << day << ": a working day";
+    EXPECT_EQ(marks(2, tint), 1);
+    Cal->SetHolidaySource(nullptr);
+    EXPECT_EQ(TextColours()["15"], ColorToRGB(clWindowText)) << "the rules again";
+}
+
+TEST_F(CalendarFormTest, ADaysHintAndAccessibleNameSayItsHolidayAndTheOfficesName) {
+    const THolidaySource source = officeSource();
+    Cal->SetHolidaySource(&source);
+    Open(EncodeDate(2027, 1, 20));
+    const struct {
+        int Day;
+        const char* Hint;
+    } cases[] = {
+        {15, "令和9年1月15日 新しい祝日"},
+        {1, "令和9年1月1日 元日 年末年始（休業日）"},
+        {4, "令和9年1月4日 休業日"},
+        {6, "令和9年1月6日 定休日（休業日）"},
+        {7, "令和9年1月7日"},
+    };
+    TCalendar* grid = Cal->Calendar;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Day);
+        const TRect cell = dayCell(grid, c.Day);
+        Backend->MouseMove({0, 0});
+        Backend->MouseMove(
+            grid->ClientToScreen({(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+        Backend->AdvanceTime(HintPause);
+        TGridMessageHint* hint = hintOf(grid);
+        ASSERT_TRUE(hint && hint->Visible());
+        EXPECT_EQ(hint->Caption(), c.Hint);
+    }
+    TCalendarAccessible access(*grid);
+    EXPECT_EQ(access.Part(access.CellPart(1, 1)).Name, "2027年1月4日 月曜日 令和9年1月4日 休業日");
 }
 
 } // namespace

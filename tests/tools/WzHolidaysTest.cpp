@@ -417,9 +417,9 @@ TEST(WzHolidays, CheckRefusesAListItCannotRead) {
     } cases[] = {
         {"", "no holiday is listed"},
         {header + "\r\n", "no holiday is listed"},
-        {header + "2019/1/1,元日\r\n2019/2/30,x\r\n", "line 3: '2019/2/30' is not a date"},
+        {header + "2019/1/1,元日\r\n2019/2/30,x\r\n", "line 3: '2019/2/30' is not a day that exists"},
         {header + "2019/1/1 元日\r\n", "line 2: no comma between the date and the name"},
-        {"2019/1/1,元日\n2019/13/1,元日\n", "line 2: '2019/13/1' is not a date"},
+        {"2019/1/1,元日\n2019/13/1,元日\n", "line 2: '2019/13/1' is not a day that exists"},
         {"2019/1/1,元日\n平成元年1月7日,x\n", "line 2: '平成元年1月7日' is not a date"},
         {"2019/1/1,元日\n\n2019/01/01,元日\n", "line 3: 2019/1/1 is listed already on line 1"},
         {"2019/1/1,元日\n\xff,x\n", "line 2: neither UTF-8 nor Shift_JIS"},

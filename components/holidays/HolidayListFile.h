@@ -5,7 +5,7 @@
 // one-off days off are named just 休日 (or 休日（祝日扱い）) there, and some names in forms of its
 // own.
 
-#include "platform/rtl/Exception.h"
+#include "components/holidays/EDayFileError.h"
 #include "platform/rtl/String.h"
 #include "platform/rtl/TDateTime.h"
 
@@ -23,21 +23,9 @@ struct TListedHoliday {
     int Line; // from 1
 };
 
-// A list that cannot be read; Line is 0 when the fault is the list's as a whole.
-class EHolidayListError : public Exception {
-public:
-    EHolidayListError(int Line, const String& Problem)
-        : Exception(Line > 0 ? "line " + IntToStr(Line) + ": " + Problem : Problem), FLine(Line) {}
-    int Line() const { return FLine; }
-
-private:
-    int FLine;
-};
-
-// Reads a list in that layout, in Shift_JIS or UTF-8 (UTF-8 when every byte is; a byte order
-// mark is skipped), with CRLF or LF line ends. A first line without a digit is the header;
-// blank lines are skipped; the date may be in any form the date parser reads, the name is the
-// rest of the line after the first comma. Raises EHolidayListError for bytes that are neither
-// encoding, a line without a comma or with no date before it, a date listed twice, and a list
-// without a date.
+// Reads a list in that layout, in Shift_JIS or UTF-8 (DayFileText.h), with CRLF or LF line
+// ends. A first line without a digit is the header; blank lines are skipped; the date may be in
+// any form the date parser reads, the name is the rest of the line after the first comma.
+// Raises EDayFileError for bytes that are neither encoding, a line without a comma or with no
+// date before it, a date listed twice, and a list without a date.
 std::vector<TListedHoliday> ReadHolidayList(std::string_view Bytes);

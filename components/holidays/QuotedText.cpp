@@ -1,4 +1,4 @@
-#include "tools/QuotedText.h"
+#include "components/holidays/QuotedText.h"
 
 String EscapedText(std::string_view Text) {
     static constexpr char hex[] = "0123456789abcdef";

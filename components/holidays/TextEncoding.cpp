@@ -1,4 +1,4 @@
-#include "tools/TextEncoding.h"
+#include "components/holidays/TextEncoding.h"
 
 #include <cerrno>
 #include <cstring>
