@@ -3,9 +3,9 @@
 // backend the tests use) or bench_qt (Qt on its offscreen platform, with real fonts and pixels).
 
 #include "platform/rtl/String.h"
-#include "platform/ui/graphics/Geometry.h"
-#include "platform/ui/window/Handles.h"
-#include "platform/ui/window/ShiftState.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 
 class TWinControl;
 

@@ -5,11 +5,13 @@ Usage: check_includes.py SOURCE_ROOT. Prints each include that breaks a rule, wi
 line, and exits 1 if there is any.
 
 The layers, lowest first (a file may include its own layer and the layers below):
-  platform/rtl < platform/core < ui/window = ui/graphics < ui/controls < ui/forms < ui/lists
-  < ui/edit < ui/grid < ui/access < platform/backend < components < app, tools
-window and graphics share a rank: a window handle, a rectangle and a colour are the vocabulary
-of both. ui/access describes the controls of every folder below it to assistive technology, and
-the backends turn that description into the window system's. A few sources of platform/ui call up into a control or its form; that loop is the
+  platform/rtl < platform/core < ui/base < ui/window < ui/graphics < ui/controls < ui/forms
+  < ui/lists < ui/edit < ui/grid < ui/access < platform/backend < components < app, tools
+ui/base holds the vocabulary of both window and graphics (geometry, handles, shift state, the
+colour and the font a backend is handed); a canvas draws through the window layer's device
+contexts, so graphics stands on window. ui/access describes the controls of every folder below
+it to assistive technology, and the backends turn that description into the window system's.
+A few sources of platform/ui call up into a control or its form; that loop is the
 framework's nature (a window table dispatches to its controls, a control asks its form for the
 focus) and those files are named in UPWARD_SOURCES; headers never do it. Only platform/backend/qt
 includes Qt, and only app/ chooses a backend (platform/backend/Platform.h).
@@ -21,21 +23,22 @@ import sys
 RANKS = [
     ("platform/rtl/", 0),
     ("platform/core/", 1),
-    ("platform/ui/window/", 2),
-    ("platform/ui/graphics/", 2),
-    ("platform/ui/controls/", 3),
-    ("platform/ui/forms/", 4),
-    ("platform/ui/lists/", 5),
-    ("platform/ui/edit/", 6),
-    ("platform/ui/grid/", 7),
-    ("platform/ui/access/", 8),
-    ("platform/backend/", 9),
-    ("components/", 10),
-    ("app/", 11),
-    ("tools/", 11),
+    ("platform/ui/base/", 2),
+    ("platform/ui/window/", 3),
+    ("platform/ui/graphics/", 4),
+    ("platform/ui/controls/", 5),
+    ("platform/ui/forms/", 6),
+    ("platform/ui/lists/", 7),
+    ("platform/ui/edit/", 8),
+    ("platform/ui/grid/", 9),
+    ("platform/ui/access/", 10),
+    ("platform/backend/", 11),
+    ("components/", 12),
+    ("app/", 13),
+    ("tools/", 13),
 ]
 
-BACKEND_RANK = 9
+BACKEND_RANK = 11
 
 # Sources allowed to include a higher folder of the same library, and which.
 UPWARD_SOURCES = {

@@ -1,9 +1,9 @@
 #pragma once
 // Qt's key codes and modifiers in the layer's terms: virtual key codes and shift states.
 
-#include "platform/ui/graphics/Geometry.h"
-#include "platform/ui/window/Handles.h"
-#include "platform/ui/window/ShiftState.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 
 #include <Qt>
 

@@ -5,7 +5,7 @@
 #include "platform/rtl/String.h"
 #include "platform/ui/access/TAccessibleRole.h"
 #include "platform/ui/access/TAccessibleStates.h"
-#include "platform/ui/graphics/Geometry.h"
+#include "platform/ui/base/Geometry.h"
 
 struct TAccessiblePart {
     TAccessibleRole Role = TAccessibleRole::Cell;

@@ -18,13 +18,13 @@
 //   }
 
 #include "platform/core/TComponent.h"
-#include "platform/ui/graphics/Geometry.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 #include "platform/ui/graphics/TColor.h"
 #include "platform/ui/graphics/TFont.h"
-#include "platform/ui/window/Handles.h"
 #include "platform/ui/window/Messages.h"
 #include "platform/ui/window/MouseMessages.h"
-#include "platform/ui/window/ShiftState.h"
 
 #include <cstddef>
 #include <memory>

@@ -5,9 +5,9 @@
 // press hits and where the thumb's drag has got to, and has it paint; what scrolling by an
 // item or a page means stays with the control. "Back" is up or left, "forward" down or right.
 
-#include "platform/ui/graphics/Geometry.h"
-#include "platform/ui/window/Handles.h"
-#include "platform/ui/window/ShiftState.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 
 class TCanvas;
 

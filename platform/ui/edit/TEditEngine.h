@@ -5,12 +5,12 @@
 
 #include "platform/core/TMethod.h"
 #include "platform/rtl/String.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 #include "platform/ui/edit/TEditBuffer.h"
 #include "platform/ui/edit/TEditKeys.h"
 #include "platform/ui/edit/TMaskEngine.h"
-#include "platform/ui/graphics/Geometry.h"
-#include "platform/ui/window/Handles.h"
-#include "platform/ui/window/ShiftState.h"
 
 // The clipboard the engine reads and writes (the backend's, or a test's).
 class TEditClipboard {

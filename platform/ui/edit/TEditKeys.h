@@ -3,7 +3,7 @@
 // text is selected, and nothing else: a pure function, so that a table of cases tests it. The
 // edit engine carries the command out.
 
-#include "platform/ui/window/ShiftState.h"
+#include "platform/ui/base/ShiftState.h"
 
 enum TEditKeyCommand {
     ekNone,          // not an editing key: the control passes it on

@@ -4,7 +4,7 @@
 // has no room below, above the thing it hangs from; never past the work area's top, so that a
 // popup with room neither below nor above slides to lie inside the work area.
 
-#include "platform/ui/graphics/Geometry.h"
+#include "platform/ui/base/Geometry.h"
 
 // How a popup meets the work area's left and right edges.
 enum class TPopupSide {

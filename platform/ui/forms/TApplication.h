@@ -5,9 +5,9 @@
 // while the loop goes on.
 
 #include "platform/core/TComponent.h"
-#include "platform/ui/graphics/Geometry.h"
-#include "platform/ui/window/Handles.h"
-#include "platform/ui/window/ShiftState.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 #include "platform/ui/window/TLoopExceptionSink.h"
 
 #include <exception>

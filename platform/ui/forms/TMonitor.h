@@ -2,9 +2,9 @@
 // One screen of the desktop, in screen coordinates.
 
 #include "platform/core/TObject.h"
-#include "platform/ui/graphics/Geometry.h"
-#include "platform/ui/window/Handles.h"
-#include "platform/ui/window/ShiftState.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 
 class TMonitor : public TObject {
 public:

@@ -1,10 +1,10 @@
 #pragma once
 // The small solid triangle on arrow buttons: scroll bars, drop-down buttons, spin buttons.
 
-#include "platform/ui/graphics/Geometry.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 #include "platform/ui/graphics/TColor.h"
-#include "platform/ui/window/Handles.h"
-#include "platform/ui/window/ShiftState.h"
 
 class TCanvas;
 

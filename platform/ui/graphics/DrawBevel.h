@@ -1,10 +1,10 @@
 #pragma once
 // Bevels: one or two cuts of relief, or of flat lines, along the sides of a rectangle.
 
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 #include "platform/ui/graphics/BevelStyle.h"
-#include "platform/ui/graphics/Geometry.h"
-#include "platform/ui/window/Handles.h"
-#include "platform/ui/window/ShiftState.h"
 
 class TCanvas;
 

@@ -2,10 +2,10 @@
 // The face of a button (a scroll bar's arrows and thumb, a drop-down or speed button): raised,
 // or pushed in while it is held down.
 
-#include "platform/ui/graphics/Geometry.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 #include "platform/ui/graphics/TColor.h"
-#include "platform/ui/window/Handles.h"
-#include "platform/ui/window/ShiftState.h"
 
 class TCanvas;
 

@@ -1,11 +1,11 @@
 #pragma once
 // A 3-D edge: lines lit from the top left, drawn just inside a rectangle.
 
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 #include "platform/ui/graphics/BevelStyle.h"
-#include "platform/ui/graphics/Geometry.h"
 #include "platform/ui/graphics/TColor.h"
-#include "platform/ui/window/Handles.h"
-#include "platform/ui/window/ShiftState.h"
 
 class TCanvas;
 

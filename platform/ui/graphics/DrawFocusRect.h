@@ -1,9 +1,9 @@
 #pragma once
 // The dotted frame that marks the item or cell that has the keyboard focus.
 
-#include "platform/ui/graphics/Geometry.h"
-#include "platform/ui/window/Handles.h"
-#include "platform/ui/window/ShiftState.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 
 class TCanvas;
 

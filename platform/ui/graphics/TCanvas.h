@@ -4,15 +4,19 @@
 // Measuring needs no context; drawing without one, or on a context that is not being painted
 // (GetDC outside a paint), draws nothing.
 
-#include "platform/ui/graphics/Geometry.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 #include "platform/ui/graphics/TBrush.h"
 #include "platform/ui/graphics/TFont.h"
-
 #include "platform/ui/graphics/TPen.h"
-#include "platform/ui/window/Handles.h"
-#include "platform/ui/window/ShiftState.h"
+
 #include <string_view>
 #include <vector>
+
+// The backend's picture and painter (window/Backend.h); the canvas only hands them on.
+struct TBackendImage;
+class TBackendPainter;
 
 class TCanvas : public TPersistent {
     WZ_CLASS(TCanvas, TPersistent)

@@ -3,7 +3,7 @@
 // (clSystemColor plus a COLOR_* index) that ColorToRGB resolves.
 
 #include "platform/core/Rtti.h"
-#include "platform/ui/window/Backend.h"
+#include "platform/ui/base/TColorRef.h"
 
 #include <cstdint>
 

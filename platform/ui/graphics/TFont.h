@@ -2,9 +2,9 @@
 // A font: face name, height in pixels (negative: character height), character set, colour and
 // style. Size is the height in points at 96 pixels per inch.
 
+#include "platform/ui/base/TBackendFont.h"
 #include "platform/ui/graphics/TColor.h"
 #include "platform/ui/graphics/TGraphicsObject.h"
-#include "platform/ui/window/Backend.h"
 
 WZ_ENUM(TFontStyle, fsBold, fsItalic, fsUnderline, fsStrikeOut)
 using TFontStyles = TSet<TFontStyle>;

@@ -37,6 +37,7 @@
 #include "platform/ui/grid/TGridEditorHost.h"
 #include "platform/ui/grid/TGridEditorSite.h"
 #include "platform/ui/grid/TGridOptions.h"
+#include "platform/ui/window/InputMethod.h"
 
 #include <memory>
 

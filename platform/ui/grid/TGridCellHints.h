@@ -5,7 +5,7 @@
 // cell), and when the grid hides.
 
 #include "platform/rtl/String.h"
-#include "platform/ui/graphics/Geometry.h"
+#include "platform/ui/base/Geometry.h"
 #include "platform/ui/grid/TGridCoord.h"
 
 class TGridMessageHint;

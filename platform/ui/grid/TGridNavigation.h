@@ -5,11 +5,11 @@
 // With goRowSelect, Left and Right move by a row and Home/End go to the first and the last row.
 // The target is always a scrollable cell: fixed cells are never reached.
 
-#include "platform/ui/graphics/Geometry.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 #include "platform/ui/grid/TGridCoord.h"
 #include "platform/ui/grid/TGridOptions.h"
-#include "platform/ui/window/Handles.h"
-#include "platform/ui/window/ShiftState.h"
 
 // The grid as navigation sees it. X counts columns, Y rows.
 struct TGridNavigationView {

@@ -4,7 +4,7 @@
 // the cell had, Enter closes the editor (or, with goAlwaysShowEditor, toggles the selection), and
 // the rest is the edit's own. A pure function, tested by a table, as TGridNavigation is.
 
-#include "platform/ui/window/ShiftState.h"
+#include "platform/ui/base/ShiftState.h"
 
 enum class TInplaceEditKeyAction {
     Edit,        // the grid's OnKeyDown first, then the edit's own handling

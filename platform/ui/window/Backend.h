@@ -12,28 +12,16 @@
 // Everything runs on the user-interface thread, except TBackend::Wake.
 
 #include "platform/rtl/String.h"
-#include "platform/ui/graphics/Geometry.h"
-#include "platform/ui/window/Handles.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
+#include "platform/ui/base/TBackendFont.h"
+#include "platform/ui/base/TColorRef.h"
 #include "platform/ui/window/InputMethod.h"
-#include "platform/ui/window/ShiftState.h"
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
-
-// A colour as the window system draws it: 0x00BBGGRR (red in the low byte), no system colours.
-using TColorRef = std::uint32_t;
-
-// A font as the layer asks for it. The backend maps Windows face names to installed fonts.
-struct TBackendFont {
-    String Name;
-    int Height = -11; // pixels; negative: character height without internal leading
-    bool Bold = false;
-    bool Italic = false;
-    bool Underline = false;
-    bool StrikeOut = false;
-    friend bool operator==(const TBackendFont&, const TBackendFont&) = default;
-};
 
 // A block of 32-bit pixels 0xAARRGGBB, row by row, for pictures.
 struct TBackendImage {

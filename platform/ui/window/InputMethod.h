@@ -4,10 +4,10 @@
 
 #include "platform/core/Rtti.h"
 #include "platform/rtl/String.h"
-#include "platform/ui/graphics/Geometry.h"
-#include "platform/ui/window/Handles.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 #include "platform/ui/window/Messages.h"
-#include "platform/ui/window/ShiftState.h"
 
 // What the input method editor of a window should do when the window takes the focus.
 WZ_ENUM(TImeMode, imDisable, imClose, imOpen, imDontCare, imSAlpha, imAlpha, imHira, imSKata,

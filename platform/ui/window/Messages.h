@@ -2,9 +2,9 @@
 // Window messages, notification codes, style bits, system metrics and virtual keys. The values
 // are the Windows ones where Windows has the name; CM_* are the layer's own control messages.
 
-#include "platform/ui/graphics/Geometry.h"
-#include "platform/ui/window/Handles.h"
-#include "platform/ui/window/ShiftState.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 
 #include <cstdint>
 

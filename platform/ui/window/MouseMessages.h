@@ -3,8 +3,8 @@
 // or a release of one button, or a move. One table serves both ways: the window manager picks
 // the message for what the window system reported, a control reads the message back.
 
+#include "platform/ui/base/ShiftState.h"
 #include "platform/ui/window/Messages.h"
-#include "platform/ui/window/ShiftState.h"
 
 enum TMouseAction { maNone, maPress, maDoubleClick, maRelease, maMove };
 

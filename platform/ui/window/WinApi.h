@@ -2,10 +2,10 @@
 // The window system's services as free functions with the Windows names.
 
 #include "platform/rtl/String.h"
-#include "platform/ui/graphics/Geometry.h"
-#include "platform/ui/window/Handles.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/Handles.h"
+#include "platform/ui/base/ShiftState.h"
 #include "platform/ui/window/Messages.h"
-#include "platform/ui/window/ShiftState.h"
 
 // Synchronous: through the target's WindowProc. 0 for a handle that is no window.
 LRESULT SendMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
