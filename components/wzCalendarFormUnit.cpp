@@ -8,8 +8,8 @@
 #include "platform/ui/controls/TWindowProcHook.h"
 #include "platform/ui/forms/PopupPosition.h"
 #include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TMessageHint.h"
 #include "platform/ui/forms/TScreen.h"
-#include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <string_view>
@@ -267,7 +267,7 @@ void TwzCalendarForm::TrackCaptionHint() {
     if (hint.empty())
         return;
     if (!FCaptionHint)
-        FCaptionHint = new TGridMessageHint(this);
+        FCaptionHint = new TMessageHint(this);
     TPoint pointer;
     GetCursorPos(pointer);
     FCaptionHint->ShowHintAfterPause(hint, pointer, this);

@@ -21,7 +21,7 @@
 #include "platform/ui/forms/TForm.h"
 #include "platform/ui/grid/TCalendar.h"
 
-class TGridMessageHint;
+class TMessageHint;
 class TWindowProcHook;
 class TwzCalendarForm;
 
@@ -133,7 +133,7 @@ private:
     int FKindOfClose = 0;
     String FPanelFormatDate = "yyyy年 M月";
     TWindowProcHook* FCaptionHook = nullptr; // the Panel's, owned by it
-    TGridMessageHint* FCaptionHint = nullptr;
+    TMessageHint* FCaptionHint = nullptr;
     bool FCaptionHintTracked = false; // asked for since the pointer came onto the caption
     const THolidaySource* FHolidaySource = nullptr;
 

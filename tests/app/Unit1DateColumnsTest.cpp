@@ -5,9 +5,9 @@
 #include "Unit1Fixture.h"
 
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/ui/forms/TMessageHint.h"
 #include "platform/ui/forms/TScreen.h"
 #include "platform/ui/graphics/TColor.h"
-#include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <cmath>
@@ -409,7 +409,7 @@ TEST_F(Unit1DateColumnsTest, APeriodThatEndsBeforeItStartsIsMarkedRedWithAHintAn
         Backend->AdvanceTime(HintPause);
         Application->ProcessMessages();
         for (int i = 0; i < Grid->ComponentCount(); ++i)
-            if (auto* hint = dynamic_cast<TGridMessageHint*>(Grid->Components(i)))
+            if (auto* hint = dynamic_cast<TMessageHint*>(Grid->Components(i)))
                 if (hint->Visible())
                     return hint->Caption();
         return String();

@@ -7,8 +7,8 @@
 #include "components/wzCalendarFormUnit.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/ui/access/TCalendarAccessible.h"
+#include "platform/ui/forms/TMessageHint.h"
 #include "platform/ui/graphics/TColor.h"
-#include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
@@ -487,9 +487,9 @@ TEST_F(CalendarFormTest, TheWheelTurnsTheMonthAndNeverPicks) {
 }
 
 // The hint window a component made, once it made one.
-TGridMessageHint* hintOf(TComponent* Owner) {
+TMessageHint* hintOf(TComponent* Owner) {
     for (int i = 0; i < Owner->ComponentCount(); ++i)
-        if (auto* hint = dynamic_cast<TGridMessageHint*>(Owner->Components(i)))
+        if (auto* hint = dynamic_cast<TMessageHint*>(Owner->Components(i)))
             return hint;
     return nullptr;
 }
@@ -525,7 +525,7 @@ TEST_F(CalendarFormTest, APointerRestingOnADayShowsItsEraDateAndHolidayAndThePop
         Backend->MouseMove({0, 0});
         Backend->MouseMove(at);
         Backend->AdvanceTime(HintPause);
-        TGridMessageHint* hint = hintOf(grid);
+        TMessageHint* hint = hintOf(grid);
         if (!c.Hint) {
             EXPECT_TRUE(!hint || !hint->Visible());
             continue;
@@ -565,7 +565,7 @@ TEST_F(CalendarFormTest, APointerRestingOnTheMonthCaptionShowsTheMonthsEraYears)
         Backend->MouseMove(caption);
         Backend->MouseMove({caption.X + 3, caption.Y}); // a move on it keeps the delay going
         Backend->AdvanceTime(HintPause);
-        TGridMessageHint* hint = hintOf(Cal);
+        TMessageHint* hint = hintOf(Cal);
         if (!c.Hint) {
             EXPECT_TRUE(!hint || !hint->Visible());
             Backend->PressKey(VK_ESCAPE);
@@ -592,7 +592,7 @@ TEST_F(CalendarFormTest, TheCaptionsHintGoesAtAPressAChangeOfMonthAndAClose) {
         Backend->AdvanceTime(HintPause);
         return hintOf(Cal);
     };
-    TGridMessageHint* hint = restOnCaption();
+    TMessageHint* hint = restOnCaption();
     ASSERT_TRUE(hint && hint->Visible());
     Backend->Click(caption);
     EXPECT_FALSE(hint->Visible()) << "a press";
@@ -693,7 +693,7 @@ TEST_F(CalendarFormTest, ADaysHintAndAccessibleNameSayItsHolidayAndTheOfficesNam
         Backend->MouseMove(
             grid->ClientToScreen({(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
         Backend->AdvanceTime(HintPause);
-        TGridMessageHint* hint = hintOf(grid);
+        TMessageHint* hint = hintOf(grid);
         ASSERT_TRUE(hint && hint->Visible());
         EXPECT_EQ(hint->Caption(), c.Hint);
     }

@@ -28,7 +28,7 @@ std::unique_ptr<TAccessible> AccessibleOf(TControl& Control) {
         ifA<TEditAccessible, TCustomEdit>,
         ifA<TEditContextMenuAccessible, TEditContextMenu>,
         ifA<TListBoxAccessible, TCustomListBox>,
-        ifA<THintAccessible, TGridMessageHint>,
+        ifA<THintAccessible, TMessageHint>,
         ifA<TFormAccessible, TCustomForm>,
         ifA<TPanelAccessible, TPanel>,
         ifA<TSpeedButtonAccessible, TSpeedButton>,

@@ -1,7 +1,7 @@
 #include "platform/ui/grid/TGridCellHints.h"
 
 #include "platform/ui/forms/TCustomForm.h"
-#include "platform/ui/grid/TGridMessageHint.h"
+#include "platform/ui/forms/TMessageHint.h"
 
 void TGridCellHints::Pressed(const TGridCoord& Cell) {
     Cancel();
@@ -18,6 +18,6 @@ void TGridCellHints::ShowAfterPause(const String& Hint, const TPoint& Pointer) {
     if (Hint.empty())
         return;
     if (!FWindow)
-        FWindow = new TGridMessageHint(&FGrid);
+        FWindow = new TMessageHint(&FGrid);
     FWindow->ShowHintAfterPause(Hint, FGrid.ClientToScreen(Pointer), GetParentForm(&FGrid));
 }

@@ -8,7 +8,7 @@
 #include "platform/ui/base/Geometry.h"
 #include "platform/ui/grid/TGridCoord.h"
 
-class TGridMessageHint;
+class TMessageHint;
 class TWinControl;
 
 class TGridCellHints {
@@ -33,7 +33,7 @@ public:
     // The hint goes, and the next cell the pointer reaches shows its own.
     void Cancel();
     // The window the hints show in; nullptr before the first hint.
-    TGridMessageHint* Window() const { return FWindow; }
+    TMessageHint* Window() const { return FWindow; }
     // The grid is being destroyed: the window is its owned component and goes with it.
     void Release() { FWindow = nullptr; }
 
@@ -41,6 +41,6 @@ private:
     void ShowAfterPause(const String& Hint, const TPoint& Pointer);
 
     TWinControl& FGrid;
-    TGridMessageHint* FWindow = nullptr;
+    TMessageHint* FWindow = nullptr;
     TGridCoord FCell{-1, -1};
 };

@@ -2,9 +2,9 @@
 
 #include "platform/rtl/TScopeGuard.h"
 #include "platform/ui/forms/TCustomForm.h"
+#include "platform/ui/forms/TMessageHint.h"
 #include "platform/ui/grid/TCustomGrid.h"
 #include "platform/ui/grid/TGridEditorSite.h"
-#include "platform/ui/grid/TGridMessageHint.h"
 #include "platform/ui/grid/TInplaceEdit.h"
 #include "platform/ui/window/WinApi.h"
 
@@ -134,7 +134,7 @@ void TGridEditorHost::ShowRefusal(const String& Reason) {
     if (!FEditor->Focused() && FEditor->CanFocus())
         FEditor->SetFocus();
     if (!FMessageHint)
-        FMessageHint = new TGridMessageHint(&FGrid);
+        FMessageHint = new TMessageHint(&FGrid);
     const TRect r = FEditor->BoundsRect();
     FMessageHint->ShowMessage(Reason, FGrid.ClientToScreen({r.Left, r.Bottom + 2}),
                               GetParentForm(&FGrid));

@@ -12,7 +12,7 @@
 
 class TCustomGrid;
 class TGridEditorSite;
-class TGridMessageHint;
+class TMessageHint;
 class TInplaceEdit;
 
 class TGridEditorHost {
@@ -93,5 +93,5 @@ private:
     bool FCanModify = true;
     bool FLoading = false;
     bool FShowingForChar = false;
-    TGridMessageHint* FMessageHint = nullptr;
+    TMessageHint* FMessageHint = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/ui/edit/TEdit.h"
-#include "platform/ui/grid/TGridMessageHint.h"
+#include "platform/ui/forms/TMessageHint.h"
 #include "tests/platform/ui/access/AccessibleWalk.h"
 
 namespace {
@@ -62,7 +62,7 @@ TEST_F(AccessibleMenuAndHintTest, TheContextMenuOffersWhatAppliesAndRunsItWhenPr
 }
 
 TEST_F(AccessibleMenuAndHintTest, AHintIsATooltipOfItsText) {
-    auto* hint = new TGridMessageHint(Form);
+    auto* hint = new TMessageHint(Form);
     hint->ShowMessage("日付が正しくありません", {120, 140}, Form);
     Pump();
     EXPECT_EQ(WalkAccessible(*hint).at(0), "tool tip \"日付が正しくありません\"");

@@ -4,7 +4,7 @@
 
 #include "tests/platform/ui/UiTestFixture.h"
 
-#include "platform/ui/grid/TGridMessageHint.h"
+#include "platform/ui/forms/TMessageHint.h"
 #include "platform/ui/grid/TStringGrid.h"
 #include "platform/ui/window/WinApi.h"
 
@@ -38,14 +38,14 @@ protected:
         return Grid->ClientToScreen({r.Left + 5, r.Top + 5});
     }
     // The grid's hint window, once it made one.
-    TGridMessageHint* Hint() const {
+    TMessageHint* Hint() const {
         for (int i = 0; i < Grid->ComponentCount(); ++i)
-            if (auto* hint = dynamic_cast<TGridMessageHint*>(Grid->Components(i)))
+            if (auto* hint = dynamic_cast<TMessageHint*>(Grid->Components(i)))
                 return hint;
         return nullptr;
     }
     bool HintShows(const String& Text) const {
-        TGridMessageHint* hint = Hint();
+        TMessageHint* hint = Hint();
         return hint && hint->Visible() && hint->Caption() == Text;
     }
     bool HintShows() const { return Hint() && Hint()->Visible(); }

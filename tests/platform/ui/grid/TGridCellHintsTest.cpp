@@ -4,8 +4,8 @@
 #include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/ui/controls/TPanel.h"
+#include "platform/ui/forms/TMessageHint.h"
 #include "platform/ui/grid/TGridCellHints.h"
-#include "platform/ui/grid/TGridMessageHint.h"
 
 #include <memory>
 
@@ -32,7 +32,7 @@ protected:
         });
     }
     bool Shows(const String& Text) const {
-        const TGridMessageHint* window = Hints->Window();
+        const TMessageHint* window = Hints->Window();
         return window && window->Visible() && window->Caption() == Text;
     }
     bool ShowsAny() const { return Hints->Window() && Hints->Window()->Visible(); }

@@ -1,4 +1,4 @@
-#include "platform/ui/grid/TGridMessageHint.h"
+#include "platform/ui/forms/TMessageHint.h"
 
 #include "platform/ui/forms/PopupPosition.h"
 #include "platform/ui/forms/TCustomForm.h"
@@ -13,13 +13,13 @@ constexpr int pointerHeight = 20;
 
 } // namespace
 
-TGridMessageHint::TGridMessageHint(TComponent* AOwner) : TWinControl(AOwner) {
+TMessageHint::TMessageHint(TComponent* AOwner) : TWinControl(AOwner) {
     SetControlStyle(ControlStyle() + TControlStyle{csOpaque});
     SetVisible(false);
     SetColor(clInfoBk);
 }
 
-void TGridMessageHint::CreateParams(TCreateParams& Params) {
+void TMessageHint::CreateParams(TCreateParams& Params) {
     TWinControl::CreateParams(Params);
     Params.Style = WS_POPUP | WS_BORDER;
     // It takes no input either: a press on it is the window's under it.
@@ -27,7 +27,7 @@ void TGridMessageHint::CreateParams(TCreateParams& Params) {
     Params.WndParent = FOwnerWnd;
 }
 
-void TGridMessageHint::SetOwnerForm(TCustomForm* Form) {
+void TMessageHint::SetOwnerForm(TCustomForm* Form) {
     const HWND owner = Form && Form->HandleAllocated() ? Form->Handle() : 0;
     if (owner == FOwnerWnd)
         return;
@@ -36,7 +36,7 @@ void TGridMessageHint::SetOwnerForm(TCustomForm* Form) {
         RecreateWnd();
 }
 
-TSize TGridMessageHint::SizeFor(const String& Text) const {
+TSize TMessageHint::SizeFor(const String& Text) const {
     TCanvas canvas;
     canvas.SetFont(Font());
     const TSize size = canvas.TextExtent(Text);
@@ -44,7 +44,7 @@ TSize TGridMessageHint::SizeFor(const String& Text) const {
     return {size.cx + 10, size.cy + 8};
 }
 
-void TGridMessageHint::ShowMessage(const String& Text, TPoint Screen, TCustomForm* Form) {
+void TMessageHint::ShowMessage(const String& Text, TPoint Screen, TCustomForm* Form) {
     SetOwnerForm(Form);
     SetCaption(Text);
     const TSize size = SizeFor(Text);
@@ -53,7 +53,7 @@ void TGridMessageHint::ShowMessage(const String& Text, TPoint Screen, TCustomFor
     Invalidate();
 }
 
-void TGridMessageHint::ShowHintAfterPause(const String& Text, TPoint Pointer, TCustomForm* Form) {
+void TMessageHint::ShowHintAfterPause(const String& Text, TPoint Pointer, TCustomForm* Form) {
     if (FPending && Text == FPendingText) {
         FPendingPointer = Pointer;
         return;
@@ -67,7 +67,7 @@ void TGridMessageHint::ShowHintAfterPause(const String& Text, TPoint Pointer, TC
     SetTimer(Handle(), pauseTimer, HintPause);
 }
 
-void TGridMessageHint::Cancel() {
+void TMessageHint::Cancel() {
     if (FPending) {
         FPending = false;
         if (HandleAllocated())
@@ -77,7 +77,7 @@ void TGridMessageHint::Cancel() {
         SetVisible(false);
 }
 
-void TGridMessageHint::Dispatch(TMessage& Message) {
+void TMessageHint::Dispatch(TMessage& Message) {
     if (Message.Msg != WM_TIMER || Message.WParam != pauseTimer) {
         TWinControl::Dispatch(Message);
         return;
@@ -95,7 +95,7 @@ void TGridMessageHint::Dispatch(TMessage& Message) {
     Invalidate();
 }
 
-void TGridMessageHint::PaintWindow(HDC DC) {
+void TMessageHint::PaintWindow(HDC DC) {
     TCanvas canvas;
     const TCanvasDCScope scope(canvas, DC);
     canvas.Brush()->SetColor(clInfoBk);
@@ -107,7 +107,6 @@ void TGridMessageHint::PaintWindow(HDC DC) {
 }
 
 // It starts hidden, so a shown one must say so in a stream.
-WZ_REGISTER(TGridMessageHint) {
-    Published.Property("Visible", &TGridMessageHint::Visible, &TGridMessageHint::SetVisible)
-        .Default(false);
+WZ_REGISTER(TMessageHint) {
+    Published.Property("Visible", &TMessageHint::Visible, &TMessageHint::SetVisible).Default(false);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A short message in a small window at a screen point, above the other windows, that never
-// takes the activation or the focus: the grid shows it below its editor, and over a cell whose
-// hint it shows once the pointer has rested there for the hint delay.
+// takes the activation or the focus: shown at once (the message below a grid's editor), or as
+// a hint once the pointer has rested for the hint delay (over a grid's cell, over the calendar
+// form's caption). It sits with the forms: a form's window owns it, and a hint is placed in the
+// work area of the screen it shows on (PopupPosition).
 
 #include "platform/ui/controls/TWinControl.h"
 
@@ -10,11 +12,11 @@ class TCustomForm;
 // How long the pointer rests before a hint shows, in milliseconds.
 constexpr int HintPause = 500;
 
-class TGridMessageHint : public TWinControl {
-    WZ_CLASS(TGridMessageHint, TWinControl)
+class TMessageHint : public TWinControl {
+    WZ_CLASS(TMessageHint, TWinControl)
 
 public:
-    explicit TGridMessageHint(TComponent* AOwner);
+    explicit TMessageHint(TComponent* AOwner);
 
     // Shows Text at once with the window's top-left corner at Screen, owned by Form's window.
     void ShowMessage(const String& Text, TPoint Screen, TCustomForm* Form);
