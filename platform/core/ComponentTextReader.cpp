@@ -193,7 +193,22 @@ private:
             child->SetParentComponent(parent);
             child->SetName(node.Name);
         });
+        if (!writtenBack(child))
+            failAt(node.Pos, node.Name + " cannot be held by " + parent->Name() + " (a " +
+                                 parent->ClassName() + "): it would not be written back");
         ApplyObject(node, child);
+    }
+
+    // Whether the child just read is one its parent component (or, without one, the root)
+    // lists as a child, and so one a writer writes again. A component that takes the parent
+    // but is not listed by it would be read and then lost on the next write.
+    bool writtenBack(TComponent* child) const {
+        TComponent* lister = child->HasParent() ? child->GetParentComponent() : FRoot;
+        if (!lister)
+            return false;
+        bool listed = false;
+        lister->GetChildren([&](TComponent* c) { listed = listed || c == child; }, FRoot);
+        return listed;
     }
 
     // Runs a step that uses the component's own code; its failure becomes a read error here.

@@ -291,6 +291,10 @@ TEST(Streaming, MalformedTextRaisesReadErrorWithPlace) {
          4, 3, "A component named thing1 already exists"},
         {"object A: TFixForm\n  object Thing1: TComponent\n  end\nend", 2, 3,
          "A TComponent cannot be named Thing1: TFixForm declares Thing1 as a TFixThing"},
+        // A thing takes any parent, but a plain component lists none: it would be lost.
+        {"object Form1: TFixForm\n  object Plain: TComponent\n    object Thing2: TFixGrid\n    "
+         "end\n  end\nend",
+         3, 5, "Thing2 cannot be held by Plain (a TComponent): it would not be written back"},
     };
     for (const TCase& c : cases) {
         TFixForm owner(nullptr);
