@@ -53,7 +53,15 @@ void TwzMyDropStringGrid::FontChanged() {
         FitRowNumbers();
 }
 
+void TwzMyDropStringGrid::Loaded() {
+    TwzDropStringGrid::Loaded();
+    if (ColCount() > startDateCol)
+        FitRowNumbers();
+}
+
 void TwzMyDropStringGrid::FitRowNumbers() {
+    if (ComponentState().Contains(csLoading))
+        return;
     // The number is drawn 2 pixels in from the cell's left edge.
     const int needed = Canvas()->TextWidth(IntToStr(RowCount() - 1)) + 3;
     if (needed > ColWidths(0))

@@ -2,6 +2,10 @@
 
 #include "Unit1Fixture.h"
 
+#include "platform/core/ComponentStreaming.h"
+
+#include <memory>
+
 namespace {
 
 class Unit1GridTest : public Unit1Test {
@@ -146,3 +150,33 @@ TEST_F(Unit1GridTest, DigitsTypedWhileTheWindowChangesSizeGoOnFromTheCaret) {
 }
 
 } // namespace
+
+namespace {
+
+class Unit1GridStreamTest : public Unit1Test {};
+
+} // namespace
+
+// The row numbers' width is fitted once the stream is whole: the order of the properties, and a
+// second round trip, change nothing.
+TEST_F(Unit1GridStreamTest, AGridReadFromAStreamWritesBackTheSameText) {
+    const char* const texts[] = {
+        "object G: TwzMyDropStringGrid\n  Font.Height = -400\n  ColCount = 1\nend\n",
+        "object G: TwzMyDropStringGrid\n  ColCount = 1\n  Font.Height = -400\nend\n",
+        "object G: TwzMyDropStringGrid\n  Font.Height = -400\n  RowCount = 12\nend\n",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        std::unique_ptr<TComponent, TFreeDeleter> first(ReadComponentText(text, nullptr, Form1));
+        const String written = WriteComponentText(first.get());
+        first.reset();
+        std::unique_ptr<TComponent, TFreeDeleter> again(ReadComponentText(written, nullptr, Form1));
+        EXPECT_EQ(WriteComponentText(again.get()), written);
+        auto* grid = static_cast<TwzMyDropStringGrid*>(again.get());
+        if (grid->ColCount() > 1) {
+            EXPECT_GE(grid->ColWidths(0),
+                      grid->Canvas()->TextWidth(IntToStr(grid->RowCount() - 1)) + 3)
+                << "room for the numbers in that font";
+        }
+    }
+}
