@@ -4,11 +4,13 @@
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatDateTime.h"
 
-const char* const UsageText = "usage: wz-date-entry [FILE] | --pick [--date DATE] [--format "
-                              "FORMAT] | --version | --help";
+const char* const UsageText =
+    "usage: wz-date-entry [--holidays FILE] [--days-off FILE] [FILE] | --pick [--date DATE] "
+    "[--format FORMAT] [--holidays FILE] [--days-off FILE] | --version | --help";
 const char* const HelpText =
-    "usage: wz-date-entry [FILE]\n"
-    "       wz-date-entry --pick [--date DATE] [--format FORMAT]\n"
+    "usage: wz-date-entry [--holidays FILE] [--days-off FILE] [FILE]\n"
+    "       wz-date-entry --pick [--date DATE] [--format FORMAT] [--holidays FILE]\n"
+    "                            [--days-off FILE]\n"
     "       wz-date-entry --version | --help\n"
     "\n"
     "Opens the date-entry window: start and end dates typed or picked\n"
@@ -21,7 +23,14 @@ const char* const HelpText =
     "--pick shows the calendar alone, on DATE (any common Japanese form:\n"
     "2019-01-04, 2019年1月4日, 令和元年5月1日, R1.5.1) or today. A pick prints the\n"
     "date in FORMAT (default yyyy-mm-dd; yyyy年mm月dd日, for example) and exits 0;\n"
-    "Escape or closing the window exits 1; a bad DATE or FORMAT exits 2.\n";
+    "Escape or closing the window exits 1; a bad DATE or FORMAT exits 2.\n"
+    "\n"
+    "The calendar takes the holidays of the years a holiday list covers from\n"
+    "$XDG_CONFIG_HOME/wz-date-entry/holidays.csv (~/.config/wz-date-entry/holidays.csv),\n"
+    "else /etc/xdg/wz-date-entry/holidays.csv, in the layout of the government's list,\n"
+    "or from --holidays FILE; it marks the office's days off of days-off.tsv there,\n"
+    "or of --days-off FILE (2027-01-04<TAB>name, 2026-12-29<TAB>2027-01-03<TAB>name,\n"
+    "毎週水曜日<TAB>name a line).\n";
 
 namespace {
 
@@ -68,6 +77,13 @@ TCommandLine ParseCommandLine(const std::vector<String>& Arguments) {
             line.Format = valueOf(i);
             checkFormat(line.Format);
             pickOption = true;
+        } else if (!optionsEnd && (argument == "--holidays" || argument == "--days-off")) {
+            String& file = argument == "--holidays" ? line.HolidaysFile : line.DaysOffFile;
+            if (!file.empty())
+                throw EConvertError(argument + " is given twice");
+            file = valueOf(i);
+            if (file.empty())
+                throw EConvertError(argument + ": the file name is empty");
         } else if ((optionsEnd || !argument.starts_with('-')) && line.File.empty() &&
                    !argument.empty()) {
             line.File = argument;

@@ -6,6 +6,9 @@
 //                                         the calendar alone; a pick prints the date
 //   wz-date-entry --version | --help
 //
+// Both of the first two also take --holidays FILE (a holiday list in the government's layout)
+// and --days-off FILE (the office's days off) in place of the files of the settings folders.
+//
 // DATE is any form the date parser reads; FORMAT is FormatDateTime's (yyyy-mm-dd by default).
 // "--" ends the options, for a FILE whose name starts with "-".
 
@@ -24,6 +27,8 @@ struct TCommandLine {
     String File;                   // Window: empty for the default place
     std::optional<TDateTime> Date; // Pick: today when absent
     String Format = "yyyy-mm-dd";  // Pick
+    String HolidaysFile;           // empty: the settings folders'
+    String DaysOffFile;            // empty: the settings folders'
 };
 
 // Raises EConvertError with a one-line reason for a command line that is not one of the above.

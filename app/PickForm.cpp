@@ -30,6 +30,13 @@ void TPickForm::Open(TDateTime Date, const String& Format) {
     Show();
 }
 
+void TPickForm::UseHolidayFiles(THolidayFiles& Files) {
+    FCalendar->SetHolidaySource(&Files.Source());
+    for (const TDayFileNotice& notice : Files.Refresh())
+        std::fprintf(stderr, "%s: %s\n", Application->Title().c_str(), notice.Line.c_str());
+    std::fflush(stderr);
+}
+
 void TPickForm::Activate() {
     TForm::Activate();
     if (FOpened || FAnswered)

@@ -3,6 +3,7 @@
 // calendar open on one date. A pick prints the date on stdout and ends the program with 0;
 // Escape, a click beside the calendar or closing the window end it with 1.
 
+#include "components/holidays/THolidayFiles.h"
 #include "components/wzCalendarFormUnit.h"
 #include "platform/ui/forms/TForm.h"
 
@@ -14,6 +15,10 @@ public:
 
     // Shows the window and the calendar on Date; a pick is printed in Format.
     void Open(TDateTime Date, const String& Format);
+    // The calendar shows the holidays and days off of Files, read now. A file that cannot be used
+    // is told on stderr only: a message box would take the activation from the calendar, and so
+    // close it.
+    void UseHolidayFiles(THolidayFiles& Files);
     int ExitCode() const { return FExitCode; }
     TwzCalendarForm* CalendarForm() const { return FCalendar; }
 

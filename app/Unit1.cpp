@@ -227,6 +227,7 @@ void TForm1::ToggleCalendar(TWinControl* Grid, const TRect& ARect) {
         CalForm->Close();
         return;
     }
+    RefreshHolidayFiles();
     CalForm->ShowPopUp(Grid, ARect.Left, ARect.Bottom, ARect.Bottom - ARect.Top);
     if (TwzInplaceEdit* editor = wzDropGrid1->InplaceEditor()) {
         TDateTime date = 0;

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+class THolidayFiles;
+
 // The main form's working grid.
 class TwzMyDropStringGrid : public TwzDropStringGrid {
     WZ_CLASS(TwzMyDropStringGrid, TwzDropStringGrid)
@@ -110,6 +112,11 @@ public:
     // until a save succeeds.
     void SaveDates();
 
+    // The calendar shows the holidays and the office's days off of Files (which must outlive
+    // the form), read now and again whenever it opens after they changed; a file that cannot be
+    // used is told as the dates' file is.
+    void UseHolidayFiles(THolidayFiles& Files);
+
     TwzMyDropStringGrid* DropGrid() const { return wzDropGrid1; }
     TwzCalendarForm* CalendarForm() const { return CalForm; }
 
@@ -126,6 +133,7 @@ private:
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     // Opens the popup below the cell on the editor's date, or closes it when it is open.
     void ToggleCalendar(TWinControl* Grid, const TRect& ARect);
+    void RefreshHolidayFiles();
 
     TwzMyDropStringGrid* wzDropGrid1 = nullptr;
     TwzCalendarForm* CalForm = nullptr;
@@ -133,6 +141,7 @@ private:
     TDateRows FSavedDates;
     String FSaveError;
     bool FCloseAgreed = false;
+    THolidayFiles* FHolidayFiles = nullptr;
 };
 
 extern TForm1* Form1;

@@ -2,12 +2,12 @@
 
 #include "app/Unit1.h"
 
+#include "app/UserNotice.h"
 #include "platform/rtl/DateConversion.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/forms/TMessageForm.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -20,16 +20,6 @@ String keptCell(const String& cell, const String& saved) {
     return TryStrToDate(cell, date) ? DateCellText(date) : saved;
 }
 
-// One line on stderr, and a message box in front of the main window (Application.Run shows
-// the boxes made before it).
-void tellUser(TForm* mainForm, const String& text) {
-    std::fprintf(stderr, "%s: %s\n", Application->Title().c_str(), text.c_str());
-    std::fflush(stderr);
-    auto* box = new TMessageForm(Application, Application->Title(), text);
-    if (mainForm->Visible())
-        box->Show();
-}
-
 } // namespace
 
 void TForm1::KeepDatesIn(std::unique_ptr<TDateStore> Store) {
@@ -39,7 +29,7 @@ void TForm1::KeepDatesIn(std::unique_ptr<TDateStore> Store) {
     if (FDateStore->ReadOnly())
         wzDropGrid1->SetOptions(wzDropGrid1->Options() - TGridOptions{goEditing});
     if (!FDateStore->Notice().empty())
-        tellUser(this, FDateStore->Notice());
+        TellUser(this, FDateStore->Notice());
 }
 
 void TForm1::SaveDates() {
@@ -60,7 +50,7 @@ void TForm1::SaveDates() {
         FSaveError.clear();
     } catch (const EFileError& e) {
         if (e.Message() != FSaveError)
-            tellUser(this, e.Message() + "; the dates are not saved");
+            TellUser(this, e.Message() + "; the dates are not saved");
         FSaveError = e.Message();
     }
 }

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/PickForm.h"
 #include "app/Unit1.h"
+#include "components/holidays/THolidayFiles.h"
 #include "platform/backend/Platform.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/forms/TApplication.h"
@@ -34,9 +35,10 @@ template <class F> int runAndClose(F Code) {
     return code;
 }
 
-int pick(const TCommandLine& line) {
+int pick(const TCommandLine& line, THolidayFiles& holidays) {
     TPickForm* form = nullptr;
     Application->CreateForm(form);
+    form->UseHolidayFiles(holidays);
     form->Open(line.Date.value_or(std::trunc(Now())), line.Format);
     return runAndClose([form] { return form->ExitCode(); });
 }
@@ -75,10 +77,13 @@ int main(int argc, char** argv) {
     Application->Initialize();
     Application->SetMainFormOnTaskBar(true);
     Application->SetTitle("wz-date-entry");
+    // Read at once, and again when the calendar opens after they changed.
+    THolidayFiles holidays(line.HolidaysFile, line.DaysOffFile);
     if (line.Mode == TCommandLine::Pick)
-        return pick(line);
+        return pick(line, holidays);
 
     Application->CreateForm(Form1);
     Form1->KeepDatesIn(std::move(dates));
+    Form1->UseHolidayFiles(holidays);
     return runAndClose([] { return 0; });
 }

@@ -62,9 +62,18 @@ bool looksLikeOption(std::string_view argument) {
 struct TParsed {
     THolidayCommand Command;
     std::vector<int> Years;
-    bool ListingOption = false; // --era, --format or --encoding
+    bool ListingOption = false; // --era, --format, --encoding, or one of the files'
     bool Check = false;
 };
+
+// The value of an option that names a file, given once.
+void setFile(String& file, std::string_view option, std::string_view value) {
+    if (!file.empty())
+        throw EUsageError(String(option) + " is given twice");
+    if (value.empty())
+        throw EUsageError(String(option) + ": the file name is empty");
+    file = String(value);
+}
 
 void parseOne(TArguments& arguments, TParsed& parsed) {
     const std::string_view argument = arguments.Next();
@@ -84,6 +93,17 @@ void parseOne(TArguments& arguments, TParsed& parsed) {
         parsed.ListingOption = true;
     } else if (name == "--encoding") {
         listing.Encoding = encodingOf(arguments.Value(name, inlineValue));
+        parsed.ListingOption = true;
+    } else if (name == "--holidays") {
+        setFile(parsed.Command.HolidaysFile, name, arguments.Value(name, inlineValue));
+        parsed.ListingOption = true;
+    } else if (name == "--days-off-file") {
+        setFile(parsed.Command.DaysOffFile, name, arguments.Value(name, inlineValue));
+        listing.DaysOff = parsed.ListingOption = true;
+    } else if (name == "--rules-only" || name == "--days-off") {
+        if (inlineValue)
+            throw EUsageError(String(name) + " takes no value");
+        (name == "--rules-only" ? parsed.Command.RulesOnly : listing.DaysOff) = true;
         parsed.ListingOption = true;
     } else if (name == "--check") {
         if (parsed.Check)
@@ -105,6 +125,8 @@ THolidayCommand checked(TParsed parsed) {
         command.Kind = THolidayCommand::TKind::Check;
         return command;
     }
+    if (command.RulesOnly && !command.HolidaysFile.empty())
+        throw EUsageError("--rules-only takes no --holidays FILE");
     if (parsed.Years.empty())
         throw EUsageError("no year given");
     if (parsed.Years.size() > 2)
@@ -122,10 +144,13 @@ THolidayCommand checked(TParsed parsed) {
 THolidayCommand ParseHolidayCommandLine(int argc, const char* const* argv) {
     if (argc == 2) {
         const std::string_view only = argv[1];
+        THolidayCommand command;
         if (only == "--help" || only == "-h")
-            return {THolidayCommand::TKind::Help, {}, {}};
+            command.Kind = THolidayCommand::TKind::Help;
         if (only == "--version")
-            return {THolidayCommand::TKind::Version, {}, {}};
+            command.Kind = THolidayCommand::TKind::Version;
+        if (command.Kind != THolidayCommand::TKind::List)
+            return command;
     }
     TArguments arguments(argc, argv);
     TParsed parsed;

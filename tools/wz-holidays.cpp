@@ -2,6 +2,7 @@
 // list of holidays against the rules (HolidayCommandLine.h has the arguments).
 
 #include "components/holidays/QuotedText.h"
+#include "components/holidays/THolidayFiles.h"
 #include "tools/HolidayCommandLine.h"
 #include "tools/HolidayListCheck.h"
 #include "tools/HolidayListing.h"
@@ -13,18 +14,27 @@
 namespace {
 
 constexpr const char* helpText =
-    "usage: wz-holidays [--era] [--format tsv|csv] [--encoding utf-8|shift_jis] YEAR\n"
-    "       wz-holidays [--era] [--format tsv|csv] [--encoding utf-8|shift_jis] FIRST LAST\n"
+    "usage: wz-holidays [OPTIONS] YEAR\n"
+    "       wz-holidays [OPTIONS] FIRST LAST\n"
     "       wz-holidays --check FILE\n"
     "\n"
     "Prints the Japanese national holidays of YEAR, or of the years FIRST to LAST, in date\n"
     "order, one a line: the date as YYYY-MM-DD, a tab, the holiday's name. Years lie in 1 to\n"
-    "9999; substitute and citizens' holidays are included.\n"
+    "9999; substitute and citizens' holidays are included. A year that the holiday list\n"
+    "$XDG_CONFIG_HOME/wz-date-entry/holidays.csv (~/.config/...; else\n"
+    "/etc/xdg/wz-date-entry/holidays.csv) holds a date of has that list's holidays.\n"
     "\n"
-    "  --era              add the era date (令和元年5月1日) as a third column\n"
+    "  --holidays FILE    that holiday list in place of the settings folders'\n"
+    "  --rules-only       the built-in rules alone, whatever list there is\n"
+    "  --days-off         the office's days off of days-off.tsv (in the same folders) too,\n"
+    "                     with a column that says which is which: 祝日 or 休業日\n"
+    "  --days-off-file FILE\n"
+    "                     the same with that file's days off\n"
+    "  --era              add the era date (令和元年5月1日) as the last column\n"
     "  --format csv       the layout of the government's list (syukujitsu.csv): the header\n"
     "                     国民の祝日・休日月日,国民の祝日・休日名称, then 2019/5/1,name a line,\n"
-    "                     CRLF line ends (with --era a third column, 和暦); tsv is the default\n"
+    "                     CRLF line ends (with --days-off a column 種別, with --era\n"
+    "                     one 和暦); tsv is the default\n"
     "  --encoding shift_jis\n"
     "                     write Shift_JIS (code page 932) in place of UTF-8, the default\n"
     "  --check FILE       compare a list in that layout (Shift_JIS or UTF-8, CRLF or LF; FILE\n"
@@ -53,9 +63,9 @@ int writeText(const char* text, const char* what) {
     return flushed() ? 0 : writeError(what, 1);
 }
 
-int list(const TListing& listing) {
+int list(const TListing& listing, const THolidaySource& days) {
     try {
-        return WriteHolidayListing(listing, stdout) ? 0 : writeError("list", 1);
+        return WriteHolidayListing(listing, days, stdout) ? 0 : writeError("list", 1);
     } catch (const ETextEncodingError& e) {
         std::fprintf(stderr, "wz-holidays: cannot write the list: %s\n", e.Message().c_str());
         return 1;
@@ -118,5 +128,14 @@ int main(int argc, char** argv) {
     case THolidayCommand::TKind::List:
         break;
     }
-    return list(command.Listing);
+    THolidayFiles files(command.HolidaysFile, command.DaysOffFile, !command.RulesOnly,
+                        command.Listing.DaysOff);
+    // A file named here that cannot be used ends the command; one found in the settings
+    // folders leaves the rules (or no days off) in its place, as the calendar does.
+    bool named = false;
+    for (const TDayFileNotice& notice : files.Refresh()) {
+        std::fprintf(stderr, "wz-holidays: %s\n", notice.Line.c_str());
+        named = named || notice.NamedFile;
+    }
+    return named ? 2 : list(command.Listing, files.Source());
 }

@@ -32,12 +32,13 @@ TDayFileNotice noticeOf(const TFileKind& kind, const String& path, const EDayFil
 } // namespace
 
 THolidayFiles::THolidayFiles(const String& HolidaysPath, const String& DaysOffPath,
-                             bool RulesOnly) {
+                             bool UseHolidays, bool UseDaysOff) {
     FHolidays.Named = HolidaysPath;
     FHolidays.FileName = HolidaysFileName;
-    FHolidays.Off = RulesOnly;
+    FHolidays.Off = !UseHolidays;
     FDaysOff.Named = DaysOffPath;
     FDaysOff.FileName = DaysOffFileName;
+    FDaysOff.Off = !UseDaysOff;
 }
 
 bool THolidayFiles::Changed(TWatchedFile& File) {
@@ -94,7 +95,7 @@ std::vector<TDayFileNotice> THolidayFiles::Refresh() {
     if (!FHolidays.Off && Changed(FHolidays))
         if (auto notice = ReadHolidays())
             notices.push_back(std::move(*notice));
-    if (Changed(FDaysOff))
+    if (!FDaysOff.Off && Changed(FDaysOff))
         if (auto notice = ReadDaysOff())
             notices.push_back(std::move(*notice));
     return notices;

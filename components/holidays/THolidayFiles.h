@@ -33,8 +33,10 @@ public:
     static constexpr std::string_view DaysOffFileName = "days-off.tsv";
 
     // HolidaysPath, DaysOffPath: the files to use; empty to look in the settings folders.
-    // RulesOnly: no holiday list, whatever there is.
-    THolidayFiles(const String& HolidaysPath, const String& DaysOffPath, bool RulesOnly = false);
+    // UseHolidays false: the rules alone, whatever list there is; UseDaysOff false: no office
+    // days off.
+    THolidayFiles(const String& HolidaysPath, const String& DaysOffPath, bool UseHolidays = true,
+                  bool UseDaysOff = true);
 
     // Reads each file that came, went or changed since the last call (both at the first); when
     // none did, this is a look at each one's stamp. Returns a notice for each file read now that

@@ -39,6 +39,29 @@ TEST(CommandLine, ReadsEachFormOfIt) {
     }
 }
 
+TEST(CommandLine, NamesTheHolidayFilesForTheWindowAndThePick) {
+    const struct {
+        std::vector<String> Arguments;
+        TCommandLine::TMode Mode;
+        const char *File, *Holidays, *DaysOff;
+    } cases[] = {
+        {{"--holidays", "h.csv", "d.tsv"}, TCommandLine::Window, "d.tsv", "h.csv", ""},
+        {{"--days-off", "/etc/o.tsv", "--holidays", "-h.csv"},
+         TCommandLine::Window,
+         "",
+         "-h.csv",
+         "/etc/o.tsv"},
+        {{"--pick", "--days-off", "o.tsv"}, TCommandLine::Pick, "", "", "o.tsv"},
+    };
+    for (const auto& c : cases) {
+        const TCommandLine line = ParseCommandLine(c.Arguments);
+        EXPECT_EQ(line.Mode, c.Mode) << c.Arguments.front();
+        EXPECT_EQ(line.File, c.File) << c.Arguments.front();
+        EXPECT_EQ(line.HolidaysFile, c.Holidays) << c.Arguments.front();
+        EXPECT_EQ(line.DaysOffFile, c.DaysOff) << c.Arguments.front();
+    }
+}
+
 TEST(CommandLine, RefusesAnythingElseSayingWhy) {
     const struct {
         std::vector<String> Arguments;
@@ -53,6 +76,9 @@ TEST(CommandLine, RefusesAnythingElseSayingWhy) {
         {{"a.tsv", "b.tsv"}, "unexpected argument 'b.tsv'"},
         {{"--colour"}, "unexpected argument '--colour'"},
         {{"--version", "x"}, "unexpected argument '--version'"},
+        {{"--holidays"}, "--holidays needs a value"},
+        {{"--days-off", ""}, "--days-off: the file name is empty"},
+        {{"--holidays", "a.csv", "--holidays", "b.csv"}, "--holidays is given twice"},
     };
     for (const auto& c : cases) {
         try {

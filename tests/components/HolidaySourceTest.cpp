@@ -266,7 +266,7 @@ TEST_F(HolidayFilesTest, TheUsersFilesComeBeforeTheSystemsAndNoneIsNoFault) {
     EXPECT_FALSE(HolidayOn(user, EncodeDate(2027, 1, 15), name));
     EXPECT_EQ(user.DaysOffPath(), SystemFile("days-off.tsv"));
 
-    THolidayFiles rulesOnly("", "", true);
+    THolidayFiles rulesOnly("", "", false, true);
     EXPECT_TRUE(rulesOnly.Refresh().empty());
     EXPECT_TRUE(HolidayOn(rulesOnly, EncodeDate(2027, 11, 3), name));
 }

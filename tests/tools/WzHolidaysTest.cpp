@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -158,6 +159,13 @@ TEST(WzHolidays, UsageErrors) {
                                          {"--check"},
                                          {"--check", "f", "2019"},
                                          {"--check", "f", "--era"},
+                                         {"--check", "f", "--holidays", "h.csv"},
+                                         {"--rules-only", "--holidays", "h.csv", "2027"},
+                                         {"--holidays", "a", "--holidays", "b", "2027"},
+                                         {"--holidays=", "2027"},
+                                         {"--days-off=x", "2027"},
+                                         {"--rules-only=1", "2027"},
+                                         {"--days-off-file", "2027"},
                                          {"--check", "f", "--check", "g"},
                                          {"--era", "2019", "2020", "2021"}};
     for (const std::vector<String>& arguments : cases) {
@@ -179,8 +187,10 @@ TEST(WzHolidays, Help) {
     const RunResult result = run({"--help"});
     EXPECT_EQ(result.ExitCode, 0);
     EXPECT_EQ(result.Err, "");
-    EXPECT_EQ(result.Out.rfind("usage: wz-holidays [--era]", 0), 0u) << result.Out;
-    for (const char* option : {"--era", "--format csv", "--encoding shift_jis", "--check FILE"})
+    EXPECT_EQ(result.Out.rfind("usage: wz-holidays [OPTIONS] YEAR", 0), 0u) << result.Out;
+    for (const char* option :
+         {"--era", "--format csv", "--encoding shift_jis", "--check FILE", "--holidays FILE",
+          "--rules-only", "--days-off", "--days-off-file FILE"})
         EXPECT_NE(result.Out.find(option), String::npos) << option;
 }
 
@@ -417,7 +427,8 @@ TEST(WzHolidays, CheckRefusesAListItCannotRead) {
     } cases[] = {
         {"", "no holiday is listed"},
         {header + "\r\n", "no holiday is listed"},
-        {header + "2019/1/1,元日\r\n2019/2/30,x\r\n", "line 3: '2019/2/30' is not a day that exists"},
+        {header + "2019/1/1,元日\r\n2019/2/30,x\r\n",
+         "line 3: '2019/2/30' is not a day that exists"},
         {header + "2019/1/1 元日\r\n", "line 2: no comma between the date and the name"},
         {"2019/1/1,元日\n2019/13/1,元日\n", "line 2: '2019/13/1' is not a day that exists"},
         {"2019/1/1,元日\n平成元年1月7日,x\n", "line 2: '平成元年1月7日' is not a date"},
@@ -451,6 +462,139 @@ TEST(WzHolidays, CheckEscapesTheListsNames) {
     EXPECT_NE(result.Out.find("2019/6/1 \\x1b]0;x\\x07: not a holiday by the rules (line 2)\n"),
               String::npos)
         << result.Out;
+}
+
+// The settings folders the command looks in, the test's own (set before any test runs it).
+struct TSettingsFolders {
+    String User, System;
+    TSettingsFolders() : User(tempPath("config-home")), System(tempPath("config-system")) {
+        for (const String& folder : {User, System}) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder + "/wz-date-entry");
+        }
+        ::setenv("XDG_CONFIG_HOME", User.c_str(), 1);
+        ::setenv("XDG_CONFIG_DIRS", System.c_str(), 1);
+    }
+    ~TSettingsFolders() {
+        std::filesystem::remove_all(User);
+        std::filesystem::remove_all(System);
+    }
+    String UserFile(const char* name) const { return User + "/wz-date-entry/" + name; }
+    String SystemFile(const char* name) const { return System + "/wz-date-entry/" + name; }
+};
+const TSettingsFolders settingsFolders;
+
+// The rules' 2027 as the published list writes it, with 15 January added, 文化の日 removed and
+// 海の日 moved from 19 to 23 July.
+String changed2027List() {
+    String list = "国民の祝日・休日月日,国民の祝日・休日名称\r\n";
+    for (String line : lines(run({"--rules-only", "--format", "csv", "2027"}).Out)) {
+        line.pop_back(); // the CR
+        if (line.starts_with("国民") || line.starts_with("2027/11/3,"))
+            continue;
+        if (line == "2027/7/19,海の日")
+            line = "2027/7/23,海の日";
+        list += line + "\r\n";
+        if (line.starts_with("2027/1/11,"))
+            list += "2027/1/15,新しい祝日\r\n";
+    }
+    return list;
+}
+
+// The lines of Old that New lacks (-) and of New that Old lacks (+).
+std::vector<String> lineDifferences(const String& Old, const String& New) {
+    std::vector<String> a = lines(Old), b = lines(New), differences;
+    for (const String& line : a)
+        if (std::find(b.begin(), b.end(), line) == b.end())
+            differences.push_back("-" + line);
+    for (const String& line : b)
+        if (std::find(a.begin(), a.end(), line) == a.end())
+            differences.push_back("+" + line);
+    return differences;
+}
+
+TEST(WzHolidays, AListInTheSettingsFoldersDecidesTheYearsItCovers) {
+    const String rules = run({"2026", "2028"}).Out;
+    ASSERT_EQ(lines(rules).size(), 18u + 17u + 16u);
+    const String list = changed2027List();
+    writeFile(settingsFolders.SystemFile("holidays.csv"), shiftJisByIconv(list));
+    const std::vector<String> changes{"-2027-07-19\t海の日", "-2027-11-03\t文化の日",
+                                      "+2027-01-15\t新しい祝日", "+2027-07-23\t海の日"};
+    const RunResult system = run({"2026", "2028"});
+    EXPECT_EQ(system.ExitCode, 0);
+    EXPECT_EQ(system.Err, "");
+    EXPECT_EQ(lineDifferences(rules, system.Out), changes) << "the system's list";
+    EXPECT_EQ(run({"--rules-only", "2026", "2028"}).Out, rules);
+
+    writeFile(settingsFolders.UserFile("holidays.csv"), "2027/1/1,元日\n");
+    EXPECT_EQ(run({"2027"}).Out, "2027-01-01\t元日\n") << "the user's list comes first";
+    const String named = tempPath("named.csv");
+    writeFile(named, list);
+    EXPECT_EQ(lineDifferences(rules, run({"--holidays", named, "2026", "2028"}).Out), changes);
+
+    // --check compares with the rules, whatever the settings say.
+    const RunResult check = run({"--check", named});
+    EXPECT_EQ(check.ExitCode, 1);
+    EXPECT_EQ(check.Out, "2027/1/15 新しい祝日: not a holiday by the rules (line 4)\n"
+                         "2027/7/19 海の日: missing from the list\n"
+                         "2027/7/23 海の日: not a holiday by the rules (line 13)\n"
+                         "2027/11/3 文化の日: missing from the list\n");
+    std::remove(named.c_str());
+    std::remove(settingsFolders.UserFile("holidays.csv").c_str());
+    std::remove(settingsFolders.SystemFile("holidays.csv").c_str());
+}
+
+TEST(WzHolidays, DaysOffAreListedBesideTheHolidaysWithTheirKind) {
+    const String days = settingsFolders.UserFile("days-off.tsv");
+    writeFile(days, "2026-12-29\t2027-01-03\t年末年始\n毎週水曜日\t定休日\n");
+    EXPECT_EQ(run({"2027"}).Out, run({"--rules-only", "2027"}).Out) << "only when asked";
+    const RunResult result = run({"--days-off", "2027"});
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    const std::vector<String> out = lines(result.Out);
+    ASSERT_GT(out.size(), 6u);
+    EXPECT_EQ(std::vector<String>(out.begin(), out.begin() + 6),
+              (std::vector<String>{"2027-01-01\t元日\t祝日", "2027-01-01\t年末年始\t休業日",
+                                   "2027-01-02\t年末年始\t休業日", "2027-01-03\t年末年始\t休業日",
+                                   "2027-01-06\t定休日\t休業日", "2027-01-11\t成人の日\t祝日"}));
+    EXPECT_EQ(std::count_if(out.begin(), out.end(),
+                            [](const String& l) { return l.ends_with("\t定休日\t休業日"); }),
+              52);
+    EXPECT_EQ(out.back(), "2027-12-29\t定休日\t休業日");
+    const String other = tempPath("other.tsv");
+    writeFile(other, "2027-08-13\tお盆\n");
+    EXPECT_EQ(
+        run({"--days-off-file", other, "--format", "csv", "--era", "2027"}).Out.substr(0, 120),
+        String("国民の祝日・休日月日,国民の祝日・休日名称,種別,和暦\r\n"
+               "2027/1/1,元日,祝日,令和9年1月1日\r\n")
+            .substr(0, 120));
+    const RunResult august = run({"--days-off-file", other, "2027"});
+    EXPECT_NE(august.Out.find("2027-08-11\t山の日\t祝日\n2027-08-13\tお盆\t休業日\n"), String::npos)
+        << august.Out;
+    std::remove(other.c_str());
+    std::remove(days.c_str());
+}
+
+// A file of the settings folders that cannot be used is told, and the rules list in its place;
+// a file named on the command line that cannot be used ends the command.
+TEST(WzHolidays, ABadFileSaysWhichLine) {
+    const String found = settingsFolders.UserFile("holidays.csv");
+    writeFile(found, "2027/1/1,元日\n2027/2/30,どこにもない日\n");
+    const RunResult result = run({"2027"});
+    EXPECT_EQ(result.ExitCode, 0);
+    EXPECT_EQ(result.Out, run({"--rules-only", "2027"}).Out);
+    EXPECT_EQ(result.Err, "wz-holidays: " + found +
+                              ": line 2: '2027/2/30' is not a day that exists; the holidays "
+                              "follow the built-in rules\n");
+    const String named = tempPath("bad-days.tsv");
+    writeFile(named, "2027-01-05\t2027-01-04\n");
+    const RunResult bad = run({"--rules-only", "--days-off-file", named, "2027"});
+    EXPECT_EQ(bad.ExitCode, 2);
+    EXPECT_EQ(bad.Out, "");
+    EXPECT_EQ(bad.Err, "wz-holidays: " + named +
+                           ": line 1: the run ends on 2027/1/4, before it starts on 2027/1/5; no "
+                           "office days off are shown\n");
+    std::remove(named.c_str());
+    std::remove(found.c_str());
 }
 
 } // namespace
