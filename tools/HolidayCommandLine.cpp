@@ -1,6 +1,6 @@
 #include "tools/HolidayCommandLine.h"
 
-#include "components/holidays/QuotedText.h"
+#include "platform/rtl/QuotedText.h"
 
 #include <optional>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "tools/HolidayListCheck.h"
 
 #include "components/holidays/HolidaysOfYear.h"
-#include "components/holidays/QuotedText.h"
+#include "platform/rtl/QuotedText.h"
 
 #include <algorithm>
 #include <map>

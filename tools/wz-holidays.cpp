@@ -1,8 +1,8 @@
 // wz-holidays: lists the Japanese national holidays of a year or of years, or checks a published
 // list of holidays against the rules (HolidayCommandLine.h has the arguments).
 
-#include "components/holidays/QuotedText.h"
 #include "components/holidays/THolidayFiles.h"
+#include "platform/rtl/QuotedText.h"
 #include "tools/HolidayCommandLine.h"
 #include "tools/HolidayListCheck.h"
 #include "tools/HolidayListing.h"

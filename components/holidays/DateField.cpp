@@ -1,7 +1,7 @@
 #include "components/holidays/DateField.h"
 
 #include "components/holidays/EDayFileError.h"
-#include "components/holidays/QuotedText.h"
+#include "platform/rtl/QuotedText.h"
 #include "platform/rtl/DateParser.h"
 
 namespace {

@@ -10,3 +10,9 @@
 String EscapedText(std::string_view Text);
 // The same in single quotes.
 String QuotedText(std::string_view Text);
+
+// Text as EscapedText shows it, cut to MaxLength code points (an ellipsis the last of them)
+// when longer: for a message that must stay a line of sensible length. MaxLength >= 2.
+String ShortenedText(std::string_view Text, std::size_t MaxLength = 80);
+// The same in single quotes.
+String ShortQuotedText(std::string_view Text, std::size_t MaxLength = 80);

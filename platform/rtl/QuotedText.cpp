@@ -1,4 +1,4 @@
-#include "components/holidays/QuotedText.h"
+#include "platform/rtl/QuotedText.h"
 
 String EscapedText(std::string_view Text) {
     static constexpr char hex[] = "0123456789abcdef";
@@ -32,4 +32,28 @@ String EscapedText(std::string_view Text) {
 
 String QuotedText(std::string_view Text) {
     return "'" + EscapedText(Text) + "'";
+}
+
+String ShortenedText(std::string_view Text, std::size_t MaxLength) {
+    // Pieces escaped one code point at a time, so that a cut never splits an escape.
+    String text;
+    std::size_t length = 0;   // code points in text
+    std::size_t fitsUpTo = 0; // text's size while it leaves room for the ellipsis
+    for (std::size_t i = 0; i < Text.size();) {
+        std::size_t next = i;
+        Utf8Next(Text, next);
+        const String piece = EscapedText(Text.substr(i, next - i));
+        length += Utf8Length(piece);
+        if (length > MaxLength)
+            return text.substr(0, fitsUpTo) + "…";
+        text += piece;
+        if (length <= MaxLength - 1)
+            fitsUpTo = text.size();
+        i = next;
+    }
+    return text;
+}
+
+String ShortQuotedText(std::string_view Text, std::size_t MaxLength) {
+    return "'" + ShortenedText(Text, MaxLength) + "'";
 }
