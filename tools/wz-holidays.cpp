@@ -11,6 +11,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* helpText =
@@ -72,27 +75,50 @@ int list(const TListing& listing, const THolidaySource& days) {
     }
 }
 
-// The file's bytes ("-": standard input); false with errno set when it cannot be read.
-bool readBytes(const String& path, String& bytes) {
-    std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
-    if (!in)
+// The published list is about 20 KiB; a file many times that size is no such list, and is not
+// read into memory whole (a device, or endless standard input).
+constexpr std::size_t largestList = 4 * 1024 * 1024;
+
+// The file's bytes ("-": standard input), at most largestList of them. False with errno set
+// when it cannot be read; true with tooLarge set when it holds more.
+bool readBytes(const String& path, String& bytes, bool& tooLarge) {
+    const int fd = path == "-" ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
     char block[1 << 16];
-    for (std::size_t n; (n = std::fread(block, 1, sizeof block, in)) > 0;)
-        bytes.append(block, n);
-    const bool read = !std::ferror(in);
-    if (in != stdin)
-        std::fclose(in);
-    return read;
+    ssize_t n = 0;
+    while ((n = ::read(fd, block, sizeof block)) != 0) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        if (bytes.size() + static_cast<std::size_t>(n) > largestList) {
+            tooLarge = true;
+            break;
+        }
+        bytes.append(block, static_cast<std::size_t>(n));
+    }
+    const int error = errno;
+    if (fd != STDIN_FILENO)
+        ::close(fd);
+    errno = error;
+    return n >= 0 || tooLarge;
 }
 
 int check(const String& path) {
     const String shownPath = QuotedText(path);
     String bytes;
+    bool tooLarge = false;
     errno = 0;
-    if (!readBytes(path, bytes)) {
+    if (!readBytes(path, bytes, tooLarge)) {
         std::fprintf(stderr, "wz-holidays: cannot read %s: %s\n", shownPath.c_str(),
                      std::strerror(errno ? errno : EIO));
+        return 2;
+    }
+    if (tooLarge) {
+        std::fprintf(stderr,
+                     "wz-holidays: %s: more than %zu MiB, too large to be a list of holidays\n",
+                     shownPath.c_str(), largestList / (1024 * 1024));
         return 2;
     }
     std::vector<THolidayDifference> differences;

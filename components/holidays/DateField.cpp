@@ -1,8 +1,8 @@
 #include "components/holidays/DateField.h"
 
 #include "components/holidays/EDayFileError.h"
-#include "platform/rtl/QuotedText.h"
 #include "platform/rtl/DateParser.h"
+#include "platform/rtl/QuotedText.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TDateTime ReadDateField(std::string_view Text, int Line) {
     TDateTime date = 0;
     if (TryParseDate(Text, date))
         return date;
-    const String shown = EscapedText(Text);
+    const String shown = ShortenedText(Text);
     if (LooksLikeNumericDate(Text))
         throw EDayFileError(Line, "'" + shown + "' is not a day that exists",
                             "「" + shown + "」という日はありません");

@@ -2,14 +2,24 @@
 
 #include "components/holidays/DateField.h"
 #include "components/holidays/DayFileText.h"
+#include "platform/rtl/DateParser.h"
 #include "platform/rtl/FormatDateTime.h"
 
 #include <map>
 
 namespace {
 
-bool hasDigit(std::string_view line) {
-    return line.find_first_of("0123456789") != line.npos;
+// The list's first line is its header when it holds no date: no digit, of either width, and
+// no date written otherwise (令和元年五月一日). A first line with a date, even a wrong one, is
+// data.
+bool isHeader(std::string_view line) {
+    if (line.find_first_of("0123456789") != line.npos)
+        return false;
+    for (char32_t c : Utf8ToCodePoints(line))
+        if (c >= U'０' && c <= U'９')
+            return false;
+    TDateTime date = 0;
+    return !TryParseDate(line.substr(0, line.find(',')), date);
 }
 
 TListedHoliday readLine(std::string_view line, int number) {
@@ -31,7 +41,7 @@ std::vector<TListedHoliday> ReadHolidayList(std::string_view Bytes) {
     std::vector<TListedHoliday> list;
     std::map<TDateTime, int> lineOfDate;
     ForEachLine(text, [&](std::string_view line, int number) {
-        if (line.find_first_not_of(" \t") == line.npos || (number == 1 && !hasDigit(line)))
+        if (line.find_first_not_of(" \t") == line.npos || (number == 1 && isHeader(line)))
             return;
         TListedHoliday holiday = readLine(line, number);
         if (const auto [at, added] = lineOfDate.emplace(holiday.Date, number); !added) {

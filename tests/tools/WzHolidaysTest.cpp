@@ -455,6 +455,44 @@ TEST(WzHolidays, CheckRefusesAListItCannotRead) {
               "wz-holidays: cannot read '" + testing::TempDir() + "': Is a directory\n");
 }
 
+// Input without end, or far larger than any list, is refused after a bounded read: one line
+// and exit status 2, within a memory limit far below the input's size.
+TEST(WzHolidays, CheckReadsABoundedAmountOfAnyInput) {
+#ifdef WZ_SANITIZED
+    const String limit = ""; // the sanitizers' shadow memory is larger than any such limit
+#else
+    const String limit = "prlimit --as=268435456 ";
+#endif
+    const struct {
+        const char* Name;
+        String Command;
+        const char* Shown;
+    } cases[] = {
+        {"a device without end", limit + "\"$0\" --check /dev/zero", "'/dev/zero'"},
+        {"3 GB on standard input", "head -c 3000000000 /dev/zero | " + limit + "\"$0\" --check -",
+         "'-'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const RunResult result = runProgram("bash", {"-c", c.Command, WZ_HOLIDAYS_PROGRAM});
+        EXPECT_EQ(result.ExitCode, 2);
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Err, String("wz-holidays: ") + c.Shown +
+                                  ": more than 4 MiB, too large to be a list of holidays\n");
+    }
+}
+
+// The first line is the header only when it holds no date: one written in kanji or in
+// full-width digits is data.
+TEST(WzHolidays, CheckReadsAFirstLineWithADateAsData) {
+    const RunResult kanji = checkList("令和元年五月一日,天皇の即位\n");
+    EXPECT_EQ(kanji.ExitCode, 1) << "the rest of 2019 is missing: " << kanji.Err;
+    EXPECT_EQ(kanji.Out.find("2019/5/1 "), String::npos) << "but not the day listed";
+    const RunResult wide = checkList("２０１９/１３/１,x\n2019/5/1,天皇の即位\n");
+    EXPECT_EQ(wide.ExitCode, 2);
+    EXPECT_NE(wide.Err.find(": line 1: "), String::npos) << wide.Err;
+}
+
 // A name from the list reaches the terminal with its control characters escaped.
 TEST(WzHolidays, CheckEscapesTheListsNames) {
     const RunResult result = checkList("2019/1/1,元日\n2019/6/1,\x1b]0;x\x07\n");
