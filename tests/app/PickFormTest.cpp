@@ -7,6 +7,7 @@
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/window/WinApi.h"
+#include "tests/platform/backend/headless/ResetApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ protected:
         Application->Initialize();
         Application->CreateForm(Form);
     }
-    void TearDown() override { Backend->ResetApplication(); }
+    void TearDown() override { ResetApplication(*Backend); }
     void Open(const String& Format) {
         Form->Open(EncodeDate(2019, 1, 4), Format);
         Backend->ProcessNativeEvents(false);

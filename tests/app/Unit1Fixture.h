@@ -8,6 +8,7 @@
 #include "platform/ui/forms/TMessageForm.h"
 #include "platform/ui/forms/TScreen.h"
 #include "platform/ui/window/TWindowManager.h"
+#include "tests/platform/backend/headless/ResetApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
         ASSERT_NE(Form1, nullptr);
     }
     void TearDown() override {
-        Backend->ResetApplication();
+        ResetApplication(*Backend);
         Form1 = nullptr;
     }
     // The form shown, as Application.Run shows it, with everything it posted handled.

@@ -1,8 +1,6 @@
 #include "platform/backend/headless/THeadlessBackend.h"
 
-#include "platform/ui/forms/TApplication.h"
 #include "platform/ui/window/Messages.h"
-#include "platform/ui/window/TWindowManager.h"
 
 #include <algorithm>
 
@@ -36,13 +34,6 @@ THeadlessBackend& THeadlessBackend::Install() {
     if (GetBackend() != &backend)
         SetBackend(&backend);
     return backend;
-}
-
-void THeadlessBackend::ResetApplication() {
-    TApplicationRef::Destroy();
-    ProcessNativeEvents(false);
-    if (WindowManager().AppActive())
-        WindowManager().NativeAppActivation(false);
 }
 
 void THeadlessBackend::SetSink(TBackendSink* Sink) {

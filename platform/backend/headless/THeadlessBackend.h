@@ -128,10 +128,6 @@ public:
 
     // The backend tests run on: created and installed by the first call.
     static THeadlessBackend& Install();
-    // Ends what a test left behind, so that the next one starts as a fresh program: the
-    // application object and every form it owns, the native events they caused, the
-    // application's activation.
-    void ResetApplication();
 
 private:
     TWindowState* Find(HWND Wnd);

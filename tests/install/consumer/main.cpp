@@ -18,7 +18,7 @@ int main() {
     }
     IsHoliday(newYear, name);
 
-    THeadlessBackend& backend = THeadlessBackend::Install();
+    THeadlessBackend::Install();
     auto* owner = new TForm(Application);
     owner->SetBounds(100, 100, 300, 200);
     owner->Show();
@@ -31,6 +31,6 @@ int main() {
                 FormatDateTime("yyyy-mm-dd", newYear).c_str(), name.c_str(),
                 shown ? "shown" : "not shown", calendar->Left(), calendar->Top(),
                 FormatDateTime("yyyy-mm-dd", calendar->Calendar->CalendarDate()).c_str());
-    backend.ResetApplication();
+    TApplicationRef::Destroy();
     return shown ? 0 : 1;
 }

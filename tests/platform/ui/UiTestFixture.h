@@ -8,6 +8,7 @@
 #include "platform/ui/forms/TForm.h"
 #include "platform/ui/window/TInputContext.h"
 #include "platform/ui/window/TWindowManager.h"
+#include "tests/platform/backend/headless/ResetApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ protected:
         Application->OnException = {};
         InputContext().SetOpen(true); // the application's one input method state
     }
-    void TearDown() override { Backend->ResetApplication(); }
+    void TearDown() override { ResetApplication(*Backend); }
     void Pump() { Application->ProcessMessages(); }
 
     THeadlessBackend* Backend = nullptr;

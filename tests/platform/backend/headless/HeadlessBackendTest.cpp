@@ -6,6 +6,7 @@
 #include "platform/ui/forms/TScreen.h"
 #include "platform/ui/window/TWindowManager.h"
 #include "platform/ui/window/WinApi.h"
+#include "tests/platform/backend/headless/ResetApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
                              {Rect(1920, 0, 3200, 1024), Rect(1920, 24, 3200, 1024)}});
     }
     void TearDown() override {
-        Backend->ResetApplication();
+        ResetApplication(*Backend);
         Backend->SetScreens({{Rect(0, 0, 1920, 1080), Rect(0, 0, 1920, 1040)}});
     }
     THeadlessBackend* Backend = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/backend/qt/QtFontUniverse.h"
 #include "platform/ui/controls/TControl.h"
 #include "platform/ui/forms/TApplication.h"
+#include "tests/platform/backend/headless/ResetApplication.h"
 
 #include <QCryptographicHash>
 #include <QFontDatabase>
@@ -83,7 +84,7 @@ std::set<TFontKey> programFonts() {
     collectFonts(Application, fonts);
     const TBackendFont standard = TFont().BackendFont();
     fonts.emplace(standard.Name, standard.Height, standard.Bold, standard.Italic);
-    backend.ResetApplication();
+    ResetApplication(backend);
     return fonts;
 }
 
