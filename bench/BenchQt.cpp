@@ -42,7 +42,7 @@ void PaintNow(HWND Wnd) {
     if (image.size() != window->size())
         image = QImage(window->size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    TQtPainter layerPainter(*backend, painter);
+    TQtPainter layerPainter(backend->Fonts(), painter);
     WindowManager().NativePaint(Wnd, layerPainter, Rect(0, 0, image.width(), image.height()));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/backend/qt/QtFontUniverse.h"
 #include "platform/backend/qt/QtMessageFilter.h"
 #include "platform/backend/qt/TQtBackend.h"
+#include "platform/ui/access/TLayerAccessibility.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -120,7 +121,7 @@ bool InstallQtBackend(const char* ProgramName) {
     startupWarnings.clear();
     // NOTE: the layer's application object may outlive main and destroy its forms during the
     // program's end; the backend stays (windowless) for them after ShutdownQtBackend.
-    qtBackend = new TQtBackend();
+    qtBackend = new TQtBackend(&LayerAccessibility());
     qtApplication = application;
     // NOTE: statics that Qt makes while the loop runs (as when a window is deleted) are gone
     // before this runs, and deleting a window then touches them: a program that did not shut

@@ -2,11 +2,8 @@
 
 #include "platform/backend/qt/TQtAccessibleApplication.h"
 #include "platform/backend/qt/TQtAccessibleNode.h"
-#include "platform/backend/qt/TQtBackend.h"
 #include "platform/backend/qt/TQtWindow.h"
 #include "platform/ui/access/AccessibleOf.h"
-#include "platform/ui/controls/TWinControl.h"
-#include "platform/ui/window/TWindowManager.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -19,7 +16,9 @@ TQtAccessibility* current = nullptr;
 
 } // namespace
 
-TQtAccessibility::TQtAccessibility(TQtBackend& Backend) : TComponent(nullptr), FBackend(Backend) {
+TQtAccessibility::TQtAccessibility(TAccessibilitySink& Layer,
+                                   std::function<QWindow*(HWND)> NativeWindow)
+    : TComponent(nullptr), FLayer(Layer), FNativeWindow(std::move(NativeWindow)) {
     current = this;
     QAccessible::installFactory(&TQtAccessibility::Factory);
 }
@@ -50,7 +49,7 @@ QAccessibleInterface* TQtAccessibility::WindowNode(QObject* Object) {
     auto* window = dynamic_cast<TQtWindow*>(Object);
     if (!window || window->Retired())
         return nullptr;
-    TWinControl* control = WindowManager().FindControl(window->Handle());
+    TControl* control = FLayer.WindowControl(window->Handle());
     if (!control || !Describer(control))
         return nullptr;
     // Qt registers it, under the window.
@@ -69,10 +68,8 @@ TAccessible* TQtAccessibility::Describer(TControl* Control) {
 }
 
 QWindow* TQtAccessibility::WindowOf(TControl* Control) const {
-    auto* win = dynamic_cast<TWinControl*>(Control);
-    if (!win || win->Parent() || !win->HandleAllocated())
-        return nullptr;
-    return FBackend.NativeWindow(win->Handle());
+    const HWND handle = Control ? FLayer.NativeWindowOf(*Control) : 0;
+    return handle ? FNativeWindow(handle) : nullptr;
 }
 
 QAccessibleInterface* TQtAccessibility::Node(TControl* Control, int Part) {
@@ -90,8 +87,7 @@ QAccessibleInterface* TQtAccessibility::Node(TControl* Control, int Part) {
 }
 
 QAccessibleInterface* TQtAccessibility::FocusNode() {
-    const HWND focus = WindowManager().Focus();
-    TControl* control = focus ? WindowManager().FindControl(focus) : nullptr;
+    TControl* control = FLayer.FocusControl();
     TAccessible* describer = Describer(control);
     return describer ? Node(control, describer->FocusedPart()) : nullptr;
 }

@@ -9,8 +9,10 @@
 
 #include "platform/backend/qt/TQtAccessibleEvents.h"
 #include "platform/core/TComponent.h"
+#include "platform/ui/access/TAccessibilitySink.h"
 #include "platform/ui/access/TAccessible.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -20,11 +22,12 @@ class QObject;
 class QString;
 class QWindow;
 class TQtAccessibleNode;
-class TQtBackend;
 
 class TQtAccessibility final : public TComponent {
 public:
-    explicit TQtAccessibility(TQtBackend& Backend);
+    // Layer: where the controls are found and a reader's requests go; NativeWindow: the live
+    // native window of a handle, nullptr for none.
+    TQtAccessibility(TAccessibilitySink& Layer, std::function<QWindow*(HWND)> NativeWindow);
     ~TQtAccessibility() override;
 
     // The node of a control (Part -1) or of one of its parts; nullptr for a control without a
@@ -42,6 +45,7 @@ public:
     void Update();
 
     // For the nodes.
+    TAccessibilitySink& Layer() const { return FLayer; }
     void Remember(TQtAccessibleNode* Node);
     void Forget(TQtAccessibleNode* Node);
     const std::map<std::pair<TControl*, int>, TQtAccessibleNode*>& Nodes() const { return FNodes; }
@@ -54,7 +58,8 @@ private:
     QAccessibleInterface* WindowNode(QObject* Object);
     void DropNodesOf(TControl* Control);
 
-    TQtBackend& FBackend;
+    TAccessibilitySink& FLayer;
+    std::function<QWindow*(HWND)> FNativeWindow;
     std::map<TControl*, std::unique_ptr<TAccessible>> FDescribers;
     std::map<std::pair<TControl*, int>, TQtAccessibleNode*> FNodes;
     TQtAccessibleEvents FEvents{*this};

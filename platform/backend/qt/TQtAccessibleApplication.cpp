@@ -2,7 +2,6 @@
 
 #include "platform/backend/qt/TQtAccessibility.h"
 #include "platform/backend/qt/TQtWindow.h"
-#include "platform/ui/window/TWindowManager.h"
 
 #include <QGuiApplication>
 

@@ -5,7 +5,6 @@
 #include "platform/backend/qt/TQtAccessibleNode.h"
 #include "platform/rtl/String.h"
 #include "platform/ui/access/TEditAccessible.h"
-#include "platform/ui/window/TWindowManager.h"
 
 #include <QAccessible>
 

@@ -2,10 +2,8 @@
 
 #include "platform/backend/qt/QtAccessibleText.h"
 #include "platform/backend/qt/TQtAccessibility.h"
-#include "platform/core/TDispatchScope.h"
 #include "platform/ui/access/TEditAccessible.h"
 #include "platform/ui/access/TGridAccessible.h"
-#include "platform/ui/window/TWindowManager.h"
 
 #include <QGuiApplication>
 
@@ -263,11 +261,7 @@ QStringList TQtAccessibleNode::actionNames() const {
 void TQtAccessibleNode::doAction(const QString& actionName) {
     if (!actionNames().contains(actionName))
         return;
-    // As a click is handled: one dispatch, an escaping exception to the loop's sink.
-    WindowManager().Guarded([&] {
-        const TDispatchScope scope;
-        Describer()->Press(FPart);
-    });
+    FOwner.Layer().Press(*Describer(), FPart);
 }
 
 QStringList TQtAccessibleNode::keyBindingsForAction(const QString&) const {
@@ -313,10 +307,7 @@ void TQtAccessibleNode::setSelection(int selectionIndex, int startOffset, int en
     const QString shown = Text();
     const int start = CodePointOffset(shown, std::min(startOffset, endOffset));
     const int end = CodePointOffset(shown, std::max(startOffset, endOffset));
-    WindowManager().Guarded([&] {
-        const TDispatchScope scope;
-        edit->Select(start, end - start);
-    });
+    FOwner.Layer().Select(*edit, start, end - start);
 }
 
 int TQtAccessibleNode::cursorPosition() const {
@@ -329,10 +320,7 @@ void TQtAccessibleNode::setCursorPosition(int position) {
     if (!edit)
         return;
     const int at = CodePointOffset(Text(), position);
-    WindowManager().Guarded([&] {
-        const TDispatchScope scope;
-        edit->Select(at, 0);
-    });
+    FOwner.Layer().Select(*edit, at, 0);
 }
 
 QString TQtAccessibleNode::text(int startOffset, int endOffset) const {

@@ -1,6 +1,5 @@
 #include "platform/backend/qt/TQtBackend.h"
 
-#include "platform/backend/qt/QtFontMap.h"
 #include "platform/backend/qt/TQtAccessibility.h"
 #include "platform/backend/qt/TQtPainter.h"
 #include "platform/backend/qt/TQtWindow.h"
@@ -11,7 +10,6 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QCursor>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QScreen>
@@ -43,9 +41,6 @@ std::pair<int, bool> frameKindOf(const TQtWindowLook& Look) {
     return {Look.Flags.toInt(), Look.Sizeable};
 }
 
-constexpr std::size_t fontCacheSize = 64;
-constexpr std::size_t textExtentCacheSize = 4096; // per font
-
 // NOTE: QtGui does not name its input method; this is how its xcb platform chooses one: the one
 // asked for by QT_IM_MODULES or QT_IM_MODULE, else the compose-key table.
 bool composeKeysOnly() {
@@ -57,7 +52,10 @@ bool composeKeysOnly() {
 
 } // namespace
 
-TQtBackend::TQtBackend() : FAccessibility(std::make_unique<TQtAccessibility>(*this)) {
+TQtBackend::TQtBackend(TAccessibilitySink* Accessibility) {
+    if (Accessibility != nullptr)
+        FAccessibility = std::make_unique<TQtAccessibility>(
+            *Accessibility, [this](HWND Wnd) -> QWindow* { return NativeWindow(Wnd); });
     QGuiApplication::setQuitOnLastWindowClosed(false);
     FFocusConnection = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
                                         [this](QWindow* focus) { FocusWindowChanged(focus); });
@@ -77,7 +75,7 @@ void TQtBackend::Shutdown() {
     FTimers.clear();
     FRetired.clear();
     FWindows.clear();
-    FFonts.clear();
+    FFonts.Clear();
 }
 
 void TQtBackend::Abandon() {
@@ -108,7 +106,7 @@ void TQtBackend::CreateNativeWindow(HWND Wnd, const TNativeWindowParams& Params)
         return;
     DestroyNativeWindow(Wnd);
     TQtWindow* owner = NativeWindow(Params.Owner);
-    FWindows[Wnd] = std::make_unique<TQtWindow>(*this, Wnd, Params, owner);
+    FWindows[Wnd] = std::make_unique<TQtWindow>(*this, Wnd, Params, owner, FrameExtents(0, Params));
 }
 
 void TQtBackend::DestroyNativeWindow(HWND Wnd) {
@@ -355,37 +353,10 @@ int TQtBackend::SystemMetric(int Index) {
     }
 }
 
-TQtBackend::TFontEntry& TQtBackend::FontEntryOf(const TBackendFont& Font) {
-    for (TFontEntry& entry : FFonts) {
-        if (entry.Key == Font)
-            return entry;
-    }
-    if (FFonts.size() >= fontCacheSize)
-        FFonts.clear();
-    FFonts.push_back(
-        {Font,
-         QtFontFor(Font.Name, Font.Height, Font.Bold, Font.Italic, Font.Underline, Font.StrikeOut),
-         {}});
-    return FFonts.back();
-}
-
-const QFont& TQtBackend::QtFontOf(const TBackendFont& Font) {
-    return FontEntryOf(Font).Font;
-}
-
 TSize TQtBackend::TextExtent(const TBackendFont& Font, const String& Text) {
     if (FShutDown)
         return {};
-    TFontEntry& entry = FontEntryOf(Font);
-    const auto known = entry.Extents.find(Text);
-    if (known != entry.Extents.end())
-        return known->second;
-    if (entry.Extents.size() >= textExtentCacheSize)
-        entry.Extents.clear();
-    const QFontMetrics metrics(entry.Font);
-    const TSize extent{metrics.horizontalAdvance(QString::fromStdString(Text)), metrics.height()};
-    entry.Extents.emplace(Text, extent);
-    return extent;
+    return FFonts.TextExtent(Font, Text);
 }
 
 std::vector<int> TQtBackend::CaretPositions(const TBackendFont& Font, std::u32string_view Chars) {
@@ -396,7 +367,7 @@ std::vector<int> TQtBackend::CaretPositions(const TBackendFont& Font, std::u32st
     // One line laid out as the painter lays out what it draws (QPainter::drawText shapes the
     // same way): kerning and fractional advances are in the positions, which sums of single
     // characters miss.
-    QTextLayout layout(text, FontEntryOf(Font).Font);
+    QTextLayout layout(text, FFonts.FontOf(Font));
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -518,7 +489,7 @@ void TQtBackend::ProcessNativeEvents(bool Wait) {
     FRetired.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // What the layer changed since the loop last asked, before it waits for more.
-    if (QAccessible::isActive())
+    if (FAccessibility && QAccessible::isActive())
         FAccessibility->Update();
     QCoreApplication::processEvents(Wait ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
 }

@@ -2,7 +2,9 @@
 // The layer's backend on Qt 6 (QtGui only): one QRasterWindow per top-level window, QPainter,
 // QScreen, QCursor and QClipboard. Needs a QGuiApplication that outlives it.
 
+#include "platform/backend/qt/TQtFontCache.h"
 #include "platform/backend/qt/TQtPopupGrab.h"
+#include "platform/backend/qt/TQtWindowHost.h"
 #include "platform/ui/window/Backend.h"
 
 #include <QFont>
@@ -17,12 +19,15 @@
 #include <utility>
 #include <vector>
 
+class TAccessibilitySink;
 class TQtAccessibility;
 class TQtWindow;
 
-class TQtBackend final : public TBackend {
+class TQtBackend final : public TBackend, public TQtWindowHost {
 public:
-    TQtBackend();
+    // Accessibility: where the accessibility bridge finds the layer's controls; without it the
+    // windows show no accessibility tree.
+    explicit TQtBackend(TAccessibilitySink* Accessibility = nullptr);
     ~TQtBackend() override;
     TQtBackend(const TQtBackend&) = delete;
     TQtBackend& operator=(const TQtBackend&) = delete;
@@ -63,23 +68,17 @@ public:
     void Abandon();
     bool IsShutDown() const { return FShutDown; }
 
-    // For the windows and painters of this backend.
-    TBackendSink* Sink() const { return FSink; }
-    const QFont& QtFontOf(const TBackendFont& Font);
-    // Learns the window manager's frame around Window once it is shown; when it is not the one
-    // the layer placed Window by, the layer hears of Window's bounds around the real one.
-    void NoteFrame(TQtWindow& Window);
-    // True when Qt's input method is its compose-key table, which has no open or closed state.
-    bool ComposeKeysOnly();
     // The live native window of a handle; nullptr for none or a destroyed one.
     TQtWindow* NativeWindow(HWND Wnd) const;
-    TQtPopupGrab& PopupGrab() { return FPopupGrab; }
-    // A press or a key reached a window: from now on a popup may take the input (Wayland lets a
-    // popup grab only in answer to an input event).
-    void NoteUserInput() { FUserInputSeen = true; }
-    // The window system closed Popup by itself (a press outside the application's windows, the
-    // compositor's dismissal): the layer hears of it.
-    void ReportPopupDismissed(TQtWindow& Popup);
+
+    // TQtWindowHost
+    TBackendSink* Sink() const override { return FSink; }
+    TQtFontCache& Fonts() override { return FFonts; }
+    TQtPopupGrab& PopupGrab() override { return FPopupGrab; }
+    bool ComposeKeysOnly() override;
+    void NoteUserInput() override { FUserInputSeen = true; }
+    void ReportPopupDismissed(TQtWindow& Popup) override;
+    void NoteFrame(TQtWindow& Window) override;
 
 private:
     void FocusWindowChanged(QWindow* Focus);
@@ -101,7 +100,8 @@ private:
 
     TBackendSink* FSink = nullptr;
     bool FShutDown = false;
-    // The windows' accessibility tree; it reports changes only while a reader listens.
+    // The windows' accessibility tree; it reports changes only while a reader listens. None
+    // without the layer's accessibility.
     std::unique_ptr<TQtAccessibility> FAccessibility;
     std::unordered_map<HWND, std::unique_ptr<TQtWindow>> FWindows;
     // Destroyed windows wait here until the loop runs again: the layer may destroy a window
@@ -125,15 +125,7 @@ private:
     // its turn instead of being reported inside another window's report.
     std::vector<HWND> FFrameReports;
     bool FReportingFrames = false;
-    // The fonts made for the layer's fonts, each with the extents of the texts measured in it:
-    // a repaint measures the same day numbers, captions and cells again and again.
-    struct TFontEntry {
-        TBackendFont Key;
-        QFont Font;
-        std::unordered_map<String, TSize> Extents;
-    };
-    TFontEntry& FontEntryOf(const TBackendFont& Font);
-    std::vector<TFontEntry> FFonts;
+    TQtFontCache FFonts;
     std::map<std::pair<HWND, std::uintptr_t>, std::unique_ptr<QTimer>> FTimers;
     QMetaObject::Connection FFocusConnection;
 };

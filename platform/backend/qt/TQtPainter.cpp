@@ -1,6 +1,6 @@
 #include "platform/backend/qt/TQtPainter.h"
 
-#include "platform/backend/qt/TQtBackend.h"
+#include "platform/backend/qt/TQtFontCache.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -58,7 +58,7 @@ void TQtPainter::DrawText(int X, int Y, const String& Text, const TBackendFont& 
                           TColorRef Color) {
     if (Text.empty())
         return;
-    const QFont& font = FBackend.QtFontOf(Font);
+    const QFont& font = FFonts.FontOf(Font);
     FPainter.setFont(font);
     FPainter.setPen(QtColor(Color));
     const QFontMetrics metrics(font);

@@ -7,7 +7,7 @@
 #include <QRect>
 
 class QPainter;
-class TQtBackend;
+class TQtFontCache;
 
 QColor QtColor(TColorRef Color);
 inline QRect QtRect(const TRect& R) {
@@ -19,7 +19,7 @@ inline TRect LayerRect(const QRect& R) {
 
 class TQtPainter final : public TBackendPainter {
 public:
-    TQtPainter(TQtBackend& Backend, QPainter& Painter) : FBackend(Backend), FPainter(Painter) {}
+    TQtPainter(TQtFontCache& Fonts, QPainter& Painter) : FFonts(Fonts), FPainter(Painter) {}
 
     void SetClipRect(const TRect& R) override;
     void FillRect(const TRect& R, TColorRef Color) override;
@@ -29,6 +29,6 @@ public:
     void DrawImage(const TRect& Dest, const TBackendImage& Image) override;
 
 private:
-    TQtBackend& FBackend;
+    TQtFontCache& FFonts;
     QPainter& FPainter;
 };

@@ -1,7 +1,7 @@
 #include "platform/backend/qt/TQtWindow.h"
 
 #include "platform/backend/qt/QtKeys.h"
-#include "platform/backend/qt/TQtBackend.h"
+#include "platform/backend/qt/TQtFontCache.h"
 #include "platform/backend/qt/TQtPainter.h"
 #include "platform/backend/qt/TQtPopupGrab.h"
 #include "platform/ui/window/Messages.h"
@@ -73,11 +73,11 @@ Qt::InputMethodHints hintsOf(TImeMode Mode) {
 
 } // namespace
 
-TQtWindow::TQtWindow(TQtBackend& Backend, HWND Wnd, const TNativeWindowParams& Params,
-                     QWindow* Owner)
-    : FBackend(Backend), FHandle(Wnd),
+TQtWindow::TQtWindow(TQtWindowHost& Host, HWND Wnd, const TNativeWindowParams& Params,
+                     QWindow* Owner, const TRect& Frame)
+    : FHost(Host), FHandle(Wnd),
       FLook(QtWindowLookFor(Params.Style, Params.ExStyle, Params.ClassStyle, Owner != nullptr)),
-      FFrame(Backend.FrameExtents(0, Params)) {
+      FFrame(Frame) {
     setFlags(FLook.Flags);
     if (Owner != nullptr)
         setTransientParent(Owner);
@@ -111,7 +111,7 @@ void TQtWindow::SetMouseGrab(bool Grab) {
     if (Grab == FMouseGrab)
         return;
     FMouseGrab = Grab;
-    TQtPopupGrab& popupGrab = FBackend.PopupGrab();
+    TQtPopupGrab& popupGrab = FHost.PopupGrab();
     if (Grab) {
         // A popup's grab brings this window's events already.
         if (popupGrab.MayGrabFor(*this))
@@ -146,7 +146,7 @@ void TQtWindow::SetSurfaceBounds(const TRect& Bounds) {
 }
 
 TBackendSink* TQtWindow::Sink() const {
-    return FRetired ? nullptr : FBackend.Sink();
+    return FRetired ? nullptr : FHost.Sink();
 }
 
 void TQtWindow::paintEvent(QPaintEvent* Event) {
@@ -161,7 +161,7 @@ void TQtWindow::paintEvent(QPaintEvent* Event) {
             painter.fillRect(part, QGuiApplication::palette().window());
             continue;
         }
-        TQtPainter layerPainter(FBackend, painter);
+        TQtPainter layerPainter(FHost.Fonts(), painter);
         sink->NativePaint(FHandle, layerPainter, LayerRect(part));
     }
 }
@@ -184,7 +184,7 @@ void TQtWindow::ReportMouse(QMouseEvent* Event, TNativeMouseKind Kind) {
 }
 
 bool TQtWindow::RouteGrabbed(QMouseEvent* Event, TNativeMouseKind Kind, HWND& Target, QPoint& Pos) {
-    TQtPopupGrab& popupGrab = FBackend.PopupGrab();
+    TQtPopupGrab& popupGrab = FHost.PopupGrab();
     if (!popupGrab.Holds(*this) || QRect(QPoint(), size()).contains(Pos))
         return true;
     const QPoint global = Event->globalPosition().toPoint();
@@ -198,19 +198,19 @@ bool TQtWindow::RouteGrabbed(QMouseEvent* Event, TNativeMouseKind Kind, HWND& Ta
         return true;
     if (IsPopup() && (Kind == nmPress || Kind == nmDoubleClick)) {
         // The press that closes a menu on any desktop; the window system leaves it to us.
-        FBackend.ReportPopupDismissed(*this);
+        FHost.ReportPopupDismissed(*this);
     }
     return false;
 }
 
 void TQtWindow::mousePressEvent(QMouseEvent* Event) {
-    FBackend.NoteUserInput();
-    if (FBackend.PopupGrab().SwallowsPress(*this, *Event))
+    FHost.NoteUserInput();
+    if (FHost.PopupGrab().SwallowsPress(*this, *Event))
         return;
     const QPoint pos = Event->position().toPoint();
     const ulong interval =
         static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    const int half = FBackend.SystemMetric(SM_CXDOUBLECLK) / 2;
+    const int half = FHost.SystemMetric(SM_CXDOUBLECLK) / 2;
     const bool isDouble = FLastPressCounts && Event->button() == FLastPressButton &&
                           Event->timestamp() - FLastPressTime <= interval &&
                           std::abs(pos.x() - FLastPressPos.x()) <= half &&
@@ -224,7 +224,7 @@ void TQtWindow::mousePressEvent(QMouseEvent* Event) {
 }
 
 void TQtWindow::mouseReleaseEvent(QMouseEvent* Event) {
-    if (FBackend.PopupGrab().SwallowsRelease(*Event))
+    if (FHost.PopupGrab().SwallowsRelease(*Event))
         return;
     ReportMouse(Event, nmRelease);
 }
@@ -265,7 +265,7 @@ void TQtWindow::ReportKey(QKeyEvent* Event, bool Down) {
 }
 
 void TQtWindow::keyPressEvent(QKeyEvent* Event) {
-    FBackend.NoteUserInput();
+    FHost.NoteUserInput();
     ReportKey(Event, true);
 }
 
@@ -282,7 +282,7 @@ void TQtWindow::closeEvent(QCloseEvent* Event) {
     // A popup closed by the window system (Wayland's popup_done): for the layer it lost the
     // activation, and its own handler decides.
     if (IsPopup())
-        FBackend.ReportPopupDismissed(*this);
+        FHost.ReportPopupDismissed(*this);
     else
         sink->NativeCloseRequest(FHandle);
 }
@@ -292,7 +292,7 @@ bool TQtWindow::HasCaptionFrame() const {
 }
 
 void TQtWindow::ReportBounds(bool Always) {
-    FBackend.NoteFrame(*this);
+    FHost.NoteFrame(*this);
     const TRect bounds = LayerRect(geometry());
     if (bounds == FKnownBounds && !Always)
         return;
@@ -310,7 +310,7 @@ void TQtWindow::resizeEvent(QResizeEvent*) {
 }
 
 void TQtWindow::exposeEvent(QExposeEvent* Event) {
-    FBackend.NoteFrame(*this);
+    FHost.NoteFrame(*this);
     QRasterWindow::exposeEvent(Event);
 }
 
@@ -334,7 +334,7 @@ bool TQtWindow::event(QEvent* Event) {
 bool TQtWindow::InputMethodEnabled(const TImeQuery& Query) const {
     // NOTE: a compose-key table is part of typing, not an input method with a state of its
     // own: closing the input method leaves it on.
-    return Query.Accepts && (Query.Open || FBackend.ComposeKeysOnly());
+    return Query.Accepts && (Query.Open || FHost.ComposeKeysOnly());
 }
 
 void TQtWindow::AnswerInputMethod(QInputMethodQueryEvent* Event) {

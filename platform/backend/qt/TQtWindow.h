@@ -3,17 +3,18 @@
 // sink and reports input, closing and geometry back to it.
 
 #include "platform/backend/qt/QtWindowFlags.h"
+#include "platform/backend/qt/TQtWindowHost.h"
 #include "platform/ui/window/Backend.h"
 
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QRasterWindow>
 
-class TQtBackend;
-
 class TQtWindow final : public QRasterWindow {
 public:
-    TQtWindow(TQtBackend& Backend, HWND Wnd, const TNativeWindowParams& Params, QWindow* Owner);
+    // Frame: the one the layer places the window by until the window manager drew its own.
+    TQtWindow(TQtWindowHost& Host, HWND Wnd, const TNativeWindowParams& Params, QWindow* Owner,
+              const TRect& Frame);
 
     HWND Handle() const { return FHandle; }
     const TQtWindowLook& Look() const { return FLook; }
@@ -40,7 +41,7 @@ public:
     // True for a window the window manager puts its caption frame around.
     bool HasCaptionFrame() const;
     // The frame the layer places this window by: the backend's guess when it was made, the
-    // window manager's own once it drew one (TQtBackend::NoteFrame).
+    // window manager's own once it drew one (TQtWindowHost::NoteFrame).
     const TRect& Frame() const { return FFrame; }
     void SetFrame(const TRect& Frame) { FFrame = Frame; }
     // Tells the layer where the surface is, also when it has not moved: after the frame it was
@@ -80,7 +81,7 @@ private:
     void AnswerInputMethod(QInputMethodQueryEvent* Event);
     void ReportComposition(QInputMethodEvent* Event);
 
-    TQtBackend& FBackend;
+    TQtWindowHost& FHost;
     HWND FHandle;
     TQtWindowLook FLook;
     bool FRetired = false;

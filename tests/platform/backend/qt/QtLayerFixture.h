@@ -4,6 +4,7 @@
 
 #include "QtTestApp.h"
 #include "platform/backend/qt/TQtBackend.h"
+#include "platform/ui/access/TLayerAccessibility.h"
 #include "platform/ui/forms/TApplication.h"
 
 #include <gtest/gtest.h>
@@ -23,5 +24,5 @@ protected:
     struct TApp {
         TApp() { QtTestApp(); }
     } App; // before the backend, which needs the application
-    TQtBackend Backend;
+    TQtBackend Backend{&LayerAccessibility()};
 };

@@ -1,0 +1,41 @@
+#include "platform/ui/access/TLayerAccessibility.h"
+
+#include "platform/core/TDispatchScope.h"
+#include "platform/ui/access/TEditAccessible.h"
+#include "platform/ui/controls/TWinControl.h"
+#include "platform/ui/window/TWindowManager.h"
+
+TControl* TLayerAccessibility::WindowControl(HWND Wnd) {
+    return WindowManager().FindControl(Wnd);
+}
+
+TControl* TLayerAccessibility::FocusControl() {
+    const HWND focus = WindowManager().Focus();
+    return focus ? WindowManager().FindControl(focus) : nullptr;
+}
+
+HWND TLayerAccessibility::NativeWindowOf(TControl& Control) {
+    auto* win = dynamic_cast<TWinControl*>(&Control);
+    if (!win || win->Parent() || !win->HandleAllocated())
+        return 0;
+    return win->Handle();
+}
+
+void TLayerAccessibility::Press(TAccessible& Describer, int Part) {
+    WindowManager().Guarded([&] {
+        const TDispatchScope scope;
+        Describer.Press(Part);
+    });
+}
+
+void TLayerAccessibility::Select(TEditAccessible& Edit, int Start, int Length) {
+    WindowManager().Guarded([&] {
+        const TDispatchScope scope;
+        Edit.Select(Start, Length);
+    });
+}
+
+TLayerAccessibility& LayerAccessibility() {
+    static TLayerAccessibility accessibility;
+    return accessibility;
+}
