@@ -2,6 +2,7 @@
 
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/ui/forms/TApplication.h"
+#include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <cstdio>
@@ -46,11 +47,19 @@ void TPickForm::Activate() {
 }
 
 void TPickForm::Dispatch(TMessage& Message) {
-    if (Message.Msg == openCalendar && !FAnswered) {
-        FCalendar->ShowPopUp(this, 0, 0, 0);
+    static constexpr TMessageHandler<TPickForm> handlers[] = {
+        {openCalendar, &TPickForm::OpenCalendar},
+    };
+    if (!DispatchByTable(*this, handlers, Message))
+        TForm::Dispatch(Message);
+}
+
+void TPickForm::OpenCalendar(TMessage& Message) {
+    if (FAnswered) {
+        TForm::Dispatch(Message);
         return;
     }
-    TForm::Dispatch(Message);
+    FCalendar->ShowPopUp(this, 0, 0, 0);
 }
 
 // After a pick the hidden popup closes once more as it loses the focus: the first close is

@@ -29,6 +29,8 @@ protected:
     void Dispatch(TMessage& Message) override;
 
 private:
+    // Posted by Activate; opens the calendar unless it was answered already.
+    void OpenCalendar(TMessage& Message);
     void CalendarClose(TObject* Sender, TCloseAction& Action);
 
     TwzCalendarForm* FCalendar = nullptr;

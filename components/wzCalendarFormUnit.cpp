@@ -10,6 +10,7 @@
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/forms/TMessageHint.h"
 #include "platform/ui/forms/TScreen.h"
+#include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <string_view>
@@ -386,23 +387,19 @@ void TwzCalendarForm::WMActivateApp(TMessage& Message) {
 }
 
 void TwzCalendarForm::Dispatch(TMessage& Message) {
-    switch (Message.Msg) {
-    case CM_ACTIVATE:
-        CMActivate(Message);
-        return;
-    case CM_SHOWINGCHANGED:
-        CMShowingChanged(Message);
-        return;
-    case WM_ACTIVATEAPP:
-        WMActivateApp(Message);
-        return;
-    case WM_CLOSE:
-        // Asked to close by the system (Alt+F4, the window manager): a dismissal, not a pick,
-        // whatever an arrow key's Click left in the close kind.
-        FKindOfClose = ClosedByDismissal;
+    static constexpr TMessageHandler<TwzCalendarForm> handlers[] = {
+        {CM_ACTIVATE, &TwzCalendarForm::CMActivate},
+        {CM_SHOWINGCHANGED, &TwzCalendarForm::CMShowingChanged},
+        {WM_ACTIVATEAPP, &TwzCalendarForm::WMActivateApp},
+        {WM_CLOSE, &TwzCalendarForm::WMClose},
+    };
+    if (!DispatchByTable(*this, handlers, Message))
         TForm::Dispatch(Message);
-        return;
-    default:
-        TForm::Dispatch(Message);
-    }
+}
+
+void TwzCalendarForm::WMClose(TMessage& Message) {
+    // Asked to close by the system (Alt+F4, the window manager): a dismissal, not a pick,
+    // whatever an arrow key's Click left in the close kind.
+    FKindOfClose = ClosedByDismissal;
+    TForm::Dispatch(Message);
 }

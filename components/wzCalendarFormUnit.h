@@ -116,6 +116,7 @@ private:
     void CMActivate(TMessage& Message);
     void CMShowingChanged(TMessage& Message);
     void WMActivateApp(TMessage& Message);
+    void WMClose(TMessage& Message);
     void ShowMonthCaption();
     // Over the month caption, the era year of the month: 平成31年, or both in the month an era
     // began (昭和64年 / 平成元年). It comes once the pointer rests on the caption and goes when the

@@ -5,6 +5,9 @@
 #include "platform/ui/controls/TWindowProcHook.h"
 #include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/graphics/TCanvasDCScope.h"
+#include "platform/ui/window/CommandMessage.h"
+#include "platform/ui/window/EditMessages.h"
+#include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/WinApi.h"
 
 WZ_REGISTER(TwzInplaceEdit) {}
@@ -264,22 +267,18 @@ bool TwzDropStringGrid::SelectCell(int ACol, int ARow) {
 }
 
 void TwzDropStringGrid::Dispatch(TMessage& Message) {
-    switch (Message.Msg) {
-    case WM_COMMAND:
-        WMCommand(Message);
-        return;
-    case WM_LBUTTONUP:
-        WMLButtonUp(Message);
-        return;
-    default:
+    static constexpr TMessageHandler<TwzDropStringGrid> handlers[] = {
+        {WM_COMMAND, &TwzDropStringGrid::WMCommand},
+        {WM_LBUTTONUP, &TwzDropStringGrid::WMLButtonUp},
+    };
+    if (!DispatchByTable(*this, handlers, Message))
         TStringGrid::Dispatch(Message);
-    }
 }
 
 void TwzDropStringGrid::WMCommand(TMessage& Message) {
-    if (FInpEdit && FInpEdit->HandleAllocated() &&
-        Message.LParam == static_cast<LPARAM>(FInpEdit->Handle())) {
-        switch (HIWORD(Message.WParam)) {
+    const TWMCommand command(Message);
+    if (FInpEdit && FInpEdit->HandleAllocated() && command.Ctl() == FInpEdit->Handle()) {
+        switch (command.NotifyCode()) {
         case EN_SETFOCUS:
             FEditCol = Col();
             FEditRow = Row();
@@ -373,5 +372,5 @@ void TwzDropStringGrid::UpdateEditFormatRect() {
     const int platformRight = FInpEdit->DefaultFormatRect().Right;
     TRect r = Rect(FEditLeftIndent + FEditDefaultLeftIndent, FEditTopIndent,
                    platformRight - FEditRightIndent, FEditTopIndent + FEditTextHeight);
-    SendMessage(FInpEdit->Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
+    SendMessage(FInpEdit->Handle(), EM_SETRECTNP, 0, TEMRect::Param(&r));
 }

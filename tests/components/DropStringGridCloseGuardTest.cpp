@@ -4,6 +4,7 @@
 
 #include "DropStringGridFixture.h"
 
+#include "platform/ui/window/CommandMessage.h"
 #include "platform/ui/window/WinApi.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(DropGridTest, FocusNotificationsOfAnotherControlRaiseNothing) {
     for (const HWND from : {Other->Handle(), Grid->Handle(), HWND{}}) {
         SCOPED_TRACE(from);
         for (const WPARAM code : {EN_SETFOCUS, EN_KILLFOCUS})
-            Grid->Perform(WM_COMMAND, MAKEWPARAM(0, code), static_cast<LPARAM>(from));
+            Grid->Perform(WM_COMMAND, TWMCommand::WParamFor(code), TWMCommand::LParamFor(from));
     }
     EXPECT_TRUE(Rec.Calls.empty());
     EXPECT_NE(GetImeModeOf(editor->Handle()), imClose) << "the editor's input method stays";

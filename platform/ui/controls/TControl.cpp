@@ -327,13 +327,18 @@ void TControl::WndProc(TMessage& Message) {
 }
 
 void TControl::Dispatch(TMessage& Message) {
-    if (const TMouseMessage mouse = MouseMessageOf(Message.Msg); mouse.Action != maNone) {
-        MouseMessage(Message, mouse);
-        return;
-    }
-    // The notices a control hears from itself, its parent and the window manager.
-    using TNotice = void (TControl::*)();
-    static constexpr TMessageTable<TNotice> notices[] = {
+    // The mouse, and the notices a control hears from itself, its parent and the window manager.
+    static constexpr TMessageHandler<TControl> handlers[] = {
+        {WM_LBUTTONDOWN, &TControl::WMMouse},
+        {WM_RBUTTONDOWN, &TControl::WMMouse},
+        {WM_MBUTTONDOWN, &TControl::WMMouse},
+        {WM_LBUTTONDBLCLK, &TControl::WMMouse},
+        {WM_RBUTTONDBLCLK, &TControl::WMMouse},
+        {WM_MBUTTONDBLCLK, &TControl::WMMouse},
+        {WM_LBUTTONUP, &TControl::WMMouse},
+        {WM_RBUTTONUP, &TControl::WMMouse},
+        {WM_MBUTTONUP, &TControl::WMMouse},
+        {WM_MOUSEMOVE, &TControl::WMMouse},
         {CM_MOUSEENTER, &TControl::MouseEnter},
         {CM_MOUSELEAVE, &TControl::MouseLeave},
         {CM_FONTCHANGED, &TControl::FontChanged},
@@ -346,31 +351,33 @@ void TControl::Dispatch(TMessage& Message) {
         {WM_CANCELMODE, &TControl::CancelMouseMode},
         {CM_CANCELMODE, &TControl::CancelMouseMode},
     };
-    if (!DispatchByTable(*this, notices, Message))
+    if (!DispatchByTable(*this, handlers, Message))
         DefaultHandler(Message);
 }
 
-void TControl::MouseMessage(TMessage& Message, TMouseMessage Mouse) {
-    const TShiftState keys = KeysToShiftState(Message.WParam);
-    switch (Mouse.Action) {
+void TControl::WMMouse(TMessage& Message) {
+    const TMouseMessage mouse = MouseMessageOf(Message.Msg);
+    const TWMMouse params(Message);
+    const TShiftState keys = KeysToShiftState(params.Keys());
+    switch (mouse.Action) {
     case maPress:
-        DoMouseDown(Message, Mouse.Button, keys);
+        DoMouseDown(params.Pos(), mouse.Button, keys);
         return;
     case maDoubleClick:
         // A left double click is a click of its own only where the class takes double clicks.
-        if (Mouse.Button != mbLeft || FControlStyle.Contains(csDoubleClicks)) {
-            if (Mouse.Button == mbLeft)
+        if (mouse.Button != mbLeft || FControlStyle.Contains(csDoubleClicks)) {
+            if (mouse.Button == mbLeft)
                 DblClick();
-            DoMouseDown(Message, Mouse.Button, keys + TShiftState{ssDouble});
+            DoMouseDown(params.Pos(), mouse.Button, keys + TShiftState{ssDouble});
         } else {
-            DoMouseDown(Message, mbLeft, keys);
+            DoMouseDown(params.Pos(), mbLeft, keys);
         }
         return;
     case maRelease:
-        DoMouseUp(Message, Mouse.Button);
+        DoMouseUp(params.Pos(), mouse.Button, keys);
         return;
     case maMove:
-        MouseMove(keys, GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
+        MouseMove(keys, params.Pos().X, params.Pos().Y);
         return;
     case maNone:
         return;
@@ -386,21 +393,20 @@ void TControl::CancelMouseMode() {
 
 void TControl::DefaultHandler(TMessage&) {}
 
-void TControl::DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Shift) {
+void TControl::DoMouseDown(TPoint Pos, TMouseButton Button, TShiftState Shift) {
     if (FControlStyle.Contains(csNoStdEvents))
         return;
-    MouseDown(Button, Shift, GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
+    MouseDown(Button, Shift, Pos.X, Pos.Y);
 }
 
-void TControl::DoMouseUp(TMessage& Message, TMouseButton Button) {
-    TPoint p{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
+void TControl::DoMouseUp(TPoint Pos, TMouseButton Button, TShiftState Shift) {
     if (Button == mbLeft && FControlState.Contains(csClicked)) {
         FControlState.Exclude(csClicked);
-        if (PtInRect(ClientRect(), p))
+        if (PtInRect(ClientRect(), Pos))
             Click();
     }
     if (!FControlStyle.Contains(csNoStdEvents))
-        MouseUp(Button, KeysToShiftState(Message.WParam), p.X, p.Y);
+        MouseUp(Button, Shift, Pos.X, Pos.Y);
 }
 
 void TControl::Click() {

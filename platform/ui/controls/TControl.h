@@ -6,14 +6,19 @@
 // that starts as WndProc. WndProc does the bookkeeping every control needs (mouse capture, the
 // click state) and calls Dispatch, the one dispatcher that routes a message to the small
 // virtual hooks (MouseDown, KeyDown, Paint, DoEnter, ...) and passes what it does not know to
-// DefaultHandler. A class that handles a message itself overrides Dispatch:
+// DefaultHandler. A class that handles a message itself overrides Dispatch with a table from
+// message to handler (MessageTable.h) and reads the parameters through the message's typed view:
 //
 //   void TMyGrid::Dispatch(TMessage& Message) {
-//       if (Message.Msg == WM_COMMAND) { WMCommand(Message); return; }
-//       inherited::Dispatch(Message);
+//       static constexpr TMessageHandler<TMyGrid> handlers[] = {
+//           {WM_COMMAND, &TMyGrid::WMCommand},
+//       };
+//       if (!DispatchByTable(*this, handlers, Message))
+//           inherited::Dispatch(Message);
 //   }
 //   void TMyGrid::WMCommand(TMessage& Message) {
-//       ... own work ...
+//       if (TWMCommand(Message).NotifyCode() == EN_CHANGE)
+//           ... own work ...
 //       inherited::Dispatch(Message);   // the inherited handling of the same message
 //   }
 
@@ -195,12 +200,12 @@ protected:
 
 private:
     void FontChange(TObject* Sender);
-    // A mouse message, read through the one table of them.
-    void MouseMessage(TMessage& Message, TMouseMessage Mouse);
+    // A mouse message, read through the one table of them (MouseMessages.h).
+    void WMMouse(TMessage& Message);
     // The mouse is taken away (a popup, a modal loop): no capture, no click under way.
     void CancelMouseMode();
-    void DoMouseDown(TMessage& Message, TMouseButton Button, TShiftState Shift);
-    void DoMouseUp(TMessage& Message, TMouseButton Button);
+    void DoMouseDown(TPoint Pos, TMouseButton Button, TShiftState Shift);
+    void DoMouseUp(TPoint Pos, TMouseButton Button, TShiftState Shift);
     void ParentFontChanged();
     void ParentColorChanged();
 

@@ -1,6 +1,8 @@
 #include "platform/ui/controls/TGraphicControl.h"
 
 #include "platform/ui/graphics/TCanvasDCScope.h"
+#include "platform/ui/window/MessageTable.h"
+#include "platform/ui/window/PaintMessages.h"
 
 WZ_REGISTER(TGraphicControl) {}
 
@@ -14,12 +16,16 @@ TGraphicControl::~TGraphicControl() {
 }
 
 void TGraphicControl::Dispatch(TMessage& Message) {
-    if (Message.Msg != WM_PAINT) {
+    static constexpr TMessageHandler<TGraphicControl> handlers[] = {
+        {WM_PAINT, &TGraphicControl::WMPaint},
+    };
+    if (!DispatchByTable(*this, handlers, Message))
         TControl::Dispatch(Message);
-        return;
-    }
+}
+
+void TGraphicControl::WMPaint(TMessage& Message) {
     FCanvas->FreeHandle();
-    TCanvasDCScope scope(*FCanvas, static_cast<HDC>(Message.WParam));
+    TCanvasDCScope scope(*FCanvas, TWMPaint(Message).DC());
     FCanvas->Font()->Assign(Font());
     FCanvas->Brush()->SetColor(Color());
     Paint();

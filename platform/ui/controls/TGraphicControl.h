@@ -18,5 +18,7 @@ protected:
     virtual void Paint() {}
 
 private:
+    void WMPaint(TMessage& Message);
+
     std::unique_ptr<TControlCanvas> FCanvas;
 };

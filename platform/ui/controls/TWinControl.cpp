@@ -4,6 +4,11 @@
 #include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/graphics/DrawEdge.h"
 #include "platform/ui/graphics/TCanvasDCScope.h"
+#include "platform/ui/window/FocusMessages.h"
+#include "platform/ui/window/KeyMessages.h"
+#include "platform/ui/window/MessageTable.h"
+#include "platform/ui/window/PaintMessages.h"
+#include "platform/ui/window/SysCommandMessage.h"
 #include "platform/ui/window/TWindowManager.h"
 
 #include <algorithm>
@@ -599,93 +604,92 @@ void TWinControl::FontChanged() {
 }
 
 void TWinControl::Dispatch(TMessage& Message) {
-    switch (Message.Msg) {
-    case WM_SETFOCUS:
-        NotifyFocus(true);
-        DefaultHandler(Message);
+    static constexpr TMessageHandler<TWinControl> handlers[] = {
+        {WM_SETFOCUS, &TWinControl::WMSetFocus},
+        {WM_KEYDOWN, &TWinControl::WMKeyDown},
+        {WM_SYSKEYDOWN, &TWinControl::WMKeyDown},
+        {WM_KEYUP, &TWinControl::WMKeyUp},
+        {WM_SYSKEYUP, &TWinControl::WMKeyUp},
+        {WM_CHAR, &TWinControl::WMChar},
+        {WM_SYSCHAR, &TWinControl::WMChar},
+        {WM_PAINT, &TWinControl::WMPaint},
+        {WM_ERASEBKGND, &TWinControl::WMEraseBkgnd},
+        {CM_SHOWINGCHANGED, &TWinControl::ShowingChanged},
+        {CM_ENTER, &TWinControl::DoEnter},
+        {CM_EXIT, &TWinControl::DoExit},
+        {CM_ENABLEDCHANGED, &TWinControl::CMEnabledChanged},
+    };
+    if (!DispatchByTable(*this, handlers, Message))
+        TControl::Dispatch(Message);
+}
+
+void TWinControl::WMSetFocus(TMessage& Message) {
+    NotifyFocus(true);
+    DefaultHandler(Message);
+}
+
+void TWinControl::WMEraseBkgnd(TMessage& Message) {
+    Message.Result = 1;
+    if (FControlStyle.Contains(csOpaque))
         return;
-    case WM_KILLFOCUS:
-        DefaultHandler(Message);
-        return;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        WMKeyDown(Message);
-        return;
-    case WM_KEYUP:
-    case WM_SYSKEYUP:
-        WMKeyUp(Message);
-        return;
-    case WM_CHAR:
-    case WM_SYSCHAR:
-        WMChar(Message);
-        return;
-    case WM_PAINT:
-        WMPaint(Message);
-        return;
-    case WM_ERASEBKGND: {
-        if (FControlStyle.Contains(csOpaque)) {
-            Message.Result = 1;
-            return;
-        }
-        TCanvas canvas;
-        const TCanvasDCScope scope(canvas, static_cast<HDC>(Message.WParam));
-        canvas.Brush()->SetColor(Color());
-        canvas.FillRect(ClientRect());
-        Message.Result = 1;
-        return;
+    TCanvas canvas;
+    const TCanvasDCScope scope(canvas, TWMEraseBkgnd(Message).DC());
+    canvas.Brush()->SetColor(Color());
+    canvas.FillRect(ClientRect());
+}
+
+void TWinControl::CMEnabledChanged(TMessage& Message) {
+    if (!Enabled() && FHandle && Focused()) {
+        if (TCustomForm* form = GetParentForm(this))
+            form->DefocusControl(this);
     }
-    case CM_SHOWINGCHANGED:
-        ShowingChanged();
-        return;
-    case CM_ENTER:
-        DoEnter();
-        return;
-    case CM_EXIT:
-        DoExit();
-        return;
-    case CM_ENABLEDCHANGED:
-        if (!Enabled() && FHandle && Focused()) {
-            if (TCustomForm* form = GetParentForm(this))
-                form->DefocusControl(this);
-        }
-        TControl::Dispatch(Message);
-        return;
-    default:
-        TControl::Dispatch(Message);
+    TControl::Dispatch(Message);
+}
+
+// The platform's handling of what no class took.
+void TWinControl::DefaultHandler(TMessage& Message) {
+    static constexpr TMessageHandler<TWinControl> handlers[] = {
+        {WM_SYSKEYDOWN, &TWinControl::DefaultSysKeyDown},
+        {WM_SYSCOMMAND, &TWinControl::DefaultSysCommand},
+        {WM_ACTIVATE, &TWinControl::DefaultActivate},
+        {WM_NCACTIVATE, &TWinControl::DefaultNcActivate},
+        {WM_MOUSEWHEEL, &TWinControl::DefaultMouseWheel},
+    };
+    if (!DispatchByTable(*this, handlers, Message))
+        TControl::DefaultHandler(Message);
+}
+
+// Alt+F4 asks the top-level window to close.
+void TWinControl::DefaultSysKeyDown(TMessage& Message) {
+    if (TWMKey(Message).CharCode() == VK_F4 && FHandle) {
+        HWND top = TopLevel()->Handle();
+        WindowManager().Send(top, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
 }
 
-void TWinControl::DefaultHandler(TMessage& Message) {
-    switch (Message.Msg) {
-    case WM_SYSKEYDOWN:
-        if (Message.WParam == VK_F4 && FHandle) {
-            HWND top = TopLevel()->Handle();
-            WindowManager().Send(top, WM_SYSCOMMAND, SC_CLOSE, 0);
-        }
-        return;
-    case WM_SYSCOMMAND:
-        if ((Message.WParam & 0xFFF0) == SC_CLOSE && !FParent && FHandle)
-            WindowManager().Send(FHandle, WM_CLOSE, 0, 0);
-        return;
-    case WM_ACTIVATE:
-        if (LOWORD(Message.WParam) != WA_INACTIVE && FHandle) {
-            HWND focus = WindowManager().Focus();
-            TWinControl* focused = focus ? WindowManager().FindControl(focus) : nullptr;
-            if (!focused || !ContainsControl(focused))
-                WindowManager().SetFocus(FHandle);
-        }
-        return;
-    case WM_NCACTIVATE:
-        Message.Result = 1;
-        return;
-    case WM_MOUSEWHEEL:
-        // A window that does not scroll passes the wheel on to its parent.
-        if (FParent && FParent->HandleAllocated())
-            Message.Result = FParent->Perform(Message.Msg, Message.WParam, Message.LParam);
-        return;
-    default:
-        TControl::DefaultHandler(Message);
+void TWinControl::DefaultSysCommand(TMessage& Message) {
+    if (TWMSysCommand(Message).CmdType() == SC_CLOSE && !FParent && FHandle)
+        WindowManager().Send(FHandle, WM_CLOSE, 0, 0);
+}
+
+// An activated window takes the focus unless it holds it already.
+void TWinControl::DefaultActivate(TMessage& Message) {
+    if (!TWMActivate(Message).Inactive() && FHandle) {
+        HWND focus = WindowManager().Focus();
+        TWinControl* focused = focus ? WindowManager().FindControl(focus) : nullptr;
+        if (!focused || !ContainsControl(focused))
+            WindowManager().SetFocus(FHandle);
     }
+}
+
+void TWinControl::DefaultNcActivate(TMessage& Message) {
+    Message.Result = 1;
+}
+
+// A window that does not scroll passes the wheel on to its parent.
+void TWinControl::DefaultMouseWheel(TMessage& Message) {
+    if (FParent && FParent->HandleAllocated())
+        Message.Result = FParent->Perform(Message.Msg, Message.WParam, Message.LParam);
 }
 
 void TWinControl::NotifyFocus(bool Gained) {
@@ -696,7 +700,8 @@ void TWinControl::NotifyFocus(bool Gained) {
 }
 
 void TWinControl::WMKeyDown(TMessage& Message) {
-    int key = static_cast<int>(Message.WParam);
+    TWMKey params(Message);
+    int key = params.CharCode();
     TShiftState shift = WindowManager().KeyShiftState();
     const int pressed = key;
     // A key the handler zeroed is consumed, and so is one whose handler freed the control; a
@@ -723,27 +728,28 @@ void TWinControl::WMKeyDown(TMessage& Message) {
             }
         }
     }
-    Message.WParam = static_cast<WPARAM>(key);
+    params.SetCharCode(key);
     DefaultHandler(Message);
 }
 
 void TWinControl::WMKeyUp(TMessage& Message) {
-    int key = static_cast<int>(Message.WParam);
+    int key = TWMKey(Message).CharCode();
     KeyUp(key, WindowManager().KeyShiftState());
     if (key == 0)
         Message.Result = 1;
 }
 
 void TWinControl::WMChar(TMessage& Message) {
-    Char c = static_cast<Char>(Message.WParam);
+    TWMKey params(Message);
+    Char c = params.Character();
     KeyPress(c);
-    Message.WParam = c;
+    params.SetCharacter(c);
     if (c == 0)
         Message.Result = 1;
 }
 
 void TWinControl::WMPaint(TMessage& Message) {
-    HDC dc = static_cast<HDC>(Message.WParam);
+    HDC dc = TWMPaint(Message).DC();
     if (!dc)
         return;
     PaintWindow(dc);

@@ -107,6 +107,15 @@ protected:
     virtual void DestroyHandle();
     // Destroys the handle and makes it again when the control shows.
     void RecreateWnd();
+    // Sets Field, a property that CreateParams reads (a border), to Value: a window made
+    // already is made again with it, and the control repaints. Nothing when it holds Value.
+    template <class T> void SetWindowProperty(T& Field, T Value) {
+        if (Value == Field)
+            return;
+        Field = Value;
+        RecreateWnd();
+        Invalidate();
+    }
 
     virtual void KeyDown(int& Key, TShiftState Shift);
     virtual void KeyUp(int& Key, TShiftState Shift);
@@ -141,10 +150,20 @@ protected:
     TCreateParams FParams;
 
 private:
+    // The messages the base handles itself (Dispatch's table), then the platform's handling of
+    // what no class took (DefaultHandler's).
+    void WMSetFocus(TMessage& Message);
     void WMKeyDown(TMessage& Message);
     void WMChar(TMessage& Message);
     void WMKeyUp(TMessage& Message);
     void WMPaint(TMessage& Message);
+    void WMEraseBkgnd(TMessage& Message);
+    void CMEnabledChanged(TMessage& Message);
+    void DefaultSysKeyDown(TMessage& Message);
+    void DefaultSysCommand(TMessage& Message);
+    void DefaultActivate(TMessage& Message);
+    void DefaultNcActivate(TMessage& Message);
+    void DefaultMouseWheel(TMessage& Message);
     void NotifyFocus(bool Gained);
     void InsertTab(TWinControl* Control);
 

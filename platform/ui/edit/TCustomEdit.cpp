@@ -1,8 +1,12 @@
 #include "platform/ui/edit/TCustomEdit.h"
 
 #include "platform/ui/graphics/TCanvasDCScope.h"
+#include "platform/ui/window/CommandMessage.h"
+#include "platform/ui/window/EditMessages.h"
+#include "platform/ui/window/KeyMessages.h"
 #include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/TWindowManager.h"
+#include "platform/ui/window/TimerMessage.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
@@ -67,12 +71,7 @@ void TCustomEdit::SetAlignment(TAlignment Value) {
 }
 
 void TCustomEdit::SetBorderStyle(TBorderStyle Value) {
-    if (Value == FBorderStyle)
-        return;
-    FBorderStyle = Value;
-    if (HandleAllocated())
-        RecreateWnd();
-    Invalidate();
+    SetWindowProperty(FBorderStyle, Value);
 }
 
 TRect TCustomEdit::FormatRect() const {
@@ -95,7 +94,8 @@ void TCustomEdit::Notify(std::uint16_t Code) {
     TWinControl* parent = Parent();
     if (!parent || !parent->HandleAllocated() || !HandleAllocated())
         return;
-    SendMessage(parent->Handle(), WM_COMMAND, MAKEWPARAM(0, Code), static_cast<LPARAM>(FHandle));
+    SendMessage(parent->Handle(), WM_COMMAND, TWMCommand::WParamFor(Code),
+                TWMCommand::LParamFor(FHandle));
 }
 
 void TCustomEdit::Change() {
@@ -221,21 +221,22 @@ void TCustomEdit::PopupContextMenu(TPoint Screen) {
     FContextMenu->Popup(Screen);
 }
 
-bool TCustomEdit::ContextMenuKey(TMessage& Message) {
-    if (!FContextMenu || !FContextMenu->IsOpen())
-        return false;
-    switch (Message.Msg) {
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        FContextMenu->MenuKey(static_cast<int>(Message.WParam), WindowManager().KeyShiftState());
-        Message.Result = 1;
-        return true;
-    case WM_CHAR:
-    case WM_SYSCHAR:
-        return true;
-    default:
-        return false;
+void TCustomEdit::WMKeyDown(TMessage& Message) {
+    if (!ContextMenuOpen()) {
+        TWinControl::Dispatch(Message);
+        return;
     }
+    FContextMenu->MenuKey(TWMKey(Message).CharCode(), WindowManager().KeyShiftState());
+    Message.Result = 1;
+}
+
+void TCustomEdit::WMChar(TMessage& Message) {
+    if (!ContextMenuOpen())
+        TWinControl::Dispatch(Message);
+}
+
+bool TCustomEdit::ContextMenuOpen() const {
+    return FContextMenu && FContextMenu->IsOpen();
 }
 
 void TCustomEdit::CopyToClipboard() {
@@ -537,10 +538,11 @@ void TCustomEdit::PaintWindow(HDC DC) {
 }
 
 void TCustomEdit::Dispatch(TMessage& Message) {
-    if (ContextMenuKey(Message))
-        return;
-    using THandler = void (TCustomEdit::*)(TMessage&);
-    static constexpr TMessageTable<THandler> handlers[] = {
+    static constexpr TMessageHandler<TCustomEdit> handlers[] = {
+        {WM_KEYDOWN, &TCustomEdit::WMKeyDown},
+        {WM_SYSKEYDOWN, &TCustomEdit::WMKeyDown},
+        {WM_CHAR, &TCustomEdit::WMChar},
+        {WM_SYSCHAR, &TCustomEdit::WMChar},
         {WM_SETFOCUS, &TCustomEdit::WMSetFocus},
         {WM_KILLFOCUS, &TCustomEdit::WMKillFocus},
         {EM_GETRECT, &TCustomEdit::EMGetRect},
@@ -587,14 +589,14 @@ void TCustomEdit::WMKillFocus(TMessage& Message) {
 }
 
 void TCustomEdit::EMGetRect(TMessage& Message) {
-    if (Message.LParam)
-        *reinterpret_cast<TRect*>(Message.LParam) = FormatRect();
+    if (TRect* rect = TEMRect(Message).Pointer())
+        *rect = FormatRect();
 }
 
 // EM_SETRECT repaints, EM_SETRECTNP does not; no rectangle goes back to the default one.
 void TCustomEdit::EMSetRect(TMessage& Message) {
-    if (Message.LParam) {
-        FFormatRect = *reinterpret_cast<const TRect*>(Message.LParam);
+    if (const TRect* rect = TEMRect(Message).Pointer()) {
+        FFormatRect = *rect;
         FFormatRectSet = true;
         ScrollCaretInView();
     } else {
@@ -622,22 +624,23 @@ void TCustomEdit::EMGetSel(TMessage& Message) {
 }
 
 void TCustomEdit::EMSetSel(TMessage& Message) {
-    FEngine.Select(static_cast<int>(Message.WParam), static_cast<int>(Message.LParam));
+    const TEMSetSel selection(Message);
+    FEngine.Select(selection.StartPos(), selection.EndPos());
     ScrollCaretInView();
     Invalidate();
 }
 
 void TCustomEdit::WMImeRequest(TMessage& Message) {
-    AnswerIme(*reinterpret_cast<TImeQuery*>(Message.LParam));
+    AnswerIme(*TWMImeRequest(Message).Pointer());
     Message.Result = 1;
 }
 
 void TCustomEdit::WMImeComposition(TMessage& Message) {
-    Compose(*reinterpret_cast<const TImeComposition*>(Message.LParam));
+    Compose(*TWMImeComposition(Message).Pointer());
 }
 
 void TCustomEdit::WMImeEndComposition(TMessage& Message) {
-    EndComposition(Message.WParam != 0);
+    EndComposition(TWMImeEndComposition(Message).Commits());
 }
 
 void TCustomEdit::WMGetDlgCode(TMessage& Message) {
@@ -645,7 +648,7 @@ void TCustomEdit::WMGetDlgCode(TMessage& Message) {
 }
 
 void TCustomEdit::WMTimer(TMessage& Message) {
-    if (Message.WParam == caretBlinkTimerId)
+    if (TWMTimer(Message).TimerID() == caretBlinkTimerId)
         CaretBlinkTimer();
     else
         TWinControl::Dispatch(Message);

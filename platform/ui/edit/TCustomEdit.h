@@ -144,9 +144,11 @@ private:
     void StopCaretBlink();
     void CaretBlinkTimer();
 
-    // While the context menu is open every key is the menu's.
-    bool ContextMenuKey(TMessage& Message);
-    // The messages the edit handles itself, one handler each (Dispatch's table).
+    // The messages the edit handles itself, one handler each (Dispatch's table). While the
+    // context menu is open every key is the menu's.
+    void WMKeyDown(TMessage& Message);
+    void WMChar(TMessage& Message);
+    bool ContextMenuOpen() const;
     void WMSetFocus(TMessage& Message);
     void WMKillFocus(TMessage& Message);
     void EMGetRect(TMessage& Message);

@@ -3,6 +3,9 @@
 #include "platform/core/ComponentStreaming.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/forms/TScreen.h"
+#include "platform/ui/window/FocusMessages.h"
+#include "platform/ui/window/KeyMessages.h"
+#include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/TWindowManager.h"
 
 WZ_REGISTER(TCustomForm) {
@@ -461,7 +464,7 @@ bool TCustomForm::Active() const {
 }
 
 void TCustomForm::WMActivate(TMessage& Message) {
-    if (LOWORD(Message.WParam) == WA_INACTIVE)
+    if (TWMActivate(Message).Inactive())
         return;
     HWND focus = WindowManager().Focus();
     TWinControl* focused = focus ? WindowManager().FindControl(focus) : nullptr;
@@ -476,32 +479,20 @@ void TCustomForm::WMActivate(TMessage& Message) {
 }
 
 void TCustomForm::Dispatch(TMessage& Message) {
-    switch (Message.Msg) {
-    case WM_CLOSE:
-        WMClose(Message);
-        return;
-    case WM_ACTIVATE:
-        WMActivate(Message);
-        return;
-    case CM_ACTIVATE:
-        Activate();
-        return;
-    case CM_DEACTIVATE:
-        Deactivate();
-        return;
-    case CM_DIALOGKEY:
-        Message.Result = DialogKey(static_cast<int>(Message.WParam),
-                                   KeysToShiftState(static_cast<WPARAM>(Message.LParam)))
-                             ? 1
-                             : 0;
-        return;
-    case CM_RELEASE:
-        Free();
-        return;
-    case CM_FRAMECHANGED:
-        FrameChanged();
-        return;
-    default:
+    static constexpr TMessageHandler<TCustomForm> handlers[] = {
+        {WM_CLOSE, &TCustomForm::WMClose},
+        {WM_ACTIVATE, &TCustomForm::WMActivate},
+        {CM_ACTIVATE, &TCustomForm::Activate},
+        {CM_DEACTIVATE, &TCustomForm::Deactivate},
+        {CM_DIALOGKEY, &TCustomForm::CMDialogKey},
+        {CM_RELEASE, &TCustomForm::Free},
+        {CM_FRAMECHANGED, &TCustomForm::FrameChanged},
+    };
+    if (!DispatchByTable(*this, handlers, Message))
         TWinControl::Dispatch(Message);
-    }
+}
+
+void TCustomForm::CMDialogKey(TMessage& Message) {
+    const TCMDialogKey key(Message);
+    Message.Result = DialogKey(key.CharCode(), KeysToShiftState(key.Keys())) ? 1 : 0;
 }

@@ -126,6 +126,7 @@ private:
     // Ends the modal state when CloseQuery and OnClose allow; false keeps the form modal.
     bool CloseModal();
     void WMActivate(TMessage& Message);
+    void CMDialogKey(TMessage& Message);
     void PlaceOnShow();
     // A form placed by its Position around a guessed frame is placed again around the real one,
     // unless the user has moved it since.

@@ -3,6 +3,8 @@
 #include "platform/ui/forms/PopupPosition.h"
 #include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/graphics/TCanvasDCScope.h"
+#include "platform/ui/window/MessageTable.h"
+#include "platform/ui/window/TimerMessage.h"
 #include "platform/ui/window/WinApi.h"
 
 namespace {
@@ -78,7 +80,15 @@ void TMessageHint::Cancel() {
 }
 
 void TMessageHint::Dispatch(TMessage& Message) {
-    if (Message.Msg != WM_TIMER || Message.WParam != pauseTimer) {
+    static constexpr TMessageHandler<TMessageHint> handlers[] = {
+        {WM_TIMER, &TMessageHint::WMTimer},
+    };
+    if (!DispatchByTable(*this, handlers, Message))
+        TWinControl::Dispatch(Message);
+}
+
+void TMessageHint::WMTimer(TMessage& Message) {
+    if (TWMTimer(Message).TimerID() != pauseTimer) {
         TWinControl::Dispatch(Message);
         return;
     }

@@ -34,6 +34,8 @@ protected:
     void PaintWindow(HDC DC) override;
 
 private:
+    // The hint's delay is over: it shows.
+    void WMTimer(TMessage& Message);
     TSize SizeFor(const String& Text) const;
     void SetOwnerForm(TCustomForm* Form);
 

@@ -45,12 +45,7 @@ void TCustomGrid::CreateParams(TCreateParams& Params) {
 }
 
 void TCustomGrid::SetBorderStyle(TBorderStyle Value) {
-    if (Value == FBorderStyle)
-        return;
-    FBorderStyle = Value;
-    if (HandleAllocated())
-        RecreateWnd();
-    Invalidate();
+    SetWindowProperty(FBorderStyle, Value);
 }
 
 // ---- sizes -----------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "platform/ui/grid/TGridEditorHost.h"
 #include "platform/ui/grid/TGridEditorSite.h"
 #include "platform/ui/grid/TInplaceEditKeys.h"
+#include "platform/ui/window/EditMessages.h"
+#include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/WinApi.h"
 
 TInplaceEdit::TInplaceEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner) {
@@ -61,7 +63,7 @@ TRect TInplaceEdit::DefaultFormatRect() const {
 
 void TInplaceEdit::BoundsChanged() {
     TRect r = DefaultFormatRect();
-    SendMessage(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&r));
+    SendMessage(Handle(), EM_SETRECTNP, 0, TEMRect::Param(&r));
 }
 
 void TInplaceEdit::UpdateContents() {
@@ -166,13 +168,17 @@ void TInplaceEdit::KeyPress(Char& Key) {
 }
 
 void TInplaceEdit::Dispatch(TMessage& Message) {
-    if (Message.Msg == WM_GETDLGCODE) {
-        Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        if (TCustomGrid* grid = Grid(); grid && grid->Options().Contains(goTabs))
-            Message.Result |= DLGC_WANTTAB;
-        return;
-    }
-    TCustomMaskEdit::Dispatch(Message);
+    static constexpr TMessageHandler<TInplaceEdit> handlers[] = {
+        {WM_GETDLGCODE, &TInplaceEdit::WMGetDlgCode},
+    };
+    if (!DispatchByTable(*this, handlers, Message))
+        TCustomMaskEdit::Dispatch(Message);
+}
+
+void TInplaceEdit::WMGetDlgCode(TMessage& Message) {
+    Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (TCustomGrid* grid = Grid(); grid && grid->Options().Contains(goTabs))
+        Message.Result |= DLGC_WANTTAB;
 }
 
 // Unlike the control it derives from, it never takes the focus by Tab, and it starts hidden.

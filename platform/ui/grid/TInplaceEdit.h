@@ -48,6 +48,7 @@ protected:
     TGridEditorSite* Site() const;
 
 private:
+    void WMGetDlgCode(TMessage& Message);
     // What InplaceEditKeyAction needs to know of the editor and its grid.
     TInplaceEditKeyState KeyState() const;
 

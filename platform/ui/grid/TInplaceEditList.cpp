@@ -6,6 +6,7 @@
 #include "platform/ui/graphics/DrawArrow.h"
 #include "platform/ui/graphics/DrawButtonFace.h"
 #include "platform/ui/graphics/TCanvasDCScope.h"
+#include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
@@ -289,16 +290,17 @@ void TInplaceEditList::PaintWindow(HDC DC) {
 }
 
 void TInplaceEditList::Dispatch(TMessage& Message) {
-    if (Message.Msg == WM_KILLFOCUS) {
+    static constexpr TMessageHandler<TInplaceEditList> handlers[] = {
+        {WM_KILLFOCUS, &TInplaceEditList::WMKillFocus},
+        {WM_CANCELMODE, &TInplaceEditList::StopTracking},
+    };
+    if (!DispatchByTable(*this, handlers, Message))
         TInplaceEdit::Dispatch(Message);
-        CloseUp(false);
-        return;
-    }
-    if (Message.Msg == WM_CANCELMODE) {
-        StopTracking();
-        return;
-    }
+}
+
+void TInplaceEditList::WMKillFocus(TMessage& Message) {
     TInplaceEdit::Dispatch(Message);
+    CloseUp(false);
 }
 
 WZ_REGISTER(TInplaceEditList) {}

@@ -81,6 +81,7 @@ protected:
     void SetEditStyle(TEditStyle Value);
 
 private:
+    void WMKillFocus(TMessage& Message);
     bool OverButton(const TPoint& P) const;
     void TrackButton(int X, int Y);
     void StopTracking();

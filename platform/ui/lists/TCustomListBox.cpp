@@ -1,6 +1,7 @@
 #include "platform/ui/lists/TCustomListBox.h"
 
 #include "platform/ui/graphics/TCanvasDCScope.h"
+#include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
@@ -293,18 +294,21 @@ void TCustomListBox::PaintWindow(HDC DC) {
 }
 
 void TCustomListBox::Dispatch(TMessage& Message) {
-    switch (Message.Msg) {
-    case WM_MOUSEWHEEL: {
-        const int delta = static_cast<std::int16_t>(HIWORD(Message.WParam));
-        SetTopIndex(FTopIndex - delta / 120 * 3);
-        Message.Result = 1;
-        return;
-    }
-    case WM_GETDLGCODE:
-        Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        return;
-    }
-    TWinControl::Dispatch(Message);
+    static constexpr TMessageHandler<TCustomListBox> handlers[] = {
+        {WM_MOUSEWHEEL, &TCustomListBox::WMMouseWheel},
+        {WM_GETDLGCODE, &TCustomListBox::WMGetDlgCode},
+    };
+    if (!DispatchByTable(*this, handlers, Message))
+        TWinControl::Dispatch(Message);
+}
+
+void TCustomListBox::WMMouseWheel(TMessage& Message) {
+    SetTopIndex(FTopIndex - TWMMouseWheel(Message).WheelDelta() / 120 * 3);
+    Message.Result = 1;
+}
+
+void TCustomListBox::WMGetDlgCode(TMessage& Message) {
+    Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
 }
 
 // It takes the focus unless told otherwise, so a TabStop of False is what a stream must keep.

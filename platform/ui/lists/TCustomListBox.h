@@ -80,6 +80,8 @@ protected:
     void SelectByUser(int Index);
 
 private:
+    void WMMouseWheel(TMessage& Message);
+    void WMGetDlgCode(TMessage& Message);
     void ItemsChanged(TObject* Sender);
     // The first item from Start on (round the end) that begins with Prefix; -1 when none.
     int FindPrefix(std::u32string_view Prefix, int Start) const;

@@ -7,6 +7,7 @@
 #include "platform/ui/base/Geometry.h"
 #include "platform/ui/base/Handles.h"
 #include "platform/ui/base/ShiftState.h"
+#include "platform/ui/window/LParamPointer.h"
 #include "platform/ui/window/Messages.h"
 
 // What the input method editor of a window should do when the window takes the focus.
@@ -42,6 +43,19 @@ struct TImeQuery {
 constexpr UINT WM_IME_ENDCOMPOSITION = 0x010E;
 constexpr UINT WM_IME_COMPOSITION = 0x010F;
 constexpr UINT WM_IME_REQUEST = 0x0288;
+
+using TWMImeRequest = TLParamPointer<TImeQuery>;
+using TWMImeComposition = TLParamPointer<const TImeComposition>;
+
+class TWMImeEndComposition {
+public:
+    explicit TWMImeEndComposition(const TMessage& Message) : FMessage(Message) {}
+
+    bool Commits() const { return FMessage.WParam != 0; }
+
+private:
+    const TMessage& FMessage;
+};
 
 // The key that opens and closes the input method on a Japanese keyboard (半角/全角).
 constexpr int VK_KANJI = 0x19;

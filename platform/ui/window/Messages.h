@@ -39,6 +39,9 @@ constexpr int GET_X_LPARAM(LPARAM L) {
 constexpr int GET_Y_LPARAM(LPARAM L) {
     return static_cast<std::int16_t>((L >> 16) & 0xFFFF);
 }
+constexpr TPoint PointOfLParam(LPARAM L) {
+    return {GET_X_LPARAM(L), GET_Y_LPARAM(L)};
+}
 
 // Window messages.
 constexpr UINT WM_NULL = 0x0000;

@@ -1,7 +1,8 @@
 #pragma once
 // The mouse's window messages and what each says: a press, the second press of a double click
 // or a release of one button, or a move. One table serves both ways: the window manager picks
-// the message for what the window system reported, a control reads the message back.
+// the message for what the window system reported, a control reads the message back. Beside
+// them, the typed views of what the messages carry.
 
 #include "platform/ui/base/ShiftState.h"
 #include "platform/ui/window/Messages.h"
@@ -18,3 +19,34 @@ TMouseMessage MouseMessageOf(UINT Msg);
 // The message for Action with Button (a move has one message, whatever the button); WM_NULL for
 // maNone.
 UINT MouseMessageFor(TMouseAction Action, TMouseButton Button);
+
+// A button or move message's parameters: the buttons and keys held (MK_*) in WParam, the
+// position in the window's client coordinates in LParam, 16 signed bits each.
+class TWMMouse {
+public:
+    explicit TWMMouse(const TMessage& Message) : FMessage(Message) {}
+
+    WPARAM Keys() const { return FMessage.WParam; }
+    TPoint Pos() const { return PointOfLParam(FMessage.LParam); }
+
+private:
+    const TMessage& FMessage;
+};
+
+// WM_MOUSEWHEEL: the turn in the high word of WParam (120 a notch, positive away from the user),
+// the keys held in its low word, the position in screen coordinates in LParam.
+class TWMMouseWheel {
+public:
+    explicit TWMMouseWheel(const TMessage& Message) : FMessage(Message) {}
+
+    int WheelDelta() const { return static_cast<std::int16_t>(HIWORD(FMessage.WParam)); }
+    WPARAM Keys() const { return LOWORD(FMessage.WParam); }
+    TPoint Pos() const { return PointOfLParam(FMessage.LParam); }
+
+    static WPARAM WParamFor(int WheelDelta, WPARAM Keys) {
+        return MAKEWPARAM(static_cast<std::uint16_t>(Keys), static_cast<std::uint16_t>(WheelDelta));
+    }
+
+private:
+    const TMessage& FMessage;
+};

@@ -72,7 +72,7 @@ TImeQuery TInputContext::Query(HWND TopLevel) {
     TWinControl* control = WindowManager().FindControl(focus);
     if (control == nullptr || control->TopLevel()->Handle() != TopLevel)
         return query;
-    if (SendMessage(focus, WM_IME_REQUEST, 0, reinterpret_cast<LPARAM>(&query)) == 0)
+    if (SendMessage(focus, WM_IME_REQUEST, 0, TWMImeRequest::Param(&query)) == 0)
         query = {};
     query.Mode = Mode(focus);
     query.Open = FOpen;
@@ -89,7 +89,7 @@ void TInputContext::Compose(HWND TopLevel, const TImeComposition& Composition) {
     const HWND focus = WindowManager().Focus();
     if (focus == 0 || topLevelOf(focus) != TopLevel || Mode(focus) == imDisable)
         return;
-    SendMessage(focus, WM_IME_COMPOSITION, 0, reinterpret_cast<LPARAM>(&Composition));
+    SendMessage(focus, WM_IME_COMPOSITION, 0, TWMImeComposition::Param(&Composition));
 }
 
 void TInputContext::Changed(HWND Window) {

@@ -241,9 +241,7 @@ void TWindowManager::NativeWheel(HWND Wnd, int Delta, TShiftState Shift, TPoint 
         TPoint so = top->SurfaceClientOrigin();
         TPoint screen = top->ClientToScreen({Pos.X - so.X, Pos.Y - so.Y});
         HWND target = Focus() ? Focus() : Wnd;
-        Send(target, WM_MOUSEWHEEL,
-             MAKEWPARAM(static_cast<std::uint16_t>(ShiftStateToKeys(Shift)),
-                        static_cast<std::uint16_t>(Delta)),
+        Send(target, WM_MOUSEWHEEL, TWMMouseWheel::WParamFor(Delta, ShiftStateToKeys(Shift)),
              MAKELPARAM(screen.X, screen.Y));
     });
 }

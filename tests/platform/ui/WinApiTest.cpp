@@ -63,9 +63,8 @@ public:
 
     void Dispatch(TMessage& Message) override {
         if (Message.Msg == WM_MOUSEWHEEL) {
-            Turns.push_back({static_cast<std::int16_t>(HIWORD(Message.WParam)),
-                             LOWORD(Message.WParam),
-                             {GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)}});
+            const TWMMouseWheel wheel(Message);
+            Turns.push_back({wheel.WheelDelta(), wheel.Keys(), wheel.Pos()});
             if (Handles) {
                 Message.Result = 1;
                 return;

@@ -6,6 +6,8 @@
 #include "platform/ui/edit/TCustomEdit.h"
 #include "platform/ui/edit/TEdit.h"
 #include "platform/ui/edit/TMaskEdit.h"
+#include "platform/ui/window/CommandMessage.h"
+#include "platform/ui/window/EditMessages.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <random>
@@ -20,7 +22,7 @@ public:
     std::vector<LPARAM> Senders;
     void Dispatch(TMessage& Message) override {
         if (Message.Msg == WM_COMMAND) {
-            const auto code = HIWORD(Message.WParam);
+            const auto code = TWMCommand(Message).NotifyCode();
             Codes.push_back(code == EN_SETFOCUS    ? "EN_SETFOCUS"
                             : code == EN_KILLFOCUS ? "EN_KILLFOCUS"
                             : code == EN_CHANGE    ? "EN_CHANGE"
@@ -198,11 +200,11 @@ TEST_F(EditTest, AutoSelectOnEntryButNotForMultiLineEdits) {
 
 TEST_F(EditTest, FormattingRectangleIsSetReadAndResetBySize) {
     TRect r;
-    SendMessage(Edit->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+    SendMessage(Edit->Handle(), EM_GETRECT, 0, TEMRect::Param(&r));
     EXPECT_EQ(r, Edit->FormatRect());
     const TRect set = Rect(4, 2, 150, 15);
-    SendMessage(Edit->Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&set));
-    SendMessage(Edit->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+    SendMessage(Edit->Handle(), EM_SETRECTNP, 0, TEMRect::Param(&set));
+    SendMessage(Edit->Handle(), EM_GETRECT, 0, TEMRect::Param(&r));
     EXPECT_EQ(r, set);
     Edit->SetBounds(10, 10, 200, 21);
     EXPECT_EQ(Edit->FormatRect(), set) << "the same size keeps it";
@@ -216,7 +218,7 @@ TEST_F(EditTest, PaintsTheBrushBehindTheTextAtTheFormattingRectangle) {
     Edit->Brush()->SetColor(RGB(218, 253, 208));
     EXPECT_EQ(Edit->Color(), clWindow) << "the brush is apart from Color";
     const TRect set = Rect(4, 2, 150, 15);
-    SendMessage(Edit->Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&set));
+    SendMessage(Edit->Handle(), EM_SETRECTNP, 0, TEMRect::Param(&set));
     const auto& ops = Backend->Paint(Form->Handle());
     const TPoint origin = Edit->ClientToScreen({0, 0});
     const TPoint formOrigin = Form->ClientToScreen({0, 0});

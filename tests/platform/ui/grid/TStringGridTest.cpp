@@ -12,6 +12,8 @@
 #include "platform/ui/edit/TEdit.h"
 #include "platform/ui/grid/TInplaceEditList.h"
 #include "platform/ui/grid/TStringGrid.h"
+#include "platform/ui/window/CommandMessage.h"
+#include "platform/ui/window/EditMessages.h"
 #include "platform/ui/window/WinApi.h"
 
 namespace {
@@ -74,8 +76,8 @@ protected:
     }
     void Dispatch(TMessage& Message) override {
         if (Message.Msg == WM_COMMAND && InplaceEditor() &&
-            Message.LParam == static_cast<LPARAM>(InplaceEditor()->Handle())) {
-            const auto code = HIWORD(Message.WParam);
+            TWMCommand(Message).Ctl() == InplaceEditor()->Handle()) {
+            const auto code = TWMCommand(Message).NotifyCode();
             if (code == EN_SETFOCUS)
                 FLog.push_back("EN_SETFOCUS at " + At());
             if (code == EN_KILLFOCUS)
@@ -144,7 +146,7 @@ TEST_F(GridTest, FirstEditCreatesLoadsAndPlacesTheEditorInOrder) {
     EXPECT_EQ(editor->Font()->Height(), -17) << "the grid's font";
     EXPECT_EQ(editor->BorderStyle(), bsNone);
     TRect r;
-    SendMessage(editor->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+    SendMessage(editor->Handle(), EM_GETRECT, 0, TEMRect::Param(&r));
     EXPECT_EQ(r, Rect(2, 2, editor->Width() - 2, editor->Height()));
 }
 
@@ -833,7 +835,7 @@ TEST_F(PickListTest, DropDownGeometry) {
     TInplaceEditList* editor = Grid->Editor();
     EXPECT_EQ(editor->ButtonWidth(), GetSystemMetrics(SM_CXVSCROLL));
     TRect r;
-    SendMessage(editor->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&r));
+    SendMessage(editor->Handle(), EM_GETRECT, 0, TEMRect::Param(&r));
     EXPECT_EQ(r.Right, editor->Width() - 2 - editor->ButtonWidth());
     editor->SetDropDownRows(3);
     Backend->PressKey(VK_DOWN, {ssAlt});

@@ -1,0 +1,15 @@
+#pragma once
+// WM_SYSCOMMAND carries the command (SC_*) in WParam; Windows keeps its low four bits for
+// itself, so the command is read without them.
+
+#include "platform/ui/window/Messages.h"
+
+class TWMSysCommand {
+public:
+    explicit TWMSysCommand(const TMessage& Message) : FMessage(Message) {}
+
+    WPARAM CmdType() const { return FMessage.WParam & 0xFFF0; }
+
+private:
+    const TMessage& FMessage;
+};
