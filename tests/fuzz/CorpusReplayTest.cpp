@@ -1,6 +1,7 @@
 #include "tests/fuzz/DateBlockFuzzTarget.h"
 #include "tests/fuzz/DateParserFuzzTarget.h"
 #include "tests/fuzz/DateTableFuzzTarget.h"
+#include "tests/fuzz/DayFilesFuzzTarget.h"
 #include "tests/fuzz/EditFuzzTarget.h"
 #include "tests/fuzz/ReaderFuzzTarget.h"
 #include "tests/fuzz/RoundTripFuzzTarget.h"
@@ -62,6 +63,10 @@ TEST(FuzzCorpus, KeptFilesReadAsDatesOrFailNamingTheLine) {
 
 TEST(FuzzCorpus, DateTextsReadConsistently) {
     replayCorpus(WZ_CORPUS_DIR "/date", RunDateParserOnce);
+}
+
+TEST(FuzzCorpus, DayFilesReadOrFailNamingTheLine) {
+    replayCorpus(WZ_CORPUS_DIR "/dayfiles", RunDayFilesOnce);
 }
 
 TEST(FuzzCorpus, PastedBlocksPasteWholeOrNotAtAll) {
