@@ -312,8 +312,24 @@ TEST_F(ParentFormHookTest, GridsHookingOneFormLeaveItInAnyOrder) {
     }
 }
 
+// Owned by a form and made before its grids, so it goes after them while the form is still
+// whole: it notes whether the form's WindowProc is then the one it had before the grids came.
+class TChainCheck : public TComponent {
+public:
+    TChainCheck(TForm* Form, bool& Restored)
+        : TComponent(Form), FForm(Form), FOriginal(Form->WindowProc), FRestored(Restored) {}
+    ~TChainCheck() override { FRestored = FForm->WindowProc == FOriginal; }
+
+private:
+    TForm* FForm;
+    TWndMethod FOriginal;
+    bool& FRestored;
+};
+
 TEST_F(ParentFormHookTest, AFormDestroyedWithItsGridsTearsDownCleanly) {
     TForm* form = MakeForm();
+    bool restored = false;
+    new TChainCheck(form, restored);
     for (int i = 0; i < 2; ++i)
         (new TwzDropStringGrid(form))->SetParent(form);
     auto* outside = new TwzDropStringGrid(Application);
@@ -321,7 +337,17 @@ TEST_F(ParentFormHookTest, AFormDestroyedWithItsGridsTearsDownCleanly) {
     form->Show();
     Pump();
     form->Free();
+    EXPECT_TRUE(restored) << "every grid left the form's chain while the form was whole";
+    EXPECT_EQ(Rec.CloseQueries, 0) << "the teardown asked nothing";
+    EXPECT_EQ(outside->Parent(), nullptr);
+
+    // The grid that outlived the form forgot it: it hooks the next form and leaves it as it was.
+    TForm* next = MakeForm();
+    const TWndMethod original = next->WindowProc;
+    outside->SetParent(next);
+    EXPECT_EQ(QueriesOfOneClose(next), 2);
     outside->Free();
+    EXPECT_EQ(next->WindowProc, original);
 }
 
 } // namespace
