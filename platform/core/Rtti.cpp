@@ -167,10 +167,6 @@ const TPropInfo* GetPropInfo(const TObject* Instance, std::string_view PropName)
     return Instance ? GetPropInfo(Instance->ClassType(), PropName) : nullptr;
 }
 
-bool IsPublishedProp(const TObject* Instance, std::string_view PropName) {
-    return GetPropInfo(Instance, PropName) != nullptr;
-}
-
 namespace {
 
 String kindName(TTypeKind kind) {
@@ -385,14 +381,6 @@ void RegisterClass(TClass AClass) {
     // NOTE: the first class registered under a name keeps it; a reader that knows its root
     // finds the classes of the root's fields first anyway.
     registry().emplace(UpperCase(AClass->Name), AClass);
-}
-
-void UnRegisterClass(TClass AClass) {
-    if (!AClass)
-        return;
-    auto found = registry().find(UpperCase(AClass->Name));
-    if (found != registry().end() && found->second == AClass)
-        registry().erase(found);
 }
 
 TClass GetClass(std::string_view AClassName) {

@@ -278,7 +278,6 @@ TPropList GetPropList(const TObject* Instance, TTypeKinds Kinds = tkAny, bool So
 // nullptr when the class publishes no property of that name (compared without ASCII case).
 const TPropInfo* GetPropInfo(TClass AClass, std::string_view PropName);
 const TPropInfo* GetPropInfo(const TObject* Instance, std::string_view PropName);
-bool IsPublishedProp(const TObject* Instance, std::string_view PropName);
 
 // Generic access. Each raises EPropertyError when the property is of another kind, has no
 // such access, or when Instance is not of the class that declared it.
@@ -311,7 +310,6 @@ const TFieldInfo* FindPublishedField(TClass AClass, std::string_view AName);
 // The class registry, for the reader: classes declared with WZ_REGISTER register themselves;
 // RegisterClass adds one by hand. Names compare without regard to ASCII case.
 void RegisterClass(TClass AClass);
-void UnRegisterClass(TClass AClass);
 TClass GetClass(std::string_view AClassName);  // nullptr when unknown
 TClass FindClass(std::string_view AClassName); // raises EClassNotFound when unknown
 // Every registered class, by name.
@@ -333,13 +331,6 @@ public:
         } else {
             FProp.OrdDefault = static_cast<std::int64_t>(Value);
         }
-        return *this;
-    }
-    // No default: always written.
-    TPropertyBuilder& NoDefault() {
-        FProp.OrdDefault.reset();
-        FProp.FloatDefault.reset();
-        FProp.StrDefault.reset();
         return *this;
     }
     TPropertyBuilder& Stored(bool Value) {

@@ -18,7 +18,6 @@ public:
     void SetSize(std::int64_t NewSize) override;
 
     void Clear();
-    const std::uint8_t* Memory() const { return FData.data(); }
     // The whole content as text, whatever the position.
     std::string_view DataString() const {
         return {reinterpret_cast<const char*>(FData.data()), FData.size()};

@@ -98,17 +98,7 @@ void TStringList::Clear() {
     Changed();
 }
 
-void TStringList::Exchange(int Index1, int Index2) {
-    checkIndex(Index1);
-    checkIndex(Index2);
-    Changing();
-    std::swap(FItems[static_cast<std::size_t>(Index1)], FItems[static_cast<std::size_t>(Index2)]);
-    Changed();
-}
-
 int TStringList::CompareStrings(std::string_view S1, std::string_view S2) const {
-    if (FCaseSensitive)
-        return S1.compare(S2);
     return String(UpperCase(S1)).compare(UpperCase(S2));
 }
 
@@ -152,14 +142,6 @@ void TStringList::SetSorted(bool Value) {
     if (Value)
         Sort();
     FSorted = Value;
-}
-
-void TStringList::SetCaseSensitive(bool Value) {
-    if (FCaseSensitive == Value)
-        return;
-    FCaseSensitive = Value;
-    if (FSorted)
-        Sort();
 }
 
 void TStringList::SetUpdateState(bool Updating) {

@@ -21,7 +21,6 @@ public:
     void Delete(int Index) override;
     void Clear() override;
     int Add(const String& S) override;
-    void Exchange(int Index1, int Index2) override;
     int IndexOf(std::string_view S) const override;
 
     // In a sorted list: whether S is present, and Index where it is or would go.
@@ -32,8 +31,6 @@ public:
     void SetSorted(bool Value);
     TDuplicates Duplicates() const { return FDuplicates; }
     void SetDuplicates(TDuplicates Value) { FDuplicates = Value; }
-    bool CaseSensitive() const { return FCaseSensitive; }
-    void SetCaseSensitive(bool Value);
     // The list frees its objects when it deletes them.
     bool OwnsObjects() const { return FOwnsObjects; }
     void SetOwnsObjects(bool Value) { FOwnsObjects = Value; }
@@ -59,6 +56,5 @@ private:
     std::vector<TItem> FItems;
     bool FSorted = false;
     TDuplicates FDuplicates = dupIgnore;
-    bool FCaseSensitive = false;
     bool FOwnsObjects = false;
 };

@@ -53,18 +53,6 @@ void TStrings::AddStrings(const TStrings* Strings) {
         AddObject(Strings->Get(i), Strings->GetObject(i));
 }
 
-void TStrings::Exchange(int Index1, int Index2) {
-    const String s1 = Get(Index1);
-    const String s2 = Get(Index2);
-    TObject* o1 = GetObject(Index1);
-    TObject* o2 = GetObject(Index2);
-    const auto scope = updateScope(*this);
-    Put(Index1, s2);
-    PutObject(Index1, o2);
-    Put(Index2, s1);
-    PutObject(Index2, o1);
-}
-
 void TStrings::Move(int CurIndex, int NewIndex) {
     if (CurIndex == NewIndex)
         return;
@@ -82,13 +70,6 @@ int TStrings::IndexOf(std::string_view S) const {
     return -1;
 }
 
-int TStrings::IndexOfObject(const TObject* AObject) const {
-    for (int i = 0; i < Count(); ++i)
-        if (GetObject(i) == AObject)
-            return i;
-    return -1;
-}
-
 bool TStrings::Equals(const TStrings* Strings) const {
     if (!Strings || Strings->Count() != Count())
         return false;
@@ -96,12 +77,6 @@ bool TStrings::Equals(const TStrings* Strings) const {
         if (Get(i) != Strings->Get(i))
             return false;
     return true;
-}
-
-String TStrings::Names(int Index) const {
-    const String s = Get(Index);
-    const auto eq = s.find('=');
-    return eq == String::npos ? String() : s.substr(0, eq);
 }
 
 String TStrings::ValueFromIndex(int Index) const {

@@ -32,15 +32,12 @@ public:
     int AddObject(const String& S, TObject* AObject);
     void InsertObject(int Index, const String& S, TObject* AObject);
     void AddStrings(const TStrings* Strings);
-    virtual void Exchange(int Index1, int Index2);
     void Move(int CurIndex, int NewIndex);
     // -1 when absent; compared without regard to ASCII case, as the platform's lists do.
     virtual int IndexOf(std::string_view S) const;
-    int IndexOfObject(const TObject* AObject) const;
     bool Equals(const TStrings* Strings) const;
 
     // "Name=Value" lines.
-    String Names(int Index) const;
     String ValueFromIndex(int Index) const;
     int IndexOfName(std::string_view Name) const;
     String Values(std::string_view Name) const;

@@ -46,7 +46,6 @@ UPWARD_SOURCES = {
     "platform/ui/window/TInputContext.cpp": {"platform/ui/controls/"},
     "platform/ui/window/TWindowManager.cpp": {"platform/ui/controls/", "platform/ui/forms/"},
     "platform/ui/window/TWindowTable.cpp": {"platform/ui/controls/"},
-    "platform/ui/window/WinApi.cpp": {"platform/ui/controls/"},
     "platform/ui/controls/TWinControl.cpp": {"platform/ui/forms/"},
 }
 

@@ -251,11 +251,6 @@ void THeadlessBackend::KillNativeTimer(HWND Wnd, std::uintptr_t Id) {
     FTimers.erase({Wnd, Id});
 }
 
-int THeadlessBackend::TimerPeriod(HWND Wnd, std::uintptr_t Id) const {
-    const auto it = FTimers.find({Wnd, Id});
-    return it == FTimers.end() ? 0 : it->second.Period;
-}
-
 void THeadlessBackend::AdvanceTime(int Ms) {
     const long long end = FNow + Ms;
     for (;;) {

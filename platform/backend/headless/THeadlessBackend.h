@@ -66,8 +66,6 @@ public:
     // Timers run on a clock of the test's own: AdvanceTime moves it on and reports, in order,
     // every timer that falls due on the way.
     void AdvanceTime(int Ms);
-    // The period of a running timer; 0 when none runs.
-    int TimerPeriod(HWND Wnd, std::uintptr_t Id) const;
 
     // The native focus as the window system sees it: the window reported active last, or 0 when
     // another application holds it. SetNativeFocus moves it as a user or window manager would,
@@ -121,10 +119,8 @@ public:
     bool HasWindow(HWND Wnd) const { return FWindows.count(Wnd) != 0; }
     std::vector<HWND> ZOrder() const { return FZOrder; } // bottom first
     HWND TopWindowAt(TPoint Screen) const;
-    HWND MouseGrab() const { return FGrab; }
     int BeepCount() const { return FBeeps; }
     int WakeCount() const { return FWakes; }
-    std::size_t PendingNativeEvents() const { return FPending.size(); }
 
     // The backend tests run on: created and installed by the first call.
     static THeadlessBackend& Install();

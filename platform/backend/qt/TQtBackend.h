@@ -66,7 +66,6 @@ public:
     // As Shutdown, for when Qt may be partly gone (at the process's exit): the windows are left
     // as they are, neither deleted nor reporting, for the process's end to take.
     void Abandon();
-    bool IsShutDown() const { return FShutDown; }
 
     // The live native window of a handle; nullptr for none or a destroyed one.
     TQtWindow* NativeWindow(HWND Wnd) const;

@@ -127,16 +127,6 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     RequestAlign();
 }
 
-void TControl::UpdateBoundsRect(const TRect& R) {
-    bool resized = R.Width() != FWidth || R.Height() != FHeight;
-    FLeft = R.Left;
-    FTop = R.Top;
-    FWidth = R.Width();
-    FHeight = R.Height();
-    if (resized)
-        Resize();
-}
-
 TRect TControl::ClientRect() const {
     return Rect(0, 0, FWidth, FHeight);
 }
@@ -279,15 +269,6 @@ void TControl::BringToFront() {
     auto& list = FParent->FControls;
     std::erase(list, this);
     list.push_back(this);
-    Invalidate();
-}
-
-void TControl::SendToBack() {
-    if (!FParent)
-        return;
-    auto& list = FParent->FControls;
-    std::erase(list, this);
-    list.insert(list.begin(), this);
     Invalidate();
 }
 

@@ -140,7 +140,6 @@ public:
 
     virtual void Invalidate();
     void BringToFront();
-    void SendToBack();
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -181,8 +180,6 @@ protected:
 
     // Asks the parent to lay its aligned children out again.
     void RequestAlign();
-    // Sets the bounds without alignment or messages; for the parent's layout.
-    void UpdateBoundsRect(const TRect& R);
 
     // The starting visibility of a class, set without messages (forms start hidden).
     void InitVisible(bool Value) { FVisible = Value; }

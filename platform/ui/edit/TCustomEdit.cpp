@@ -195,10 +195,6 @@ void TCustomEdit::SetSelLength(int Value) {
     Invalidate();
 }
 
-void TCustomEdit::SetSelText(const String& Value) {
-    Edited(FEngine.SetSelText(Value));
-}
-
 void TCustomEdit::SelectAll() {
     FEngine.SelectAll();
     ScrollCaretInView();

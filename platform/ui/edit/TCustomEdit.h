@@ -46,7 +46,6 @@ public:
     int SelLength() const { return FEngine.SelLength(); }
     void SetSelLength(int Value);
     String SelText() const { return FEngine.SelText(); }
-    void SetSelText(const String& Value);
     void SelectAll();
     // Caret after the text, nothing selected.
     void Deselect();

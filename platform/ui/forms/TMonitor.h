@@ -12,7 +12,6 @@ public:
         : FMonitorNum(AMonitorNum), FBounds(ABounds), FWorkarea(AWorkarea) {}
 
     int MonitorNum() const { return FMonitorNum; }
-    bool Primary() const { return FMonitorNum == 0; }
     TRect BoundsRect() const { return FBounds; }
     // The screen minus task bars and docks.
     TRect WorkareaRect() const { return FWorkarea; }

@@ -24,11 +24,6 @@ TCustomForm* TScreen::ActiveForm() const {
     return dynamic_cast<TCustomForm*>(windows.FindControl(windows.LastActive()));
 }
 
-TWinControl* TScreen::ActiveControl() const {
-    TCustomForm* form = ActiveForm();
-    return form ? form->ActiveControl() : nullptr;
-}
-
 void TScreen::AddForm(TCustomForm* Form) {
     if (std::find(FForms.begin(), FForms.end(), Form) == FForms.end())
         FForms.push_back(Form);
@@ -53,11 +48,6 @@ void TScreen::RefreshMonitors() {
             FMonitors.push_back(std::make_unique<TMonitor>(static_cast<int>(i), screens[i].Bounds,
                                                            screens[i].WorkArea));
     }
-}
-
-int TScreen::MonitorCount() {
-    RefreshMonitors();
-    return static_cast<int>(FMonitors.size());
 }
 
 TMonitor* TScreen::Monitors(int Index) {
@@ -91,12 +81,6 @@ TMonitor* TScreen::MonitorFromPoint(const TPoint& P, TMonitorDefaultTo Default) 
     return best;
 }
 
-int TScreen::Width() {
-    return PrimaryMonitor()->Width();
-}
-int TScreen::Height() {
-    return PrimaryMonitor()->Height();
-}
 TRect TScreen::WorkareaRect() {
     return PrimaryMonitor()->WorkareaRect();
 }

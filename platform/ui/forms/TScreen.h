@@ -9,7 +9,6 @@
 #include <vector>
 
 class TCustomForm;
-class TWinControl;
 
 enum TMonitorDefaultTo { mdNearest, mdNull, mdPrimary };
 
@@ -25,16 +24,12 @@ public:
     // The form that holds the focus within the application (it stays so while another
     // application is active).
     TCustomForm* ActiveForm() const;
-    TWinControl* ActiveControl() const;
 
-    int MonitorCount();
     TMonitor* Monitors(int Index);
     TMonitor* PrimaryMonitor() { return Monitors(0); }
     // The monitor that contains P; otherwise as Default says (the nearest one, none, or the
     // primary one).
     TMonitor* MonitorFromPoint(const TPoint& P, TMonitorDefaultTo Default = mdNearest);
-    int Width();
-    int Height();
     TRect WorkareaRect();
     TRect DesktopRect();
 

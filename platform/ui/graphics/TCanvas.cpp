@@ -88,14 +88,6 @@ void TCanvas::LineTo(int X, int Y) {
                 FPen->Width());
 }
 
-void TCanvas::Polyline(const std::vector<TPoint>& Points) {
-    if (Points.empty())
-        return;
-    MoveTo(Points.front().X, Points.front().Y);
-    for (std::size_t i = 1; i < Points.size(); ++i)
-        LineTo(Points[i].X, Points[i].Y);
-}
-
 TSize TCanvas::TextExtent(const String& Text) const {
     TBackend* backend = GetBackend();
     if (!backend)
@@ -150,13 +142,4 @@ void TCanvas::StretchDraw(const TRect& R, const TBackendImage& Image) {
     TRect r = R;
     OffsetRect(r, o.X, o.Y);
     p->DrawImage(r, Image);
-}
-
-TRect TCanvas::ClipRect() {
-    TDCInfo* dc = WindowManager().DCInfo(Handle());
-    if (!dc)
-        return {};
-    TRect r = dc->Clip;
-    OffsetRect(r, -dc->Origin.X, -dc->Origin.Y);
-    return r;
 }

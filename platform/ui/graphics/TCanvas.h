@@ -33,7 +33,6 @@ public:
     TFont* Font() const { return FFont; }
     void SetFont(const TFont* Value) { FFont->Assign(Value); }
     TBrush* Brush() const { return FBrush; }
-    void SetBrush(const TBrush* Value) { FBrush->Assign(Value); }
     TPen* Pen() const { return FPen; }
     void SetPen(const TPen* Value) { FPen->Assign(Value); }
 
@@ -45,7 +44,6 @@ public:
     void MoveTo(int X, int Y);
     void LineTo(int X, int Y);
     TPoint PenPos() const { return FPenPos; }
-    void Polyline(const std::vector<TPoint>& Points);
 
     // Text with its cell's top-left at (X, Y); the brush fills the cell unless bsClear.
     void TextOut(int X, int Y, const String& Text);
@@ -59,9 +57,6 @@ public:
     std::vector<int> CaretPositions(std::u32string_view Chars) const;
 
     void StretchDraw(const TRect& R, const TBackendImage& Image);
-
-    // The area drawing reaches, in canvas coordinates.
-    TRect ClipRect();
 
     void Lock() { ++FLockCount; }
     void Unlock() {

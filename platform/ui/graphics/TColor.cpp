@@ -1,9 +1,5 @@
 #include "platform/ui/graphics/TColor.h"
 
-#include "platform/rtl/Exception.h"
-
-#include <cstdio>
-
 namespace {
 
 const std::vector<TIdentMapEntry>& colorNames() {
@@ -94,38 +90,6 @@ TColorRef ColorToRGB(TColor Color) {
     if ((Color & clSystemColor) == clSystemColor)
         return GetSysColor(Color & 0xFF);
     return static_cast<TColorRef>(Color) & 0xFFFFFF;
-}
-
-String ColorToString(TColor Color) {
-    for (const TIdentMapEntry& e : colorNames())
-        if (e.Value == Color)
-            return e.Name;
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "$%08X", static_cast<unsigned>(Color));
-    return buf;
-}
-
-TColor StringToColor(const String& S) {
-    for (const TIdentMapEntry& e : colorNames())
-        if (SameText(e.Name, S))
-            return static_cast<TColor>(e.Value);
-    if (!S.empty() && S[0] == '$' && S.size() > 1 && S.size() <= 9) {
-        unsigned value = 0;
-        for (char c : S.substr(1)) {
-            int digit = c >= '0' && c <= '9'   ? c - '0'
-                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                               : -1;
-            if (digit < 0)
-                throw EConvertError("'" + S + "' is not a valid colour");
-            value = value * 16 + static_cast<unsigned>(digit);
-        }
-        return static_cast<TColor>(value);
-    }
-    int value = 0;
-    if (!TryStrToInt(S, value))
-        throw EConvertError("'" + S + "' is not a valid colour");
-    return value;
 }
 
 const TTypeInfo* ColorTypeInfo() {

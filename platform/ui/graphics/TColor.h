@@ -90,10 +90,6 @@ constexpr TColor RGB(int R, int G, int B) {
 TColorRef GetSysColor(int Index);
 // The colour to draw with: system colours resolved, others as they are.
 TColorRef ColorToRGB(TColor Color);
-// "clWindow" for a named colour, else "$00BBGGRR" style hexadecimal.
-String ColorToString(TColor Color);
-// Named colours and decimal or $hexadecimal numbers; raises EConvertError otherwise.
-TColor StringToColor(const String& S);
 
 // The type of colour properties: an integer written by name where it has one.
 const TTypeInfo* ColorTypeInfo();

@@ -46,8 +46,7 @@ public:
     // Mouse capture: every mouse message goes to this control until released.
     TControl* CaptureControl() const { return FCapture; }
     void SetCaptureControl(TControl* Control);
-    // The control under the mouse, for enter and leave.
-    TControl* MouseControl() const { return FMouseControl; }
+    // A control going: it holds the capture no longer, nor is it the one under the mouse.
     void ControlDestroying(TControl* Control);
 
     // Timers: WM_TIMER with the timer's Id in WParam, every Ms milliseconds, until killed or

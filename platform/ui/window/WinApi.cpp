@@ -1,7 +1,5 @@
 #include "platform/ui/window/WinApi.h"
 
-#include "platform/ui/controls/TControl.h"
-#include "platform/ui/controls/TWinControl.h"
 #include "platform/ui/window/TWindowManager.h"
 
 #include <algorithm>
@@ -22,11 +20,6 @@ bool IsWindow(HWND Wnd) {
     return WindowManager().IsWindow(Wnd);
 }
 
-bool IsWindowVisible(HWND Wnd) {
-    TWinControl* c = WindowManager().FindControl(Wnd);
-    return c && c->Showing();
-}
-
 HWND GetFocus() {
     return WindowManager().Focus();
 }
@@ -35,21 +28,6 @@ HWND SetFocus(HWND Wnd) {
 }
 HWND GetActiveWindow() {
     return WindowManager().Active();
-}
-
-HWND GetCapture() {
-    TControl* c = WindowManager().CaptureControl();
-    if (!c)
-        return 0;
-    auto* w = dynamic_cast<TWinControl*>(c);
-    if (!w)
-        w = c->Parent();
-    return w && w->HandleAllocated() ? w->Handle() : 0;
-}
-
-bool ReleaseCapture() {
-    WindowManager().SetCaptureControl(nullptr);
-    return true;
 }
 
 HDC GetDC(HWND Wnd) {

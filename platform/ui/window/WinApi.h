@@ -14,13 +14,10 @@ LRESULT SendMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 bool PostMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 bool PostMessageW(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 bool IsWindow(HWND Wnd);
-bool IsWindowVisible(HWND Wnd);
 
 HWND GetFocus();
 HWND SetFocus(HWND Wnd);
 HWND GetActiveWindow();
-HWND GetCapture();
-bool ReleaseCapture();
 
 HDC GetDC(HWND Wnd);
 int ReleaseDC(HWND Wnd, HDC DC);
