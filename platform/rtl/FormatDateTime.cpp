@@ -41,12 +41,94 @@ bool hasAmPmAfter(std::string_view rest) {
     return false;
 }
 
+void appendFormatted(String& out, std::string_view format, const DateTimeParts& parts);
+
+// Y, M and D: the year, the month and the day, or the day's name and the two date formats.
+void appendDatePart(String& out, char token, std::size_t count, const DateTimeParts& parts) {
+    switch (token) {
+    case 'Y':
+        if (count <= 2)
+            appendNumber(out, parts.Year % 100, 2);
+        else
+            appendNumber(out, parts.Year, 4);
+        break;
+    case 'M':
+        if (count <= 2)
+            appendNumber(out, parts.Month, static_cast<int>(count));
+        else
+            out += IntToStr(parts.Month) + "月";
+        break;
+    default: // 'D'
+        if (count <= 2)
+            appendNumber(out, parts.Day, static_cast<int>(count));
+        else if (count == 3)
+            out += shortDayNames[parts.WeekDay - 1];
+        else if (count == 4)
+            out += longDayNames[parts.WeekDay - 1];
+        else if (count == 5)
+            appendFormatted(out, "yyyy/mm/dd", parts);
+        else
+            appendFormatted(out, "yyyy'年'm'月'd'日'", parts);
+        break;
+    }
+}
+
+// H, N, S and Z: the hour (on a 12-hour clock when an am/pm marker lies in after), the minute,
+// the second and the millisecond.
+void appendTimePart(String& out, char token, std::size_t count, std::string_view after,
+                    const DateTimeParts& parts) {
+    switch (token) {
+    case 'H': {
+        int hour = parts.Hour;
+        if (hasAmPmAfter(after)) {
+            hour %= 12;
+            if (hour == 0)
+                hour = 12;
+        }
+        appendNumber(out, hour, count >= 2 ? 2 : 1);
+        break;
+    }
+    case 'N':
+        appendNumber(out, parts.Min, count >= 2 ? 2 : 1);
+        break;
+    case 'S':
+        appendNumber(out, parts.Sec, count >= 2 ? 2 : 1);
+        break;
+    default: // 'Z'
+        appendNumber(out, parts.MSec, count >= 3 ? 3 : 1);
+        break;
+    }
+}
+
+// The am/pm or a/p marker that rest starts with, in the case it is written in; other A's as
+// they are. Returns the characters of rest it took.
+std::size_t appendAmPm(String& out, std::string_view rest, std::size_t count, bool pm) {
+    if (startsWithNoCase(rest, "am/pm")) {
+        out += rest.substr(pm ? 3 : 0, 2);
+        return 5;
+    }
+    if (startsWithNoCase(rest, "a/p")) {
+        out += rest.substr(pm ? 2 : 0, 1);
+        return 3;
+    }
+    out += rest.substr(0, count);
+    return count;
+}
+
+// The text between the quote rest starts with and the next one like it, which an unclosed
+// quote does not have. Returns the characters of rest it took.
+std::size_t appendQuoted(String& out, std::string_view rest) {
+    const std::size_t close = rest.find(rest[0], 1);
+    const std::size_t end = close == std::string_view::npos ? rest.size() : close;
+    out += rest.substr(1, end - 1);
+    return close == std::string_view::npos ? end : end + 1;
+}
+
 void appendFormatted(String& out, std::string_view format, const DateTimeParts& parts) {
     char lastToken = 0;
     std::size_t pos = 0;
     while (pos < format.size()) {
-        const char starter = format[pos];
-        char token = upper(starter);
+        char token = upper(format[pos]);
         std::size_t count = 1;
         if (token >= 'A' && token <= 'Z') {
             while (pos + count < format.size() && upper(format[pos + count]) == token)
@@ -57,47 +139,15 @@ void appendFormatted(String& out, std::string_view format, const DateTimeParts& 
         }
         switch (token) {
         case 'Y':
-            if (count <= 2)
-                appendNumber(out, parts.Year % 100, 2);
-            else
-                appendNumber(out, parts.Year, 4);
-            break;
         case 'M':
-            if (count <= 2)
-                appendNumber(out, parts.Month, static_cast<int>(count));
-            else
-                out += IntToStr(parts.Month) + "月";
-            break;
         case 'D':
-            if (count <= 2)
-                appendNumber(out, parts.Day, static_cast<int>(count));
-            else if (count == 3)
-                out += shortDayNames[parts.WeekDay - 1];
-            else if (count == 4)
-                out += longDayNames[parts.WeekDay - 1];
-            else if (count == 5)
-                appendFormatted(out, "yyyy/mm/dd", parts);
-            else
-                appendFormatted(out, "yyyy'年'm'月'd'日'", parts);
+            appendDatePart(out, token, count, parts);
             break;
-        case 'H': {
-            int hour = parts.Hour;
-            if (hasAmPmAfter(format.substr(pos + count))) {
-                hour %= 12;
-                if (hour == 0)
-                    hour = 12;
-            }
-            appendNumber(out, hour, count >= 2 ? 2 : 1);
-            break;
-        }
+        case 'H':
         case 'N':
-            appendNumber(out, parts.Min, count >= 2 ? 2 : 1);
-            break;
         case 'S':
-            appendNumber(out, parts.Sec, count >= 2 ? 2 : 1);
-            break;
         case 'Z':
-            appendNumber(out, parts.MSec, count >= 3 ? 3 : 1);
+            appendTimePart(out, token, count, format.substr(pos + count), parts);
             break;
         case 'T':
             appendFormatted(out, count == 1 ? "h:nn" : "h:nn:ss", parts);
@@ -107,28 +157,13 @@ void appendFormatted(String& out, std::string_view format, const DateTimeParts& 
             if (parts.Hour != 0 || parts.Min != 0 || parts.Sec != 0 || parts.MSec != 0)
                 appendFormatted(out, " tt", parts);
             break;
-        case 'A': {
-            const std::string_view rest = format.substr(pos);
-            const bool pm = parts.Hour >= 12;
-            if (startsWithNoCase(rest, "am/pm")) {
-                out += rest.substr(pm ? 3 : 0, 2);
-                count = 5;
-            } else if (startsWithNoCase(rest, "a/p")) {
-                out += rest.substr(pm ? 2 : 0, 1);
-                count = 3;
-            } else {
-                out += rest.substr(0, count);
-            }
+        case 'A':
+            count = appendAmPm(out, format.substr(pos), count, parts.Hour >= 12);
             break;
-        }
         case '"':
-        case '\'': {
-            const std::size_t close = format.find(starter, pos + 1);
-            const std::size_t end = close == std::string_view::npos ? format.size() : close;
-            out += format.substr(pos + 1, end - pos - 1);
-            count = end == format.size() ? end - pos : end - pos + 1;
+        case '\'':
+            count = appendQuoted(out, format.substr(pos));
             break;
-        }
         default:
             out += format.substr(pos, count);
             break;
