@@ -38,6 +38,11 @@ private:
     // whether it put text in (which MaxLength bounds; an Undo brings back what was, whatever
     // the limit is now).
     bool Step(TEditResult& result);
+    // Steps 0 to 6: typing, keys, pasting, the mouse and Undo.
+    void UserStep(int kind, int position, TEditResult& result);
+    // Steps 7 and on: the program selects, sets the mask, the text, the limits, the clipboard
+    // or the selected text.
+    void ProgramStep(int kind, int position, TEditResult& result);
     TShiftState Shift();
     String Mask();
     std::string Check(const String& before, bool byUser, const TEditResult& result) const;
@@ -73,13 +78,23 @@ String TEditRun::Mask() {
 bool TEditRun::Step(TEditResult& result) {
     const int position = FIn.Below(24) - 2; // also just outside the text
     FInserting = false;
-    switch (FIn.Below(14)) {
+    const int kind = FIn.Below(14);
+    if (kind < 7) {
+        UserStep(kind, position, result);
+        return true;
+    }
+    ProgramStep(kind, position, result);
+    return false;
+}
+
+void TEditRun::UserStep(int kind, int position, TEditResult& result) {
+    switch (kind) {
     case 0: {
         const String c = FIn.Text(characters, 3);
         FLog += "type '" + c + "'\n";
         FInserting = true;
         result = FEdit.KeyChar(c);
-        return true;
+        return;
     }
     case 1: {
         const int key = keys[FIn.Below(static_cast<int>(std::size(keys)))];
@@ -87,67 +102,72 @@ bool TEditRun::Step(TEditResult& result) {
         FLog += "key " + std::to_string(key) + " shift " + std::to_string(shift.Bits()) + "\n";
         FInserting = key == 'V' || key == VK_INSERT;
         result = FEdit.KeyDown(key, shift, FClipboard);
-        return true;
+        return;
     }
     case 2: {
         const String text = FIn.Text(characters, 14);
         FLog += "paste '" + text + "'\n";
         FInserting = true;
         result = FEdit.PasteText(text);
-        return true;
+        return;
     }
     case 3:
         FLog += "press " + std::to_string(position) + "\n";
         FEdit.PressAt(position, FIn.Flag());
-        return true;
+        return;
     case 4:
         FLog += "drag " + std::to_string(position) + "\n";
         FEdit.DragTo(position);
-        return true;
+        return;
     case 5:
         FLog += "double-click " + std::to_string(position) + "\n";
         FEdit.SelectWordAt(position);
-        return true;
+        return;
     case 6:
         FLog += "undo\n";
         result = FEdit.Undo();
-        return true;
+        return;
+    }
+}
+
+void TEditRun::ProgramStep(int kind, int position, TEditResult& result) {
+    switch (kind) {
     case 7: {
         const int length = FIn.Below(24) - 2;
         FLog += "select " + std::to_string(position) + " " + std::to_string(length) + "\n";
         FEdit.SetSelStart(position);
         FEdit.SetSelLength(length);
-        return false;
+        return;
     }
     case 8: {
         const String mask = Mask();
         FLog += "mask '" + mask + "'\n";
         FEdit.SetEditMask(mask);
-        return false;
+        return;
     }
     case 9: {
         const String text = FIn.Text(characters, 20);
         FLog += "text '" + text + "'\n";
         FEdit.SetText(text);
-        return false;
+        return;
     }
     case 10:
         FEdit.SetReadOnly(!FEdit.ReadOnly());
         FLog += FEdit.ReadOnly() ? "read-only\n" : "writable\n";
-        return false;
+        return;
     case 11:
         FEdit.SetMaxLength(FIn.Below(14) - 1);
         FLog += "max length " + std::to_string(FEdit.MaxLength()) + "\n";
-        return false;
+        return;
     case 12:
         FClipboard.Text = FIn.Text(characters, 14);
         FLog += "clipboard '" + FClipboard.Text + "'\n";
-        return false;
+        return;
     default: {
         const String text = FIn.Text(characters, 6);
         FLog += "program sets selection to '" + text + "'\n";
         result = FEdit.SetSelText(text);
-        return false;
+        return;
     }
     }
 }

@@ -106,9 +106,8 @@ class Events:
         return self.seen
 
 
-def main():
-    pid = int(sys.argv[1])
-    app = application(pid)
+def check_the_grid(app):
+    """The main form and its grid; returns the grid's table and its table interface."""
     frame = wait_for("frame Form1", lambda: find(app, role_is(pyatspi.ROLE_FRAME, "Form1"), 1))
     check(True, "the main form is a frame named Form1")
 
@@ -119,8 +118,11 @@ def main():
     headers = [grid.getColumnHeader(c).name for c in range(2)]
     check(headers == ["開始年月日", "終了年月日"], f"column headers {headers}")
     check(grid.getRowHeader(0).getRole() == pyatspi.ROLE_TABLE_ROW_HEADER, "the fixed column heads the rows")
+    return table, grid
 
-    # A date typed into the first cell, read back from the cell.
+
+def type_a_date(table, grid):
+    """A date typed into the first cell is heard as typed and read back from the cell."""
     first = grid.getAccessibleAt(0, 0)
     check(has_state(first, pyatspi.STATE_FOCUSED) and has_state(first, pyatspi.STATE_SELECTED),
           "the current cell is focused and selected")
@@ -149,7 +151,9 @@ def main():
              lambda: grid.getAccessibleAt(0, 0).name == "2019年01月14日")
     check(True, "the cell reads 2019年01月14日")
 
-    # The calendar, opened through the editor's button's action.
+
+def open_the_calendar(app, table):
+    """The calendar, opened through the editor's button's action; returns it and the editor."""
     keys("F2")
     editor = wait_for("the editor again", lambda: find(
         table, lambda n: n.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT), 1))
@@ -166,6 +170,11 @@ def main():
                if e.type.startswith("object:state-changed:focused") and e.detail1 == 1]
     check(focused and focused[-1].name == "2019年1月14日 月曜日 平成31年1月14日 成人の日",
           f"the focus goes to the day ({focused[-1].name if focused else None!r})")
+    return popup, editor
+
+
+def check_the_calendar(popup):
+    """The calendar's caption, days and buttons; returns the caption's label."""
     label = find(popup, role_is(pyatspi.ROLE_LABEL), 1)
     check(label is not None and label.name == "2019年 1月", "its caption is a label")
     month = find(popup, role_is(pyatspi.ROLE_TABLE), 1).queryTable()
@@ -182,7 +191,10 @@ def main():
     check(names.count("") == 42 - 31, "the cells without a day have no name")
     buttons = [b.name for b in children(popup) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     check(buttons == ["前年", "前月", "今日", "翌月", "翌年"], f"the five buttons {buttons}")
+    return label
 
+
+def turn_the_month_and_close(popup, label, editor):
     next_month = find(popup, role_is(pyatspi.ROLE_PUSH_BUTTON, "翌月"), 1)
     next_month.queryAction().doAction(0)
     wait_for("the caption 2019年 2月", lambda: label.name == "2019年 2月")
@@ -191,6 +203,15 @@ def main():
     keys("Escape")
     wait_for("the focus back in the editor", lambda: has_state(editor, pyatspi.STATE_FOCUSED))
     check(True, "the calendar closes and the editor has the focus again")
+
+
+def main():
+    app = application(int(sys.argv[1]))
+    table, grid = check_the_grid(app)
+    type_a_date(table, grid)
+    popup, editor = open_the_calendar(app, table)
+    label = check_the_calendar(popup)
+    turn_the_month_and_close(popup, label, editor)
 
 
 if __name__ == "__main__":

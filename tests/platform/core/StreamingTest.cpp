@@ -219,15 +219,36 @@ TEST(Streaming, LayoutsAreFoundByClass) {
     RegisterComponentResource(TFixForm::StaticClass(), "");
 }
 
-// Each malformed text raises EReadError at the place named, and no component survives it.
-TEST(Streaming, MalformedTextRaisesReadErrorWithPlace) {
-    struct TCase {
-        const char* Text;
-        int Line;
-        int Column;
-        const char* What;
-    };
-    const TCase cases[] = {
+namespace {
+
+struct TReadErrorCase {
+    const char* Text;
+    int Line;
+    int Column;
+    const char* What;
+};
+
+// Each text raises EReadError at the place named, and no component survives it.
+void ExpectReadErrors(std::initializer_list<TReadErrorCase> Cases) {
+    for (const TReadErrorCase& c : Cases) {
+        TFixForm owner(nullptr);
+        try {
+            std::unique_ptr<TComponent, TFreeDeleter> made(
+                ReadComponentText(c.Text, nullptr, &owner));
+            ADD_FAILURE() << "accepted: " << c.Text;
+        } catch (const EReadError& e) {
+            EXPECT_EQ(e.What(), c.What) << c.Text;
+            EXPECT_EQ(e.Line(), c.Line) << c.Text;
+            EXPECT_EQ(e.Column(), c.Column) << c.Text;
+        }
+        EXPECT_EQ(owner.ComponentCount(), 0) << c.Text;
+    }
+}
+
+} // namespace
+
+TEST(Streaming, AMalformedObjectRaisesReadErrorWithPlace) {
+    ExpectReadErrors({
         {"", 1, 1, "Expected 'object', found the end of the text"},
         {"objekt A: TFixForm\nend", 1, 1, "Expected 'object', found 'objekt'"},
         {"object A: TFixForm\n", 2, 1, "Unexpected end of text: 'end' of A missing"},
@@ -238,6 +259,24 @@ TEST(Streaming, MalformedTextRaisesReadErrorWithPlace) {
          "Class TNoSuchClass not found"},
         {"object A: TFixForm\n  object B: TFixFont\n  end\nend", 2, 3,
          "Class TFixFont is not a component class that can be created"},
+        {"object A: TFixThing\nend\nextra", 3, 1,
+         "Unexpected text after the final 'end', found 'extra'"},
+        {"object 1A: TFixThing\nend", 1, 8, "Invalid number"},
+        {"object : TFixThing\nend", 1, 8, "Expected a component or class name, found ':'"},
+        {"object A: TFixForm\n  object Thing1: TFixThing\n  end\n  object thing1: TFixThing\n  "
+         "end\nend",
+         4, 3, "A component named thing1 already exists"},
+        {"object A: TFixForm\n  object Thing1: TComponent\n  end\nend", 2, 3,
+         "A TComponent cannot be named Thing1: TFixForm declares Thing1 as a TFixThing"},
+        // A thing takes any parent, but a plain component lists none: it would be lost.
+        {"object Form1: TFixForm\n  object Plain: TComponent\n    object Thing2: TFixGrid\n    "
+         "end\n  end\nend",
+         3, 5, "Thing2 cannot be held by Plain (a TComponent): it would not be written back"},
+    });
+}
+
+TEST(Streaming, ABadPropertyOrValueRaisesReadErrorWithPlace) {
+    ExpectReadErrors({
         {"object A: TFixThing\n  Width = 3\nend", 2, 3,
          "Property Width does not exist in TFixThing"},
         {"object A: TFixThing\n  Font.Size = 3\nend", 2, 3,
@@ -264,51 +303,30 @@ TEST(Streaming, MalformedTextRaisesReadErrorWithPlace) {
          "Expected ')' to end the list, found 'end'"},
         {"object A: TFixThing\n  Widths = (1 2", 2, 16,
          "Expected ')' to end the list, found the end of the text"},
-        {"object A: TFixThing\n  Caption = 'open\nend", 2, 18, "Unterminated string"},
-        {"object A: TFixThing\n  Caption = 'a' #99999999\nend", 2, 17,
-         "Invalid character code after '#'"},
         {"object A: TFixThing\n  Caption = 12\nend", 2, 13,
          "Expected a string for Caption, found an integer"},
         {"object A: TFixThing\n  OnClick = NoSuchMethod\nend", 2, 13,
          "TFixThing publishes no method named NoSuchMethod"},
         {"object A: TFixForm\n  object T: TFixThing\n    OnClick = ThingValue\n  end\nend", 3, 15,
          "Method ThingValue does not fit event OnClick"},
-        {"object A: TFixThing\n  Left 3\nend", 2, 8, "Expected '=' after Left, found a number"},
-        {"object A: TFixThing\n  Left = \nend", 3, 1, "Expected a value, found 'end'"},
-        {"object A: TFixThing\n  Left = 1 ;\nend", 2, 12, "Unexpected character ';'"},
-        {"object A: TFixThing\n  Caption = '開始' ?\nend", 2, 18, "Unexpected character '?'"},
-        {"object A: TFixThing\nend\nextra", 3, 1,
-         "Unexpected text after the final 'end', found 'extra'"},
         {"object A: TFixGrid\n  RowHeights = (1 x)\nend", 2, 19,
          "Expected an integer, found an identifier"},
         {"object A: TFixGrid\n  RowHeights = 5\nend", 2, 16, "Expected a list, found an integer"},
         {"object A: TFixGrid\n  RowHeights = (1 99999999999)\nend", 2, 19,
          "Integer 99999999999 out of range"},
-        {"object 1A: TFixThing\nend", 1, 8, "Invalid number"},
-        {"object : TFixThing\nend", 1, 8, "Expected a component or class name, found ':'"},
-        {"object A: TFixForm\n  object Thing1: TFixThing\n  end\n  object thing1: TFixThing\n  "
-         "end\nend",
-         4, 3, "A component named thing1 already exists"},
-        {"object A: TFixForm\n  object Thing1: TComponent\n  end\nend", 2, 3,
-         "A TComponent cannot be named Thing1: TFixForm declares Thing1 as a TFixThing"},
-        // A thing takes any parent, but a plain component lists none: it would be lost.
-        {"object Form1: TFixForm\n  object Plain: TComponent\n    object Thing2: TFixGrid\n    "
-         "end\n  end\nend",
-         3, 5, "Thing2 cannot be held by Plain (a TComponent): it would not be written back"},
-    };
-    for (const TCase& c : cases) {
-        TFixForm owner(nullptr);
-        try {
-            std::unique_ptr<TComponent, TFreeDeleter> made(
-                ReadComponentText(c.Text, nullptr, &owner));
-            ADD_FAILURE() << "accepted: " << c.Text;
-        } catch (const EReadError& e) {
-            EXPECT_EQ(e.What(), c.What) << c.Text;
-            EXPECT_EQ(e.Line(), c.Line) << c.Text;
-            EXPECT_EQ(e.Column(), c.Column) << c.Text;
-        }
-        EXPECT_EQ(owner.ComponentCount(), 0) << c.Text;
-    }
+    });
+}
+
+TEST(Streaming, AMalformedTokenRaisesReadErrorWithPlace) {
+    ExpectReadErrors({
+        {"object A: TFixThing\n  Caption = 'open\nend", 2, 18, "Unterminated string"},
+        {"object A: TFixThing\n  Caption = 'a' #99999999\nend", 2, 17,
+         "Invalid character code after '#'"},
+        {"object A: TFixThing\n  Left 3\nend", 2, 8, "Expected '=' after Left, found a number"},
+        {"object A: TFixThing\n  Left = \nend", 3, 1, "Expected a value, found 'end'"},
+        {"object A: TFixThing\n  Left = 1 ;\nend", 2, 12, "Unexpected character ';'"},
+        {"object A: TFixThing\n  Caption = '開始' ?\nend", 2, 18, "Unexpected character '?'"},
+    });
 }
 
 TEST(Streaming, FailureDestroysTheChildrenItCreated) {

@@ -83,8 +83,18 @@ TEST(DateParser, ReadsEveryCommonForm) {
     }
 }
 
-TEST(DateParser, RefusesImpossiblePartialAndOtherText) {
-    const char* refused[] = {
+// Each text is refused, and the value is left as it was.
+void ExpectRefused(std::initializer_list<const char*> Texts) {
+    for (const char* text : Texts) {
+        SCOPED_TRACE(text);
+        TDateTime value = 123.0;
+        EXPECT_FALSE(TryParseDate(text, value));
+        EXPECT_EQ(value, 123.0) << "left as it was";
+    }
+}
+
+TEST(DateParser, RefusesDaysThatDoNotExistAndEraDatesOutsideTheirEra) {
+    ExpectRefused({
         // days that do not exist, never corrected
         "2019/2/29",
         "2019/13/1",
@@ -108,7 +118,11 @@ TEST(DateParser, RefusesImpossiblePartialAndOtherText) {
         "明治元年1月25日",
         "R1.4.30",
         "令和7982年1月1日",
-        // partial dates
+    });
+}
+
+TEST(DateParser, RefusesPartialDates) {
+    ExpectRefused({
         "",
         "   ",
         "2019",
@@ -125,6 +139,11 @@ TEST(DateParser, RefusesImpossiblePartialAndOtherText) {
         "5月1日",
         "    年  月  日",
         "2019年01月  日",
+    });
+}
+
+TEST(DateParser, RefusesMisshapenNumbersAndSeparators) {
+    ExpectRefused({
         // numbers with too many or too few digits, or split
         "19/01/04",
         "019/1/4",
@@ -153,6 +172,11 @@ TEST(DateParser, RefusesImpossiblePartialAndOtherText) {
         "一十年1月1日",
         "令和元年十〇月一日",
         "令和元年〇月一日",
+    });
+}
+
+TEST(DateParser, RefusesOtherTextAndBytesThatAreNoUtf8) {
+    ExpectRefused({
         // no such era or letter, and other text
         "X1.5.1",
         "令1.5.1",
@@ -166,14 +190,9 @@ TEST(DateParser, RefusesImpossiblePartialAndOtherText) {
         "-2019/1/4",
         // bytes that are no UTF-8, a NUL
         "2019/1/4\xff",
-        "\xe4\xbb" "2019/1/4",
-    };
-    for (const char* text : refused) {
-        SCOPED_TRACE(text);
-        TDateTime value = 123.0;
-        EXPECT_FALSE(TryParseDate(text, value));
-        EXPECT_EQ(value, 123.0) << "left as it was";
-    }
+        "\xe4\xbb"
+        "2019/1/4",
+    });
     TDateTime value = 123.0;
     EXPECT_FALSE(TryParseDate(std::string_view("2019/1/\0"
                                                "4",
