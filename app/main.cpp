@@ -3,7 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PickForm.h"
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "components/holidays/THolidayFiles.h"
 #include "platform/backend/Platform.h"
 #include "platform/rtl/Exception.h"

@@ -3,7 +3,7 @@
 // is painted. Built for the headless backend (bench-forms) and for Qt's offscreen platform with
 // real fonts and pixels (bench-forms-qt).
 
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "bench/BenchBackend.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/window/WinApi.h"

@@ -2,7 +2,7 @@
 // The program's main form as Application.CreateForm makes it, on the headless backend with one
 // 1024 x 768 screen.
 
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "platform/backend/headless/THeadlessBackend.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/forms/TMessageForm.h"

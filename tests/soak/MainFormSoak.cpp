@@ -1,6 +1,6 @@
 #include "tests/soak/MainFormSoak.h"
 
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "platform/backend/headless/THeadlessBackend.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/ui/controls/TSpeedButton.h"

@@ -7,7 +7,7 @@
 // glyph), and a digest of the pixels of some of them, which the rendering settings (hinting,
 // antialiasing) show in. On standard error: how many families Qt knows.
 
-#include "app/Unit1.h"
+#include "app/TForm1.h"
 #include "platform/backend/headless/THeadlessBackend.h"
 #include "platform/backend/qt/QtFontMap.h"
 #include "platform/backend/qt/QtFontUniverse.h"

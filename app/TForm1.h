@@ -1,0 +1,79 @@
+#pragma once
+// The main form: an empty strip at the top of the window (Panel1) and the grid filling the rest,
+// laid out by Unit1.dfm; FormCreate puts the program's own grid (TwzMyDropStringGrid) in place
+// of the layout's one.
+//
+// The button of a date cell's editor opens the popup calendar below the cell on the editor's
+// date, or closes it when it is open. A picked day is written into the editor; anything else
+// that closes the popup leaves the editor's text as it was.
+//
+// The grid's dates are kept in a file between runs (KeepDatesIn): every change that leaves the
+// cells with other dates is saved at once.
+
+#include "app/DateStore.h"
+#include "app/TwzMyDropStringGrid.h"
+#include "components/wzCalendarFormUnit.h"
+#include "platform/ui/controls/TPanel.h"
+#include "platform/ui/forms/TForm.h"
+
+#include <memory>
+
+class THolidayFiles;
+
+class TForm1 : public TForm {
+    WZ_CLASS(TForm1, TForm)
+
+public:
+    explicit TForm1(TComponent* AOwner);
+
+    // Bound by name to the layout's components.
+    TPanel* Panel1 = nullptr;
+    // After FormCreate, the replacement grid, as wzDropGrid1.
+    TStringGrid* StringGrid1 = nullptr;
+
+    // The layout's OnCreate: runs once, after the whole layout has been read.
+    void FormCreate(TObject* Sender);
+
+    // Shows Store's dates in the grid, tells the user what Store has to say about its file (on
+    // stderr and in a message box), and saves to it from now on. Read-only, the grid takes no
+    // edits, since nothing entered could be kept.
+    void KeepDatesIn(std::unique_ptr<TDateStore> Store);
+    TDateStore* DateStore() const { return FDateStore.get(); }
+    // Writes the cells' dates to the store when they differ from what it holds. A cell that is
+    // no date (a partly typed one) keeps what the file held for it. A failure is reported once,
+    // until a save succeeds.
+    void SaveDates();
+
+    // The calendar shows the holidays and the office's days off of Files (which must outlive
+    // the form), read now and again whenever it opens after they changed; a file that cannot be
+    // used is told as the dates' file is.
+    void UseHolidayFiles(THolidayFiles& Files);
+
+    TwzMyDropStringGrid* DropGrid() const { return wzDropGrid1; }
+    TwzCalendarForm* CalendarForm() const { return CalForm; }
+
+private:
+    void GridGetEditStyle(TObject* Sender, int ACol, int ARow, TEditStyle& EditStyle);
+    void GridGetEditMask(TObject* Sender, int ACol, int ARow, String& Value);
+    void GridDropDownList(TObject* Sender, int ACol, int ARow, const TRect& ARect,
+                          bool& DefaultAction);
+    void GridEditButtonClick(TObject* Sender, int ACol, int ARow, const TRect& ARect);
+    void CalFormClose(TObject* Sender, TCloseAction& Action);
+    void GridSetEditText(TObject* Sender, int ACol, int ARow, const String& Value);
+    void GridDatesChanged(TObject* Sender);
+    // A close keeps the open editor's date, and asks before it drops one that cannot be kept.
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    // Opens the popup below the cell on the editor's date, or closes it when it is open.
+    void ToggleCalendar(TWinControl* Grid, const TRect& ARect);
+    void RefreshHolidayFiles();
+
+    TwzMyDropStringGrid* wzDropGrid1 = nullptr;
+    TwzCalendarForm* CalForm = nullptr;
+    std::unique_ptr<TDateStore> FDateStore;
+    TDateRows FSavedDates;
+    String FSaveError;
+    bool FCloseAgreed = false;
+    THolidayFiles* FHolidayFiles = nullptr;
+};
+
+extern TForm1* Form1;

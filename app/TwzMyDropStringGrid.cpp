@@ -1,0 +1,265 @@
+#include "app/TwzMyDropStringGrid.h"
+
+#include "app/DateBlock.h"
+#include "platform/rtl/DateConversion.h"
+#include "platform/rtl/DateParser.h"
+#include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TMessageForm.h"
+#include "platform/ui/window/WinApi.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int startDateCol = TwzMyDropStringGrid::StartDateCol;
+constexpr int endDateCol = TwzMyDropStringGrid::EndDateCol;
+constexpr TColor startDateBackground =
+    static_cast<TColor>(13696474); // red 218, green 253, blue 208
+const char* const impossibleDate = "日付が正しくありません。Esc キーで元に戻せます。";
+const char* const reversedPeriod = "終了年月日が開始年月日より前です";
+// Dates of a reversed period: a deeper red than clRed, which reads at 4.0 : 1 on the window
+// colour; this one at 6.5 : 1.
+constexpr TColor reversedPeriodColor = static_cast<TColor>(0x0000C0); // red 192, green 0, blue 0
+constexpr int firstDateRow = 1;
+// The rows the layout starts with, the header included.
+constexpr int layoutRows = 4;
+// Undo goes back this many changes at most.
+constexpr std::size_t undoDepth = 100;
+
+} // namespace
+
+WZ_REGISTER(TwzMyDropStringGrid) {}
+
+bool TwzMyDropStringGrid::CanEditShow() {
+    const bool result = TwzDropStringGrid::CanEditShow();
+    if (TwzInplaceEdit* editor = InplaceEditor()) {
+        // A digit typed on a cell that is not being edited starts a new date over the old one,
+        // as in a spreadsheet: the whole text stays selected for it. Escape brings it back.
+        if (!ShowingEditorForChar())
+            editor->SetSelStart(static_cast<int>(Utf8Length(editor->Text())));
+        // Both date columns' buttons open the calendar, and a date pasted in any form goes in.
+        editor->SetButtonName("カレンダーを開く");
+        editor->OnPaste = IsDateCol(Col())
+                              ? TEditPasteEvent(this, &TwzMyDropStringGrid::DateEditorPaste)
+                              : TEditPasteEvent();
+        editor->Brush()->SetColor(Col() == startDateCol ? startDateBackground : clWindow);
+    }
+    return result;
+}
+
+void TwzMyDropStringGrid::KeyDown(int& Key, TShiftState Shift) {
+    if (ClipboardKey(Key, Shift)) {
+        Key = 0;
+        return;
+    }
+    // Down on the last row goes on into a new empty row; Enter closing its editor adds one.
+    const bool onLastRow = Shift.Empty() && Row() == RowCount() - 1;
+    if (onLastRow && Key == VK_DOWN) {
+        if (!EditorAllowsLeave()) {
+            Key = 0;
+            return;
+        }
+        SetRowCount(RowCount() + 1);
+    }
+    const bool closesLastRow = onLastRow && Key == VK_RETURN && EditorMode();
+    const bool tab = Key == VK_TAB && !Shift.Contains(ssAlt) && !Shift.Contains(ssCtrl);
+    const int fromCol = Col();
+    const int fromRow = Row();
+    if (!Survives([&] { TwzDropStringGrid::KeyDown(Key, Shift); }))
+        return;
+    if (closesLastRow && !EditorMode())
+        SetRowCount(RowCount() + 1);
+    if (!tab || (Col() == fromCol && Row() == fromRow))
+        return;
+    if (!Survives([&] { ShowEditor(); }))
+        return;
+    TwzInplaceEdit* editor = InplaceEditor();
+    if (editor && editor->Visible())
+        editor->SelectAll();
+}
+
+void TwzMyDropStringGrid::DateEditorPaste(TObject*, String& Text, TPasteAction& Action) {
+    // A cell copied from a spreadsheet comes with a line break after it.
+    for (char& c : Text)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    TDateTime date = 0;
+    if (!TryParseDate(Text, date)) {
+        Action = TPasteAction::Refuse;
+        return;
+    }
+    Text = DateCellText(date);
+    Action = TPasteAction::Replace;
+}
+
+String TwzMyDropStringGrid::EditorRefusal() {
+    String reason = TwzDropStringGrid::EditorRefusal();
+    if (!reason.empty() || !IsDateCol(Col()))
+        return reason;
+    TwzInplaceEdit* editor = InplaceEditor();
+    TDateTime date = 0;
+    // A blank mask is an empty cell, which may be left.
+    if (editor && !editor->IsBlank() && !TryStrToDate(editor->Text(), date))
+        return impossibleDate;
+    return String();
+}
+
+String TwzMyDropStringGrid::OpenEditorRefusal() {
+    TwzInplaceEdit* editor = InplaceEditor();
+    return EditorMode() && editor && editor->Visible() ? EditorRefusal() : String();
+}
+
+bool TwzMyDropStringGrid::PeriodReversed(int ARow) const {
+    TDateTime start = 0;
+    TDateTime end = 0;
+    return ARow >= FixedRows() && TryStrToDate(Cells(startDateCol, ARow), start) &&
+           TryStrToDate(Cells(endDateCol, ARow), end) && end < start;
+}
+
+void TwzMyDropStringGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
+    // On the highlight of a selection the text keeps the highlight's colour; the hint stays.
+    const bool highlighted = AState.Contains(gdSelected) && !AState.Contains(gdFocused);
+    if (IsDateCol(ACol) && !highlighted && PeriodReversed(ARow))
+        Canvas()->Font()->SetColor(reversedPeriodColor);
+    TwzDropStringGrid::DrawCell(ACol, ARow, ARect, AState);
+}
+
+String TwzMyDropStringGrid::GetCellHint(int ACol, int ARow) {
+    if (IsDateCol(ACol) && PeriodReversed(ARow))
+        return reversedPeriod;
+    return TwzDropStringGrid::GetCellHint(ACol, ARow);
+}
+
+void TwzMyDropStringGrid::SetEditText(int ACol, int ARow, const String& Value) {
+    if (!Survives([&] { TwzDropStringGrid::SetEditText(ACol, ARow, Value); }) || !IsDateCol(ACol))
+        return;
+    InvalidateCell(startDateCol, ARow);
+    InvalidateCell(endDateCol, ARow);
+}
+
+TDateRows TwzMyDropStringGrid::Dates() const {
+    TDateRows rows;
+    for (int row = firstDateRow; row < RowCount(); ++row)
+        rows.push_back({Cells(startDateCol, row), Cells(endDateCol, row)});
+    return rows;
+}
+
+void TwzMyDropStringGrid::SetDates(const TDateRows& Rows) {
+    SetRowCount(std::max<int>(layoutRows, firstDateRow + static_cast<int>(Rows.size())));
+    for (int row = firstDateRow; row < RowCount(); ++row) {
+        const std::size_t i = row - firstDateRow;
+        SetCells(startDateCol, row, i < Rows.size() ? Rows[i].Start : String());
+        SetCells(endDateCol, row, i < Rows.size() ? Rows[i].End : String());
+    }
+}
+
+void TwzMyDropStringGrid::SizeChanged(int OldColCount, int OldRowCount) {
+    TwzDropStringGrid::SizeChanged(OldColCount, OldRowCount);
+    if (ColCount() <= startDateCol)
+        return;
+    for (int row = firstDateRow; row < RowCount(); ++row)
+        SetCells(0, row, IntToStr(row));
+    FitRowNumbers();
+}
+
+void TwzMyDropStringGrid::FontChanged() {
+    TwzDropStringGrid::FontChanged();
+    if (ColCount() > startDateCol)
+        FitRowNumbers();
+}
+
+void TwzMyDropStringGrid::Loaded() {
+    TwzDropStringGrid::Loaded();
+    if (ColCount() > startDateCol)
+        FitRowNumbers();
+}
+
+void TwzMyDropStringGrid::FitRowNumbers() {
+    if (ComponentState().Contains(csLoading))
+        return;
+    // The number is drawn 2 pixels in from the cell's left edge.
+    const int needed = Canvas()->TextWidth(IntToStr(RowCount() - 1)) + 3;
+    if (needed > ColWidths(0))
+        SetColWidths(0, needed);
+}
+
+bool TwzMyDropStringGrid::ClipboardKey(int Key, TShiftState Shift) {
+    if (EditorMode() && InplaceEditor() && InplaceEditor()->Visible())
+        return false;
+    const bool ctrl = Shift == TShiftState{ssCtrl};
+    if (ctrl && Key == 'C')
+        CopySelection();
+    else if (ctrl && Key == 'A')
+        SetSelection({startDateCol, firstDateRow, endDateCol, RowCount() - 1});
+    else if (ctrl && Key == 'V' && Options().Contains(goEditing))
+        PasteBlock();
+    else if (ctrl && Key == 'Z' && Options().Contains(goEditing))
+        Undo();
+    else if (Shift.Empty() && Key == VK_DELETE && Options().Contains(goEditing))
+        ClearSelection();
+    else
+        return false;
+    return true;
+}
+
+void TwzMyDropStringGrid::CopySelection() {
+    const TGridRect r = Selection();
+    if (r.Left <= startDateCol && r.Right >= endDateCol && r.Top <= firstDateRow &&
+        r.Bottom >= RowCount() - 1) {
+        SetClipboardText(DateTableText(Dates()));
+        return;
+    }
+    String text;
+    for (int row = r.Top; row <= r.Bottom; ++row) {
+        for (int col = r.Left; col <= r.Right; ++col)
+            text += (col > r.Left ? "\t" : "") + Cells(col, row);
+        if (r.Top != r.Bottom || r.Left != r.Right)
+            text += "\n";
+    }
+    SetClipboardText(text);
+}
+
+void TwzMyDropStringGrid::PasteBlock() {
+    try {
+        ChangeDates(
+            PasteDateBlock(Dates(), Col() - startDateCol, Row() - firstDateRow, ClipboardText()));
+    } catch (const EDateBlockError& e) {
+        MessageBeep(0);
+        (new TMessageForm(Application, Application->Title(), e.Message()))->Show();
+    }
+}
+
+void TwzMyDropStringGrid::ClearSelection() {
+    const TGridRect r = Selection();
+    TDateRows rows = Dates();
+    for (int row = r.Top; row <= r.Bottom; ++row) {
+        TDateRow& dates = rows[row - firstDateRow];
+        if (r.Left <= startDateCol)
+            dates.Start.clear();
+        if (r.Right >= endDateCol)
+            dates.End.clear();
+    }
+    ChangeDates(rows);
+}
+
+void TwzMyDropStringGrid::Undo() {
+    if (FUndo.empty()) {
+        MessageBeep(0);
+        return;
+    }
+    const TDateRows rows = std::move(FUndo.back());
+    FUndo.pop_back();
+    SetDates(rows);
+    Raise(OnDatesChanged, this);
+}
+
+void TwzMyDropStringGrid::ChangeDates(const TDateRows& Rows) {
+    TDateRows before = Dates();
+    if (Rows == before)
+        return;
+    if (FUndo.size() == undoDepth)
+        FUndo.erase(FUndo.begin());
+    FUndo.push_back(std::move(before));
+    SetDates(Rows);
+    Raise(OnDatesChanged, this);
+}

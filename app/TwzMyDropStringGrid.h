@@ -1,0 +1,78 @@
+#pragma once
+// The main form's working grid, a drop-down string grid of dates: a start date and an end date
+// in each row, the rows numbered in the fixed column.
+//
+// Columns 1 (start date) and 2 (end date) are date columns: a masked editor holding
+// yyyy年MM月dd日, whose button (column 1: drop-down, also Alt+Down or Alt+Up; column 2:
+// ellipsis, also Ctrl+Enter) opens the popup calendar, which the form shows. On cells that are
+// not being edited the keys work as in a spreadsheet (ClipboardKey).
+
+#include "app/DateTable.h"
+#include "components/wzDropStringGrid.h"
+
+#include <vector>
+
+class TwzMyDropStringGrid : public TwzDropStringGrid {
+    WZ_CLASS(TwzMyDropStringGrid, TwzDropStringGrid)
+
+public:
+    explicit TwzMyDropStringGrid(TComponent* AOwner) : TwzDropStringGrid(AOwner) {}
+
+    static constexpr int StartDateCol = 1;
+    static constexpr int EndDateCol = 2;
+    static bool IsDateCol(int ACol) { return ACol == StartDateCol || ACol == EndDateCol; }
+
+    // The dates the cells hold, a row per grid row below the header.
+    TDateRows Dates() const;
+    // Shows Rows, with as many grid rows as they need (the layout's four at least).
+    void SetDates(const TDateRows& Rows);
+    // The user changed the dates outside the editor: a paste, a clear, an undo.
+    TNotifyEvent OnDatesChanged;
+    // Why the open editor's value cannot be kept, empty when it can or when no editor shows.
+    String OpenEditorRefusal();
+
+protected:
+    // Whenever the editor is shown or moved: the caret after the text with nothing selected
+    // (the whole text selected when a typed character opens it), and the start-date column's
+    // pale green background.
+    bool CanEditShow() override;
+    // Tab and Shift+Tab go on to the next or the previous date cell (left to right, then the
+    // next row) and open its editor, the whole text selected so that typing replaces it. Down
+    // on the last row, or Enter closing its editor, adds an empty row below it.
+    void KeyDown(int& Key, TShiftState Shift) override;
+    // A whole date that does not exist (13月, 2月30日, year 0) is refused as a partly typed one is.
+    String EditorRefusal() override;
+    // The fixed column numbers the rows, and widens for the numbers when they need it: when
+    // rows come, and when a new font draws them wider. A stream read fits them once, when it
+    // is whole (Loaded), so that the width does not depend on the order of its properties.
+    void SizeChanged(int OldColCount, int OldRowCount) override;
+    void FontChanged() override;
+    void Loaded() override;
+    // A row whose end date lies before its start date is marked, never refused: both dates in
+    // red, and a hint over them that says why.
+    void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
+    String GetCellHint(int ACol, int ARow) override;
+    // The mark follows the text typed into either cell of the row.
+    void SetEditText(int ACol, int ARow, const String& Value) override;
+
+private:
+    void FitRowNumbers();
+    // On a cell that is not being edited, as in a spreadsheet: Ctrl+C copies the selected cells
+    // (Ctrl+A selects them all, and all of them copy as the kept file's text, header first),
+    // Ctrl+V pastes a block from the current cell, Delete empties the selected cells, Ctrl+Z
+    // undoes the last of these. True when Key was one of them.
+    bool ClipboardKey(int Key, TShiftState Shift);
+    void CopySelection();
+    void PasteBlock();
+    void ClearSelection();
+    void Undo();
+    // Shows Rows as a change of the user's that Ctrl+Z undoes.
+    void ChangeDates(const TDateRows& Rows);
+
+    // A paste into a date cell's editor: a date in any form the date parser reads replaces the
+    // editor's text with yyyy年MM月dd日; any other text is refused (a beep, nothing changes).
+    void DateEditorPaste(TObject* Sender, String& Text, TPasteAction& Action);
+    bool PeriodReversed(int ARow) const;
+
+    std::vector<TDateRows> FUndo;
+};
