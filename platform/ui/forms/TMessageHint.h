@@ -25,7 +25,6 @@ public:
     void ShowHintAfterPause(const String& Text, TPoint Pointer, TCustomForm* Form);
     // Hides the window and forgets a hint still waiting for its delay.
     void Cancel();
-    bool Pending() const { return FPending; }
 
 protected:
     void Dispatch(TMessage& Message) override;

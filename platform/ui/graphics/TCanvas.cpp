@@ -4,12 +4,11 @@
 
 WZ_REGISTER(TCanvas) {}
 
-TCanvas::TCanvas() : FFont(new TFont), FBrush(new TBrush), FPen(new TPen) {}
+TCanvas::TCanvas() : FFont(new TFont), FBrush(new TBrush) {}
 
 TCanvas::~TCanvas() {
     delete FFont;
     delete FBrush;
-    delete FPen;
 }
 
 HDC TCanvas::Handle() {
@@ -55,39 +54,6 @@ void TCanvas::FrameRect(const TRect& R) {
     p->FillRect({r.Right - 1, r.Top, r.Right, r.Bottom}, c);
 }
 
-void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
-    TPoint o;
-    TBackendPainter* p = Begin(o);
-    if (!p)
-        return;
-    TRect r{X1 + o.X, Y1 + o.Y, X2 + o.X, Y2 + o.Y};
-    if (FBrush->Style() != bsClear)
-        p->FillRect(r, ColorToRGB(FBrush->Color()));
-    if (FPen->Style() == psClear)
-        return;
-    TColorRef c = ColorToRGB(FPen->Color());
-    int w = FPen->Width();
-    p->FillRect({r.Left, r.Top, r.Right, r.Top + w}, c);
-    p->FillRect({r.Left, r.Bottom - w, r.Right, r.Bottom}, c);
-    p->FillRect({r.Left, r.Top, r.Left + w, r.Bottom}, c);
-    p->FillRect({r.Right - w, r.Top, r.Right, r.Bottom}, c);
-}
-
-void TCanvas::MoveTo(int X, int Y) {
-    FPenPos = {X, Y};
-}
-
-void TCanvas::LineTo(int X, int Y) {
-    TPoint from = FPenPos;
-    FPenPos = {X, Y};
-    TPoint o;
-    TBackendPainter* p = Begin(o);
-    if (!p || FPen->Style() == psClear)
-        return;
-    p->DrawLine({from.X + o.X, from.Y + o.Y}, {X + o.X, Y + o.Y}, ColorToRGB(FPen->Color()),
-                FPen->Width());
-}
-
 TSize TCanvas::TextExtent(const String& Text) const {
     TBackend* backend = GetBackend();
     if (!backend)
@@ -113,7 +79,6 @@ void TCanvas::TextOut(int X, int Y, const String& Text) {
         p->FillRect(Bounds(X + o.X, Y + o.Y, size.cx, size.cy), ColorToRGB(FBrush->Color()));
     }
     p->DrawText(X + o.X, Y + o.Y, Text, font, ColorToRGB(FFont->Color()));
-    FPenPos = {X + TextWidth(Text), Y};
 }
 
 void TCanvas::TextRect(const TRect& R, int X, int Y, const String& Text) {

@@ -1,6 +1,6 @@
 #pragma once
-// Drawing on a device context: fill, lines, rectangles and text with the canvas's font, brush
-// and pen, in the coordinates of whatever the context belongs to (a control's client area).
+// Drawing on a device context: fills, frames, text and pictures with the canvas's font and
+// brush, in the coordinates of whatever the context belongs to (a control's client area).
 // Measuring needs no context; drawing without one, or on a context that is not being painted
 // (GetDC outside a paint), draws nothing.
 
@@ -9,7 +9,6 @@
 #include "platform/ui/base/ShiftState.h"
 #include "platform/ui/graphics/TBrush.h"
 #include "platform/ui/graphics/TFont.h"
-#include "platform/ui/graphics/TPen.h"
 
 #include <string_view>
 #include <vector>
@@ -33,17 +32,9 @@ public:
     TFont* Font() const { return FFont; }
     void SetFont(const TFont* Value) { FFont->Assign(Value); }
     TBrush* Brush() const { return FBrush; }
-    TPen* Pen() const { return FPen; }
-    void SetPen(const TPen* Value) { FPen->Assign(Value); }
 
     void FillRect(const TRect& R);
     void FrameRect(const TRect& R);
-    // Outline with the pen, inside filled with the brush; Right and Bottom just outside.
-    void Rectangle(int X1, int Y1, int X2, int Y2);
-    void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
-    void MoveTo(int X, int Y);
-    void LineTo(int X, int Y);
-    TPoint PenPos() const { return FPenPos; }
 
     // Text with its cell's top-left at (X, Y); the brush fills the cell unless bsClear.
     void TextOut(int X, int Y, const String& Text);
@@ -77,7 +68,5 @@ private:
     HDC FHandle = 0;
     TFont* FFont;
     TBrush* FBrush;
-    TPen* FPen;
-    TPoint FPenPos;
     int FLockCount = 0;
 };
