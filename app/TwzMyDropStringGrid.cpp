@@ -168,12 +168,6 @@ void TwzMyDropStringGrid::FontChanged() {
         FitRowNumbers();
 }
 
-void TwzMyDropStringGrid::Loaded() {
-    TwzDropStringGrid::Loaded();
-    if (ColCount() > startDateCol)
-        FitRowNumbers();
-}
-
 void TwzMyDropStringGrid::FitRowNumbers() {
     if (ComponentState().Contains(csLoading))
         return;

@@ -43,11 +43,10 @@ protected:
     // A whole date that does not exist (13月, 2月30日, year 0) is refused as a partly typed one is.
     String EditorRefusal() override;
     // The fixed column numbers the rows, and widens for the numbers when they need it: when
-    // rows come, and when a new font draws them wider. A stream read fits them once, when it
-    // is whole (Loaded), so that the width does not depend on the order of its properties.
+    // rows come, and when a new font draws them wider. Not while a stream is read: its
+    // widths are the ones it was written with, whatever the order of its properties.
     void SizeChanged(int OldColCount, int OldRowCount) override;
     void FontChanged() override;
-    void Loaded() override;
     // A row whose end date lies before its start date is marked, never refused: both dates in
     // red, and a hint over them that says why.
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;

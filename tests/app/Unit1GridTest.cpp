@@ -157,13 +157,14 @@ class Unit1GridStreamTest : public Unit1Test {};
 
 } // namespace
 
-// The row numbers' width is fitted once the stream is whole: the order of the properties, and a
+// A stream read gives back the widths it was written with: the order of its properties, and a
 // second round trip, change nothing.
 TEST_F(Unit1GridStreamTest, AGridReadFromAStreamWritesBackTheSameText) {
     const char* const texts[] = {
         "object G: TwzMyDropStringGrid\n  Font.Height = -400\n  ColCount = 1\nend\n",
         "object G: TwzMyDropStringGrid\n  ColCount = 1\n  Font.Height = -400\nend\n",
         "object G: TwzMyDropStringGrid\n  Font.Height = -400\n  RowCount = 12\nend\n",
+        "object G: TwzMyDropStringGrid\n  DefaultColWidth = 0\nend\n",
     };
     for (const char* text : texts) {
         SCOPED_TRACE(text);
@@ -172,11 +173,5 @@ TEST_F(Unit1GridStreamTest, AGridReadFromAStreamWritesBackTheSameText) {
         first.reset();
         std::unique_ptr<TComponent, TFreeDeleter> again(ReadComponentText(written, nullptr, Form1));
         EXPECT_EQ(WriteComponentText(again.get()), written);
-        auto* grid = static_cast<TwzMyDropStringGrid*>(again.get());
-        if (grid->ColCount() > 1) {
-            EXPECT_GE(grid->ColWidths(0),
-                      grid->Canvas()->TextWidth(IntToStr(grid->RowCount() - 1)) + 3)
-                << "room for the numbers in that font";
-        }
     }
 }
