@@ -73,14 +73,6 @@ void writeAll(int fd, std::string_view text, const String& name) {
     }
 }
 
-// The permissions of a regular file at Path (not of a link's target), or 0600 for a new file.
-mode_t permissionsFor(const String& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-        return st.st_mode & 07777;
-    return S_IRUSR | S_IWUSR;
-}
-
 void syncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -97,7 +89,8 @@ void syncFolder(const fs::path& folder) {
 void WriteFileAtomically(const String& Path, std::string_view Text) {
     TTemporary temporary(Path);
     writeAll(temporary.Fd(), Text, temporary.Name());
-    if (::fchmod(temporary.Fd(), permissionsFor(Path)) != 0)
+    // The owner's alone, whatever the file it replaces allowed: the dates are private.
+    if (::fchmod(temporary.Fd(), S_IRUSR | S_IWUSR) != 0)
         fail("set the permissions of", temporary.Name(), errno);
     if (::fsync(temporary.Fd()) != 0)
         fail("write", temporary.Name(), errno);

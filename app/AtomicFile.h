@@ -17,9 +17,9 @@ public:
     using Exception::Exception;
 };
 
-// Replaces Path's content with Text. A new file is readable by its owner only (0600); a file
-// that was there keeps its permissions. On failure the file is as it was and the temporary is
-// gone.
+// Replaces Path's content with Text. The file is its owner's alone (0600) afterwards, whatever
+// the permissions of the file it replaced. On failure the file is as it was and the temporary
+// is gone.
 void WriteFileAtomically(const String& Path, std::string_view Text);
 
 // The temporaries that a killed writer left beside Path.

@@ -1,10 +1,12 @@
 #pragma once
 // The file the grid's dates are kept in between runs (its format: DateTable.h).
 //
-// Opening takes the file's lock and reads it:
+// Opening takes the file's lock and reads it, never waiting on what is at the path:
 //   missing or empty       no dates; saving makes it.
-//   in use by another run  its dates, read-only: nothing is saved, and the user is told.
-//   unreadable, or a line that is not a date
+//   in use by another run, its lock unusable (a link, another user's, a folder that is not
+//   there), or another user's file
+//                          its dates, read-only: nothing is saved, and the user is told.
+//   unreadable, no regular file (a FIFO, a folder, a device), or a line that is not a date
 //                          never overwritten: no dates, the user is told (the path and the
 //                          line), and saving goes to the first free name beside it
 //                          (dates.tsv.1, dates.tsv.2, ...), so nothing is lost.
@@ -14,8 +16,9 @@
 #include "app/FileLock.h"
 
 // $XDG_DATA_HOME/wz-date-entry/dates.tsv, ~/.local/share/wz-date-entry/dates.tsv when it is
-// unset or not absolute.
-String DefaultDatesPath();
+// unset or not absolute. A HOME that is not absolute is ignored (the password database's home
+// is taken), and Ignored, when given, says so. Raises EFileError when no home is known.
+String DefaultDatesPath(String* Ignored = nullptr);
 
 class TDateStore {
 public:
@@ -27,15 +30,18 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     // The dates the file held at open.
     const TDateRows& Rows() const { return FRows; }
-    // What the user is to be told about the file, in one line; empty when all is well.
+    // What the user is to be told about the file, in one line; empty when all is well. Notice
+    // is for stderr (English, the whole path), ShownNotice for the window (Japanese).
     const String& Notice() const { return FNotice; }
+    const String& ShownNotice() const { return FShownNotice; }
 
     // Replaces the file's dates with Rows; nothing when read-only. Raises EFileError.
     void Save(const TDateRows& Rows);
 
 private:
     void Read();
-    void RedirectSaves(const String& Problem);
+    void OpenReadOnly(const String& Reason, const String& ReasonJapanese);
+    void RedirectSaves(const String& Problem, const String& ProblemJapanese);
 
     String FPath;
     String FSavePath;
@@ -43,4 +49,5 @@ private:
     bool FReadOnly = false;
     TDateRows FRows;
     String FNotice;
+    String FShownNotice;
 };

@@ -13,10 +13,18 @@ public:
     TFileLock& operator=(const TFileLock&) = delete;
 
     enum TResult { Locked, InUse, Unavailable };
-    // Takes the lock for Path without waiting. Unavailable: the lock file cannot be made (a
-    // folder that is not writable, where nothing could be saved either).
+    // Takes the lock for Path without waiting. Unavailable: the lock file cannot be opened or
+    // made (a folder that is not there or not writable), or is one another program could hold
+    // the lock through without us seeing it: a link, no regular file, another user's.
     TResult TryLock(const String& Path);
+    // Why the lock was Unavailable, in English (with the lock file's path) and in Japanese.
+    const String& Problem() const { return FProblem; }
+    const String& ProblemJapanese() const { return FProblemJapanese; }
 
 private:
+    TResult Refuse(const String& Problem, const String& ProblemJapanese);
+
     int FFd = -1;
+    String FProblem;
+    String FProblemJapanese;
 };

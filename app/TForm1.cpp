@@ -153,7 +153,7 @@ void TForm1::KeepDatesIn(std::unique_ptr<TDateStore> Store) {
     if (FDateStore->ReadOnly())
         wzDropGrid1->SetOptions(wzDropGrid1->Options() - TGridOptions{goEditing});
     if (!FDateStore->Notice().empty())
-        TellUser(this, FDateStore->Notice());
+        TellUser(this, FDateStore->Notice(), FDateStore->ShownNotice());
 }
 
 void TForm1::SaveDates() {

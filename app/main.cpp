@@ -20,8 +20,13 @@ int flushedStdout() {
 }
 
 std::unique_ptr<TDateStore> openDates(const String& file) {
-    const bool isDefault = file.empty();
-    return std::make_unique<TDateStore>(isDefault ? DefaultDatesPath() : file, isDefault);
+    if (!file.empty())
+        return std::make_unique<TDateStore>(file);
+    String ignored;
+    const String path = DefaultDatesPath(&ignored);
+    if (!ignored.empty())
+        std::fprintf(stderr, "wz-date-entry: %s\n", ignored.c_str());
+    return std::make_unique<TDateStore>(path, true);
 }
 
 // Runs the loop until the main form ends it; then the application object goes, and with it

@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,12 +95,117 @@ TEST_F(DateStoreTest, SavesAndReadsBackWithTheOwnerAloneAllowed) {
         << "nothing but the file and its lock is left in the folder";
 }
 
-TEST_F(DateStoreTest, KeepsTheModeOfAFileThatWasThere) {
-    Write(File, DatesText);
-    fs::permissions(File, fs::perms(0640));
-    TDateStore(File).Save({});
-    EXPECT_EQ(Mode(File), 0640u);
-    EXPECT_EQ(Read(File), "開始年月日\t終了年月日\n");
+// Whatever is at the path, the program starts without waiting on it: what it cannot take is
+// said (in English for stderr, in Japanese for the window), and a save leaves a file that is
+// the owner's alone.
+TEST_F(DateStoreTest, EveryKindOfPathOpensAndSavesForTheOwnerAlone) {
+    const passwd* nobody = ::getpwnam("nobody");
+    const auto giveAway = [nobody](const fs::path& p) {
+        ASSERT_EQ(::lchown(p.c_str(), nobody->pw_uid, nobody->pw_gid), 0) << p;
+    };
+    const struct {
+        const char* Name;
+        std::function<void(const fs::path& file, const fs::path& lock)> Make;
+        bool ReadOnly;
+        const char* Says;  // in Notice, "" for none
+        const char* Shown; // in ShownNotice
+        bool NeedsRoot;    // to give a file away
+    } cases[] = {
+        {"0666 file",
+         [&](const fs::path& f, const fs::path&) {
+             Write(f, DatesText);
+             fs::permissions(f, fs::perms(0666));
+         },
+         false, "", "", false},
+        {"FIFO",
+         [](const fs::path& f, const fs::path&) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, false,
+         "it is not a regular file but a FIFO", "名前付きパイプ", false},
+        {"folder", [](const fs::path& f, const fs::path&) { fs::create_directory(f); }, false,
+         "it is not a regular file but a folder", "フォルダ", false},
+        {"link to a FIFO",
+         [this](const fs::path& f, const fs::path&) {
+             ASSERT_EQ(::mkfifo((Folder / "fifo").c_str(), 0600), 0);
+             fs::create_symlink(Folder / "fifo", f);
+         },
+         false, "it is not a regular file but a FIFO", "名前付きパイプ", false},
+        {"link to a device",
+         [](const fs::path& f, const fs::path&) { fs::create_symlink("/dev/zero", f); }, false,
+         "it is not a regular file but a device", "デバイス", false},
+        {"another user's file",
+         [&](const fs::path& f, const fs::path&) {
+             Write(f, DatesText);
+             giveAway(f);
+         },
+         true, " belongs to another user: opened read-only", "他のユーザーのファイル", true},
+        {"another user's lock",
+         [&](const fs::path& f, const fs::path& l) {
+             Write(f, DatesText);
+             Write(l, "");
+             giveAway(l);
+         },
+         true, "cannot be locked (its lock file", "ロックファイルが他のユーザーのものです", true},
+        {"lock that is a link",
+         [this](const fs::path& f, const fs::path& l) {
+             Write(f, DatesText);
+             fs::create_symlink(Folder / "elsewhere", l);
+         },
+         true, "is a symbolic link", "シンボリックリンク", false},
+        {"lock that is a FIFO",
+         [this](const fs::path& f, const fs::path& l) {
+             Write(f, DatesText);
+             ASSERT_EQ(::mkfifo(l.c_str(), 0600), 0);
+         },
+         true, "is not a regular file", "ロックファイルが通常のファイルではありません", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.NeedsRoot && (::geteuid() != 0 || !nobody))
+            continue;
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+        c.Make(File, Folder / ".dates.tsv.lock");
+        TDateStore store(File);
+        EXPECT_EQ(store.ReadOnly(), c.ReadOnly);
+        EXPECT_NE(store.Notice().find(c.Says), String::npos) << store.Notice();
+        EXPECT_NE(store.ShownNotice().find(c.Shown), String::npos) << store.ShownNotice();
+        if (*c.Says)
+            EXPECT_NE(store.Notice().find(File), String::npos) << "the path, on stderr";
+        else
+            EXPECT_EQ(store.Notice(), "");
+        store.Save(Dates);
+        if (c.ReadOnly) {
+            EXPECT_EQ(Read(File), DatesText) << "nothing saved";
+            continue;
+        }
+        EXPECT_EQ(Read(store.SavePath()), DatesText);
+        EXPECT_EQ(Mode(store.SavePath()), 0600u);
+    }
+}
+
+TEST_F(DateStoreTest, AFileInAFolderThatIsNotThereIsToldAtOnce) {
+    const String file = (Folder / "missing" / "dates.tsv").string();
+    TDateStore store(file);
+    EXPECT_TRUE(store.ReadOnly());
+    EXPECT_NE(
+        store.Notice().find("the folder " + (Folder / "missing").string() + " does not exist"),
+        String::npos)
+        << store.Notice();
+    EXPECT_NE(store.ShownNotice().find("フォルダがありません"), String::npos);
+}
+
+TEST_F(DateStoreTest, ARelativeHomeIsIgnored) {
+    const char* oldHome = std::getenv("HOME");
+    const char* oldData = std::getenv("XDG_DATA_HOME");
+    const String home = oldHome ? oldHome : "", data = oldData ? oldData : "";
+    ::unsetenv("XDG_DATA_HOME");
+    ::setenv("HOME", "here", 1);
+    String ignored;
+    const String path = DefaultDatesPath(&ignored);
+    EXPECT_TRUE(fs::path(path).is_absolute()) << path;
+    EXPECT_EQ(ignored, "HOME 'here' is not an absolute path: it is ignored");
+    oldHome ? ::setenv("HOME", home.c_str(), 1) : ::unsetenv("HOME");
+    if (oldData)
+        ::setenv("XDG_DATA_HOME", data.c_str(), 1);
 }
 
 TEST_F(DateStoreTest, ReplacesASymbolicLinkAndLeavesItsTarget) {
@@ -130,7 +237,8 @@ TEST_F(DateStoreTest, AFileItCannotTakeIsLeftAndSavesGoBesideIt) {
                              9));
          },
          "not UTF-8"},
-        {"folder", [](const fs::path& p) { fs::create_directory(p); }, "it is not a file"},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); },
+         "it is not a regular file but a folder"},
         {"no permission",
          [](const fs::path& p) {
              Write(p, "開始年月日\t終了年月日\n");

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -115,4 +116,18 @@ TEST_F(Unit1KeptDatesTest, AFileInUseIsShownButNotEditable) {
     Type(1, 2, "20200229");
     EXPECT_EQ(Grid->Cells(1, 2), "") << "nothing typed that could not be kept";
     EXPECT_EQ(FileText(), text);
+}
+
+TEST_F(Unit1KeptDatesTest, AFifoAtThePathIsToldInJapaneseAndTheWindowOpens) {
+    ASSERT_EQ(::mkfifo(File.c_str(), 0600), 0);
+    Form1->KeepDatesIn(std::make_unique<TDateStore>(File));
+    ShowForm();
+    String shown;
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (auto* box = dynamic_cast<TMessageForm*>(Screen->Forms(i)))
+            shown = box->Message();
+    EXPECT_NE(shown.find("通常のファイルではなく名前付きパイプです"), String::npos) << shown;
+    EXPECT_EQ(shown.find("FIFO"), String::npos) << "the English line is for stderr";
+    Type(1, 1, "20190104");
+    EXPECT_EQ(FileText(File + ".1"), Header + "2019年01月04日\t\n");
 }
