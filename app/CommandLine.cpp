@@ -3,6 +3,7 @@
 #include "platform/rtl/DateParser.h"
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/QuotedText.h"
 
 const char* const UsageText =
     "usage: wz-date-entry [--holidays FILE] [--days-off FILE] [FILE] | --pick [--date DATE] "
@@ -41,7 +42,7 @@ void checkFormat(const String& format) {
     const TDateTime probe = EncodeDate(2019, 1, 4);
     const String text = FormatDateTime(format, probe);
     if (text == FormatDateTime(format, probe + 1) && text == FormatDateTime(format, probe + 400))
-        throw EConvertError("--format: '" + format + "' writes nothing of the date");
+        throw EConvertError("--format: " + ShortQuotedText(format) + " writes nothing of the date");
 }
 
 } // namespace
@@ -52,7 +53,7 @@ TCommandLine ParseCommandLine(const std::vector<String>& Arguments) {
     bool pickOption = false;
     const auto valueOf = [&](std::size_t& i) -> const String& {
         if (i + 1 >= Arguments.size())
-            throw EConvertError(Arguments[i] + " needs a value");
+            throw EConvertError(ShortenedText(Arguments[i]) + " needs a value");
         return Arguments[++i];
     };
     for (std::size_t i = 0; i < Arguments.size(); ++i) {
@@ -70,7 +71,7 @@ TCommandLine ParseCommandLine(const std::vector<String>& Arguments) {
             const String& text = valueOf(i);
             TDateTime date = 0;
             if (!TryParseDate(text, date))
-                throw EConvertError("--date: '" + text + "' is not a date");
+                throw EConvertError("--date: " + ShortQuotedText(text) + " is not a date");
             line.Date = date;
             pickOption = true;
         } else if (!optionsEnd && argument == "--format") {
@@ -88,7 +89,7 @@ TCommandLine ParseCommandLine(const std::vector<String>& Arguments) {
                    !argument.empty()) {
             line.File = argument;
         } else {
-            throw EConvertError("unexpected argument '" + argument + "'");
+            throw EConvertError("unexpected argument " + ShortQuotedText(argument));
         }
     }
     if (pickOption && line.Mode != TCommandLine::Pick)

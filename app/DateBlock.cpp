@@ -1,10 +1,14 @@
 #include "app/DateBlock.h"
 
+#include "platform/rtl/QuotedText.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr int dateColumns = 2;
+// As much as the kept file may hold: a block of dates larger than that is no such block.
+constexpr std::size_t largestPaste = 16 * 1024 * 1024;
 const char* const columnNames[dateColumns] = {"開始年月日", "終了年月日"};
 
 String& cellOf(TDateRow& row, int column) {
@@ -22,6 +26,9 @@ std::size_t usedCells(const std::vector<String>& cells) {
 } // namespace
 
 TDateRows PasteDateBlock(const TDateRows& Rows, int Column, int Row, std::string_view Text) {
+    if (Text.size() > largestPaste)
+        throw EDateBlockError("貼り付けませんでした: クリップボードのテキストが大きすぎます（" +
+                              IntToStr(largestPaste / (1024 * 1024)) + " MiB まで）。");
     std::vector<std::vector<String>> lines = SplitTabSeparated(Text);
     if (Column == 0 && !lines.empty() && lines.front().size() >= 2 &&
         lines.front()[0] == columnNames[0] && lines.front()[1] == columnNames[1])
@@ -42,7 +49,7 @@ TDateRows PasteDateBlock(const TDateRows& Rows, int Column, int Row, std::string
             const int column = Column + static_cast<int>(c);
             if (!TryDateCell(lines[i][c], cellOf(pasted[Row + i], column)))
                 throw EDateBlockError("貼り付けませんでした: " + IntToStr(gridRow) + " 行目の" +
-                                      columnNames[column] + "「" + lines[i][c] +
+                                      columnNames[column] + "「" + ShortenedText(lines[i][c]) +
                                       "」は日付ではありません。");
         }
     }

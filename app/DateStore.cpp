@@ -150,6 +150,8 @@ void TDateStore::Read() {
         return;
     } catch (const EDateTableError& e) {
         RedirectSaves(e.Message(), IntToStr(e.Line()) + " 行目が日付の一覧として読めません");
+        if (ShortenedText(e.Quoted()) != EscapedText(e.Quoted()))
+            FQuotedInFull = "line " + IntToStr(e.Line()) + " in full: " + QuotedText(e.Quoted());
         return;
     }
     // Replacing another user's file would take it from them: it is shown, not saved over.

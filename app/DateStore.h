@@ -34,6 +34,9 @@ public:
     // is for stderr (English, the whole path), ShownNotice for the window (Japanese).
     const String& Notice() const { return FNotice; }
     const String& ShownNotice() const { return FShownNotice; }
+    // Where Notice quotes the file's text shortened, that text whole and escaped, for stderr
+    // once; empty otherwise.
+    const String& QuotedInFull() const { return FQuotedInFull; }
 
     // Replaces the file's dates with Rows; nothing when read-only. Raises EFileError.
     void Save(const TDateRows& Rows);
@@ -50,4 +53,5 @@ private:
     TDateRows FRows;
     String FNotice;
     String FShownNotice;
+    String FQuotedInFull;
 };

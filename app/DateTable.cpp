@@ -1,5 +1,7 @@
 #include "app/DateTable.h"
 
+#include "platform/rtl/QuotedText.h"
+
 #include "platform/rtl/DateParser.h"
 #include "platform/rtl/FormatDateTime.h"
 
@@ -33,7 +35,8 @@ void checkCellCount(const std::vector<String>& cells, int line) {
 String dateCell(const String& text, int line) {
     String cell;
     if (!TryDateCell(text, cell))
-        throw EDateTableError(line, "line " + IntToStr(line) + ": '" + text + "' is not a date");
+        throw EDateTableError(
+            line, "line " + IntToStr(line) + ": " + ShortQuotedText(text) + " is not a date", text);
     return cell;
 }
 

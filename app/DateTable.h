@@ -24,14 +24,18 @@ struct TDateRow {
 };
 using TDateRows = std::vector<TDateRow>;
 
-// Text that is not a table of dates, with the line it was found on (from 1).
+// Text that is not a table of dates, with the line it was found on (from 1). The message
+// quotes a cell shortened to a line; Quoted is that cell whole, as the file has it.
 class EDateTableError : public EConvertError {
 public:
-    EDateTableError(int ALine, const String& AMessage) : EConvertError(AMessage), FLine(ALine) {}
+    EDateTableError(int ALine, const String& AMessage, const String& AQuoted = String())
+        : EConvertError(AMessage), FLine(ALine), FQuoted(AQuoted) {}
     int Line() const { return FLine; }
+    const String& Quoted() const { return FQuoted; }
 
 private:
     int FLine;
+    String FQuoted;
 };
 
 extern const char* const DateTableHeader;

@@ -153,7 +153,11 @@ void TForm1::KeepDatesIn(std::unique_ptr<TDateStore> Store) {
     if (FDateStore->ReadOnly())
         wzDropGrid1->SetOptions(wzDropGrid1->Options() - TGridOptions{goEditing});
     if (!FDateStore->Notice().empty())
-        TellUser(this, FDateStore->Notice(), FDateStore->ShownNotice());
+        TellUser(this,
+                 FDateStore->Notice() + (FDateStore->QuotedInFull().empty()
+                                             ? String()
+                                             : "\n" + FDateStore->QuotedInFull()),
+                 FDateStore->ShownNotice());
 }
 
 void TForm1::SaveDates() {

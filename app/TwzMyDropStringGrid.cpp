@@ -79,6 +79,11 @@ void TwzMyDropStringGrid::KeyDown(int& Key, TShiftState Shift) {
 }
 
 void TwzMyDropStringGrid::DateEditorPaste(TObject*, String& Text, TPasteAction& Action) {
+    // No way of writing a date is this long: what is, is not read at all.
+    if (Text.size() > 1024) {
+        Action = TPasteAction::Refuse;
+        return;
+    }
     // A cell copied from a spreadsheet comes with a line break after it.
     for (char& c : Text)
         if (c == '\r' || c == '\n')

@@ -65,9 +65,12 @@ TEST(CommandLine, NamesTheHolidayFilesForTheWindowAndThePick) {
 TEST(CommandLine, RefusesAnythingElseSayingWhy) {
     const struct {
         std::vector<String> Arguments;
-        const char* Says;
+        String Says;
     } cases[] = {
         {{"--pick", "--date", "2019-02-30"}, "--date: '2019-02-30' is not a date"},
+        {{"--pick", "--date", "\x1b[2J"}, "--date: '\\x1b[2J' is not a date"},
+        {{"--pick", "--date", String(100, '9')},
+         "--date: '" + String(79, '9') + "…' is not a date"},
         {{"--pick", "--date"}, "--date needs a value"},
         {{"--pick", "--format", ""}, "--format: the format is empty"},
         {{"--pick", "--format", "hello"}, "writes nothing of the date"},

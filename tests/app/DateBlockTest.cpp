@@ -52,8 +52,8 @@ TEST(DateBlock, GoesRightAndDownFromItsCellAddingRows) {
 TEST(DateBlock, ABlockWithAnythingButDatesOrTooWidePastesNothing) {
     const struct {
         int Column, Row;
-        const char* Text;
-        const char* Says;
+        String Text;
+        String Says;
     } cases[] = {
         {0, 0, "2020/1/1\nmemo\n2020/1/3", "2 行目の開始年月日「memo」は日付ではありません"},
         {0, 1, "2020/1/1\t2020/2/30", "2 行目の終了年月日「2020/2/30」"},
@@ -62,6 +62,8 @@ TEST(DateBlock, ABlockWithAnythingButDatesOrTooWidePastesNothing) {
         {0, 0, "2020/1/1\t2020/1/2\t2020/1/3", "セルが多すぎます"},
         {1, 0, "開始年月日\t終了年月日", "セルが多すぎます"},
         {0, 0, "", "貼り付ける日付がありません"},
+        {0, 0, String(10 << 20, 'x'), "開始年月日「" + String(79, 'x') + "…」は日付ではありません"},
+        {0, 0, String(17 << 20, '\n'), "クリップボードのテキストが大きすぎます（16 MiB まで）"},
     };
     for (const auto& c : cases) {
         try {
