@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <string_view>
 
 // Unit1.dfm, built into the program (see EmbedLayout.cmake).
@@ -195,6 +197,27 @@ bool userAgrees(const String& question) {
 // The grid's parent-form hook has closed and reopened the editor before this runs, so a date
 // typed into the open editor is in its cell, and saved, by now. The hook asks before the
 // platform's close does, so one close asks twice: the user is asked once.
+void TForm1::SessionEnds(TObject*) {
+    if (FDateStore && !FDateStore->ReadOnly() && !wzDropGrid1->OpenEditorRefusal().empty()) {
+        char stamp[32];
+        const std::time_t now = std::time(nullptr);
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+        const String note = FDateStore->SavePath() + ".partial-" + stamp;
+        try {
+            WriteFileAtomically(note, DateTableText(wzDropGrid1->Dates()));
+            FPartialNote = note;
+            std::fprintf(stderr, "%s: the session ends: a date partly typed is kept in %s\n",
+                         Application->Title().c_str(), note.c_str());
+        } catch (const EFileError& e) {
+            std::fprintf(stderr, "%s: the session ends: a date partly typed is lost: %s\n",
+                         Application->Title().c_str(), e.what());
+        }
+    }
+    SaveDates();
+    FCloseAgreed = true;
+    Application->Terminate();
+}
+
 void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
     if (FCloseAgreed)
         return;

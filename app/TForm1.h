@@ -43,6 +43,13 @@ public:
     // no date (a partly typed one) keeps what the file held for it. A failure is reported once,
     // until a save succeeds.
     void SaveDates();
+    // The session ends (SIGTERM, SIGHUP; Application.OnInterrupt): the whole dates are saved,
+    // a date only partly typed is kept aside in a note beside the file
+    // (dates.tsv.partial-YYYYMMDD-HHMMSS: the grid's dates as they stood, that one included),
+    // and the program ends without asking.
+    void SessionEnds(TObject* Sender);
+    // Where SessionEnds kept a partly typed date; empty when it kept none.
+    const String& PartialNote() const { return FPartialNote; }
 
     // The calendar shows the holidays and the office's days off of Files (which must outlive
     // the form), read now and again whenever it opens after they changed; a file that cannot be
@@ -73,6 +80,7 @@ private:
     TDateRows FSavedDates;
     String FSaveError;
     bool FCloseAgreed = false;
+    String FPartialNote;
     THolidayFiles* FHolidayFiles = nullptr;
 };
 

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PickForm.h"
+#include "app/SessionEndSignals.h"
 #include "app/TForm1.h"
 #include "components/holidays/THolidayFiles.h"
 #include "platform/backend/Platform.h"
@@ -75,6 +76,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (line.Mode == TCommandLine::Window)
+        WatchSessionEndSignals();
+
     // Platform start-up: the window system the forms show on. Without a display there is
     // nothing to show; the platform has said why, in one line.
     if (!OpenWindowSystem("wz-date-entry"))
@@ -90,5 +94,11 @@ int main(int argc, char** argv) {
     Application->CreateForm(Form1);
     Form1->KeepDatesIn(std::move(dates));
     Form1->UseHolidayFiles(holidays);
-    return runAndClose([] { return 0; });
+    Application->OnInterrupt = TNotifyEvent(Form1, &TForm1::SessionEnds);
+    DeliverSessionEndSignals(true);
+    Application->Run();
+    DeliverSessionEndSignals(false);
+    TApplicationRef::Destroy();
+    CloseWindowSystem();
+    return 0;
 }

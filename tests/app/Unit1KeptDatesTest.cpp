@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -130,4 +131,19 @@ TEST_F(Unit1KeptDatesTest, AFifoAtThePathIsToldInJapaneseAndTheWindowOpens) {
     EXPECT_EQ(shown.find("FIFO"), String::npos) << "the English line is for stderr";
     Type(1, 1, "20190104");
     EXPECT_EQ(FileText(File + ".1"), Header + "2019年01月04日\t\n");
+}
+
+TEST_F(Unit1KeptDatesTest, TheSessionsEndKeepsAPartlyTypedDateAside) {
+    Keep(Header + "2019年01月04日\t\n");
+    Application->OnInterrupt = TNotifyEvent(Form1, &TForm1::SessionEnds);
+    Type(1, 2, "2020");
+    // As the thread that waits for SIGTERM asks it.
+    std::thread([] { Application->Interrupt(); }).join();
+    Application->HandleMessage();
+    EXPECT_TRUE(Application->Terminated()) << "ends without asking";
+    ASSERT_NE(Form1->PartialNote(), "");
+    EXPECT_TRUE(Form1->PartialNote().starts_with(File + ".partial-")) << Form1->PartialNote();
+    EXPECT_EQ(FileText(Form1->PartialNote()), Header + "2019年01月04日\t\n2020年  月  日\t\n");
+    EXPECT_EQ(FileText(), Header + "2019年01月04日\t\n") << "the kept file holds whole dates only";
+    fs::remove(Form1->PartialNote());
 }

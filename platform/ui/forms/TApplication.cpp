@@ -84,7 +84,22 @@ void TApplication::Run() {
         HandleMessage();
 }
 
+void TApplication::Interrupt() {
+    FInterrupted.store(true);
+    if (TBackend* b = GetBackend())
+        b->Wake();
+}
+
 void TApplication::HandleMessage() {
+    if (FInterrupted.exchange(false)) {
+        try {
+            Raise(OnInterrupt, this);
+        } catch (const std::exception& e) {
+            HandleException(this, e);
+        }
+        TDispatchScope::DestroyFreed();
+        return;
+    }
     if (WindowManager().DispatchPosted()) {
         TDispatchScope::DestroyFreed();
         return;

@@ -10,6 +10,7 @@
 #include "platform/ui/base/ShiftState.h"
 #include "platform/ui/window/TLoopExceptionSink.h"
 
+#include <atomic>
 #include <exception>
 
 class TCustomForm;
@@ -49,6 +50,10 @@ public:
     // Handles one message, waiting for one when none is waiting.
     void HandleMessage();
     void Terminate() { FTerminated = true; }
+    // Asks the loop, from any thread, to raise OnInterrupt on the user-interface thread at its
+    // next message (a signal that the session ends, seen by a thread that waits for it).
+    void Interrupt();
+    TNotifyEvent OnInterrupt;
     bool Terminated() const { return FTerminated; }
 
     // The window that is active in the application (0 when none).
@@ -71,6 +76,7 @@ private:
     String FTitle = "Error";
     TCustomForm* FMainForm = nullptr;
     bool FTerminated = false;
+    std::atomic<bool> FInterrupted{false};
     // While the first form is made: a report waits for Run to show it with the main form.
     bool FCreatingMainForm = false;
     bool FHandlingException = false;
