@@ -26,6 +26,7 @@
 #include "platform/ui/grid/TInplaceEditList.h"
 #include "platform/ui/grid/TStringGrid.h"
 
+class TCustomForm;
 class TWindowProcHook;
 
 WZ_ENUM(TwzgVertAlignment, vaTop, vaCenter, vaBottom)

@@ -11,10 +11,10 @@ ui/base holds the vocabulary of both window and graphics (geometry, handles, shi
 colour and the font a backend is handed); a canvas draws through the window layer's device
 contexts, so graphics stands on window. ui/access describes the controls of every folder below
 it to assistive technology, and the backends turn that description into the window system's.
-A few sources of platform/ui call up into a control or its form; that loop is the
-framework's nature (a window table dispatches to its controls, a control asks its form for the
-focus) and those files are named in UPWARD_SOURCES; headers never do it. Only platform/backend/qt
-includes Qt, and only app/ chooses a backend (platform/backend/Platform.h).
+No file includes upward: the window layer reaches the control behind a handle through the
+interfaces it declares (TWindowTarget, TInputTarget), and a control its form through
+TFormFocus. Only platform/backend/qt includes Qt, and only app/ chooses a backend
+(platform/backend/Platform.h).
 """
 import pathlib
 import re
@@ -39,15 +39,6 @@ RANKS = [
 ]
 
 BACKEND_RANK = 11
-
-# Sources allowed to include a higher folder of the same library, and which.
-UPWARD_SOURCES = {
-    "platform/ui/window/TFocusActivation.cpp": {"platform/ui/controls/"},
-    "platform/ui/window/TInputContext.cpp": {"platform/ui/controls/"},
-    "platform/ui/window/TWindowManager.cpp": {"platform/ui/controls/", "platform/ui/forms/"},
-    "platform/ui/window/TWindowTable.cpp": {"platform/ui/controls/"},
-    "platform/ui/controls/TWinControl.cpp": {"platform/ui/forms/"},
-}
 
 # The holiday calculator stands on its own: nothing but the rtl.
 ONLY_RTL = {"components/wzDateEditIsHoliday.h", "components/wzDateEditIsHoliday.cpp"}
@@ -85,8 +76,6 @@ def problems_in(root, path):
         elif target.startswith("platform/backend/") and path.startswith("components/"):
             yield f"{where}: components never see a backend"
         elif target_rank > own_rank:
-            if target_prefix in UPWARD_SOURCES.get(path, ()):
-                continue
             yield f"{where}: {own_prefix} may not include the higher {target_prefix}"
 
 

@@ -6,12 +6,12 @@
 #include "platform/ui/window/TWindowManager.h"
 
 TControl* TLayerAccessibility::WindowControl(HWND Wnd) {
-    return WindowManager().FindControl(Wnd);
+    return FindControl(Wnd);
 }
 
 TControl* TLayerAccessibility::FocusControl() {
     const HWND focus = WindowManager().Focus();
-    return focus ? WindowManager().FindControl(focus) : nullptr;
+    return focus ? FindControl(focus) : nullptr;
 }
 
 HWND TLayerAccessibility::NativeWindowOf(TControl& Control) {

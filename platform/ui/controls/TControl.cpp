@@ -29,36 +29,6 @@ WZ_REGISTER(TControl) {
     Published.Property("OnResize", &TControl::OnResize, &TControl::OnResize);
 }
 
-TShiftState KeysToShiftState(WPARAM Keys) {
-    TShiftState s;
-    if (Keys & MK_SHIFT)
-        s.Include(ssShift);
-    if (Keys & MK_CONTROL)
-        s.Include(ssCtrl);
-    if (Keys & MK_LBUTTON)
-        s.Include(ssLeft);
-    if (Keys & MK_RBUTTON)
-        s.Include(ssRight);
-    if (Keys & MK_MBUTTON)
-        s.Include(ssMiddle);
-    return s;
-}
-
-WPARAM ShiftStateToKeys(TShiftState Shift) {
-    WPARAM k = 0;
-    if (Shift.Contains(ssShift))
-        k |= MK_SHIFT;
-    if (Shift.Contains(ssCtrl))
-        k |= MK_CONTROL;
-    if (Shift.Contains(ssLeft))
-        k |= MK_LBUTTON;
-    if (Shift.Contains(ssRight))
-        k |= MK_RBUTTON;
-    if (Shift.Contains(ssMiddle))
-        k |= MK_MBUTTON;
-    return k;
-}
-
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>()) {
     WindowProc = TWndMethod(this, &TControl::WndProc);
     FFont->OnChange = TNotifyEvent(this, &TControl::FontChange);
@@ -141,6 +111,10 @@ TPoint TControl::ClientOrigin() const {
         return {FLeft, FTop};
     TPoint p = FParent->ClientOrigin();
     return {p.X + FLeft, p.Y + FTop};
+}
+
+TWindowTarget* TControl::ParentWindow() const {
+    return FParent;
 }
 
 TPoint TControl::ClientToScreen(const TPoint& Point) const {

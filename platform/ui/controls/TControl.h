@@ -30,6 +30,7 @@
 #include "platform/ui/graphics/TFont.h"
 #include "platform/ui/window/Messages.h"
 #include "platform/ui/window/MouseMessages.h"
+#include "platform/ui/window/TInputTarget.h"
 
 #include <cstddef>
 #include <memory>
@@ -62,7 +63,7 @@ using TMouseEvent =
     TMethodPointer<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = TMethodPointer<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
-class TControl : public TComponent {
+class TControl : public TComponent, public virtual TInputTarget {
     WZ_CLASS(TControl, TComponent)
 
 public:
@@ -73,7 +74,7 @@ public:
     // The replaceable procedure every message passes through; starts as WndProc.
     TWndMethod WindowProc;
     // Sends a message straight to WindowProc; returns its Result.
-    LRESULT Perform(UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0);
+    LRESULT Perform(UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0) override;
 
     TWinControl* Parent() const { return FParent; }
     // Moves the control into AParent's child list (nullptr: out of any); a class that reacts to
@@ -104,8 +105,8 @@ public:
     virtual void SetClientSize(int AWidth, int AHeight);
     // Screen position of the client area's top-left corner.
     virtual TPoint ClientOrigin() const;
-    TPoint ClientToScreen(const TPoint& Point) const;
-    TPoint ScreenToClient(const TPoint& Point) const;
+    TPoint ClientToScreen(const TPoint& Point) const override;
+    TPoint ScreenToClient(const TPoint& Point) const override;
 
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign Value);
@@ -113,7 +114,7 @@ public:
     virtual void SetVisible(bool Value);
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
-    bool Enabled() const { return FEnabled; }
+    bool Enabled() const override { return FEnabled; }
     virtual void SetEnabled(bool Value);
     // Visible, and every parent up to a top-level window visible too.
     bool IsVisibleOnScreen() const;
@@ -133,6 +134,12 @@ public:
 
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
+
+    // TInputTarget
+    bool TakesDoubleClicks() const override { return FControlStyle.Contains(csDoubleClicks); }
+    TWindowTarget* AsWindow() override { return nullptr; }
+    TWindowTarget* ParentWindow() const override;
+
     TControlState ControlState() const { return FControlState; }
 
     bool MouseCapture() const;
@@ -220,7 +227,3 @@ private:
     friend class TWinControl;
     friend class TWindowProcHook;
 };
-
-// Key state of the mouse message's WParam as a shift state.
-TShiftState KeysToShiftState(WPARAM Keys);
-WPARAM ShiftStateToKeys(TShiftState Shift);

@@ -1,7 +1,7 @@
 #include "platform/ui/controls/TWinControl.h"
 
 #include "platform/rtl/TScopeGuard.h"
-#include "platform/ui/forms/TCustomForm.h"
+#include "platform/ui/controls/TFormFocus.h"
 #include "platform/ui/graphics/DrawEdge.h"
 #include "platform/ui/graphics/TCanvasDCScope.h"
 #include "platform/ui/window/FocusMessages.h"
@@ -73,22 +73,12 @@ bool isDialogKey(int key) {
     }
 }
 
-} // namespace
-
-TCustomForm* GetParentForm(const TControl* Control, bool TopForm) {
-    if (!Control)
-        return nullptr;
-    const TControl* c = Control;
-    if (!TopForm) {
-        for (; c; c = c->Parent())
-            if (auto* form = dynamic_cast<const TCustomForm*>(c))
-                return const_cast<TCustomForm*>(form);
-        return nullptr;
-    }
-    while (c->Parent())
-        c = c->Parent();
-    return const_cast<TCustomForm*>(dynamic_cast<const TCustomForm*>(c));
+// The focus of the form Control lies on: its top-level parent's, when that is a form.
+TFormFocus* formFocusOf(const TWinControl* Control) {
+    return dynamic_cast<TFormFocus*>(Control->TopLevel());
 }
+
+} // namespace
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
@@ -253,9 +243,9 @@ void TWinControl::RemoveControl(TControl* AControl) {
         // The focus does not stay in a window that leaves its form.
         HWND focus = WindowManager().Focus();
         if (focus && w->FHandle) {
-            TWinControl* focused = WindowManager().FindControl(focus);
+            TWinControl* focused = FindControl(focus);
             if (focused && w->ContainsControl(focused)) {
-                if (TCustomForm* form = GetParentForm(w))
+                if (TFormFocus* form = formFocusOf(w))
                     form->DefocusControl(w);
             }
         }
@@ -263,7 +253,7 @@ void TWinControl::RemoveControl(TControl* AControl) {
         w->FShowing = false;
         std::erase(FTabList, w);
     }
-    if (TCustomForm* form = GetParentForm(this))
+    if (TFormFocus* form = formFocusOf(this))
         form->ControlRemoved(AControl);
     std::erase(FControls, AControl);
     AControl->FParent = nullptr;
@@ -277,8 +267,19 @@ void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
             Proc(child);
 }
 
-TWinControl* TWinControl::TopLevel() {
-    TWinControl* w = this;
+TWinControl* FindControl(HWND Handle) {
+    return dynamic_cast<TWinControl*>(WindowManager().FindTarget(Handle));
+}
+
+TWindowTarget* TWinControl::OwnerWindow() const {
+    for (TComponent* o = Owner(); o; o = o->Owner())
+        if (auto* w = dynamic_cast<TWinControl*>(o))
+            return w;
+    return nullptr;
+}
+
+TWinControl* TWinControl::TopLevel() const {
+    auto* w = const_cast<TWinControl*>(this);
     while (w->FParent)
         w = w->FParent;
     return w;
@@ -354,8 +355,8 @@ void TWinControl::SelectNext(TWinControl* CurControl, bool GoForward, bool Check
 bool TWinControl::CanFocus() const {
     if (Freed())
         return false;
-    TCustomForm* form = GetParentForm(this);
-    if (form && (!form->Visible() || !form->Enabled()))
+    const TWinControl* top = TopLevel();
+    if (formFocusOf(top) && (!top->Visible() || !top->Enabled()))
         return false;
     for (const TControl* c = this; c; c = c->Parent())
         if (!c->Visible() || !c->Enabled())
@@ -372,7 +373,7 @@ void TWinControl::SetFocus() {
         return;
     if (!CanFocus())
         throw EInvalidOperation("Cannot focus a disabled or invisible window");
-    if (TCustomForm* form = GetParentForm(this); form && form != this) {
+    if (TFormFocus* form = formFocusOf(this); form && TopLevel() != this) {
         form->FocusControl(this);
         return;
     }
@@ -578,9 +579,9 @@ void TWinControl::ShowingChanged() {
     }
     if (!FShowing && FHandle) {
         HWND focus = WindowManager().Focus();
-        TWinControl* focused = focus ? WindowManager().FindControl(focus) : nullptr;
+        TWinControl* focused = focus ? FindControl(focus) : nullptr;
         if (focused && ContainsControl(focused)) {
-            if (TCustomForm* form = GetParentForm(this))
+            if (TFormFocus* form = formFocusOf(this))
                 form->DefocusControl(this);
         }
     }
@@ -640,7 +641,7 @@ void TWinControl::WMEraseBkgnd(TMessage& Message) {
 
 void TWinControl::CMEnabledChanged(TMessage& Message) {
     if (!Enabled() && FHandle && Focused()) {
-        if (TCustomForm* form = GetParentForm(this))
+        if (TFormFocus* form = formFocusOf(this))
             form->DefocusControl(this);
     }
     TControl::Dispatch(Message);
@@ -676,7 +677,7 @@ void TWinControl::DefaultSysCommand(TMessage& Message) {
 void TWinControl::DefaultActivate(TMessage& Message) {
     if (!TWMActivate(Message).Inactive() && FHandle) {
         HWND focus = WindowManager().Focus();
-        TWinControl* focused = focus ? WindowManager().FindControl(focus) : nullptr;
+        TWinControl* focused = focus ? FindControl(focus) : nullptr;
         if (!focused || !ContainsControl(focused))
             WindowManager().SetFocus(FHandle);
     }
@@ -695,7 +696,7 @@ void TWinControl::DefaultMouseWheel(TMessage& Message) {
 void TWinControl::NotifyFocus(bool Gained) {
     if (!Gained)
         return;
-    if (TCustomForm* form = GetParentForm(this))
+    if (TFormFocus* form = formFocusOf(this))
         form->SetFocusedControl(this);
 }
 
@@ -720,9 +721,9 @@ void TWinControl::WMKeyDown(TMessage& Message) {
         bool wanted = (code & DLGC_WANTALLKEYS) || (key == VK_TAB && (code & DLGC_WANTTAB)) ||
                       (arrows && (code & DLGC_WANTARROWS));
         if (!wanted) {
-            TCustomForm* form = GetParentForm(this);
-            if (form && form->Perform(CM_DIALOGKEY, static_cast<WPARAM>(key),
-                                      ShiftStateToKeys(shift)) != 0) {
+            TWinControl* top = TopLevel();
+            if (formFocusOf(top) && top->Perform(CM_DIALOGKEY, static_cast<WPARAM>(key),
+                                                 ShiftStateToKeys(shift)) != 0) {
                 Message.Result = 1;
                 return;
             }

@@ -8,6 +8,8 @@
 
 #include "platform/ui/controls/TControl.h"
 #include "platform/ui/graphics/TCanvas.h"
+#include "platform/ui/window/TCreateParams.h"
+#include "platform/ui/window/TWindowTarget.h"
 
 #include <vector>
 
@@ -15,22 +17,7 @@ using Char = char32_t;
 using TKeyEvent = TMethodPointer<void(TObject* Sender, int& Key, TShiftState Shift)>;
 using TKeyPressEvent = TMethodPointer<void(TObject* Sender, Char& Key)>;
 
-struct TCreateParams {
-    String Caption;
-    std::uint32_t Style = 0;
-    std::uint32_t ExStyle = 0;
-    int X = 0;
-    int Y = 0;
-    int Width = 0;
-    int Height = 0;
-    HWND WndParent = 0;
-    struct {
-        std::uint32_t style = 0;
-    } WindowClass;
-    String WinClassName;
-};
-
-class TWinControl : public TControl {
+class TWinControl : public TControl, public TWindowTarget {
     WZ_CLASS(TWinControl, TControl)
 
 public:
@@ -39,11 +26,11 @@ public:
     void BeforeDestruction() override;
 
     // The window handle, made when asked for.
-    HWND Handle();
-    bool HandleAllocated() const { return FHandle != 0; }
+    HWND Handle() override;
+    bool HandleAllocated() const override { return FHandle != 0; }
     void HandleNeeded();
     // Style bits the window was made with (0 before).
-    const TCreateParams& WindowParams() const { return FParams; }
+    const TCreateParams& WindowParams() const override { return FParams; }
 
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     TControl* Controls(int Index) const { return FControls.at(static_cast<std::size_t>(Index)); }
@@ -53,8 +40,8 @@ public:
     void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
     // Visible and on screen: the parent showing too (a top-level one: just visible).
-    bool Showing() const { return FShowing; }
-    TWinControl* TopLevel();
+    bool Showing() const override { return FShowing; }
+    TWinControl* TopLevel() const override;
 
     int TabOrder() const;
     void SetTabOrder(int Value);
@@ -93,10 +80,17 @@ public:
 
     // Paints the control, its graphic children and its windowed children onto Painter; Clip
     // in surface coordinates. Called by the window manager for a top-level window.
-    void PaintTree(TBackendPainter& Painter, const TRect& Clip);
+    void PaintTree(TBackendPainter& Painter, const TRect& Clip) override;
     // Where the control's window rectangle lies in its top-level window's surface.
-    TRect SurfaceWindowRect();
-    TPoint SurfaceClientOrigin();
+    TRect SurfaceWindowRect() override;
+    TPoint SurfaceClientOrigin() override;
+
+    // TWindowTarget
+    TWindowTarget* AsWindow() override { return this; }
+    TWindowTarget* OwnerWindow() const override;
+    TInputTarget* InputTargetAt(const TPoint& Pos) override {
+        return ControlAtPos(Pos, true, true);
+    }
 
 protected:
     void Dispatch(TMessage& Message) override;
@@ -175,13 +169,10 @@ private:
     bool FRealignPending = false;
 
     friend class TControl;
-    friend class TWindowManager;
 };
 
-// The form the control sits on: with TopForm, the outermost parent when that is a form;
-// otherwise the nearest form among the parents. nullptr when there is none.
-class TCustomForm;
-TCustomForm* GetParentForm(const TControl* Control, bool TopForm = true);
+// The windowed control behind a handle of the window table; nullptr for none.
+TWinControl* FindControl(HWND Handle);
 
 // Raised for a request the control cannot meet ("Cannot focus a disabled or invisible window").
 class EInvalidOperation : public Exception {

@@ -366,7 +366,7 @@ void TCustomForm::DefocusControl(TWinControl* Control) {
     if (FFocusedControl && Control->ContainsControl(FFocusedControl))
         FFocusedControl = nullptr;
     HWND focus = WindowManager().Focus();
-    TWinControl* focused = focus ? WindowManager().FindControl(focus) : nullptr;
+    TWinControl* focused = focus ? FindControl(focus) : nullptr;
     if (focused && Control->ContainsControl(focused))
         WindowManager().SetFocus(Showing() && FHandle ? FHandle : 0);
 }
@@ -460,14 +460,14 @@ void TCustomForm::WMClose(TMessage&) {
 
 bool TCustomForm::Active() const {
     HWND active = WindowManager().Active();
-    return active && WindowManager().FindControl(active) == this;
+    return active && FindControl(active) == this;
 }
 
 void TCustomForm::WMActivate(TMessage& Message) {
     if (TWMActivate(Message).Inactive())
         return;
     HWND focus = WindowManager().Focus();
-    TWinControl* focused = focus ? WindowManager().FindControl(focus) : nullptr;
+    TWinControl* focused = focus ? FindControl(focus) : nullptr;
     if (focused && ContainsControl(focused))
         return;
     if (!FActiveControl || !FActiveControl->CanFocus())
@@ -495,4 +495,19 @@ void TCustomForm::Dispatch(TMessage& Message) {
 void TCustomForm::CMDialogKey(TMessage& Message) {
     const TCMDialogKey key(Message);
     Message.Result = DialogKey(key.CharCode(), KeysToShiftState(key.Keys())) ? 1 : 0;
+}
+
+TCustomForm* GetParentForm(const TControl* Control, bool TopForm) {
+    if (!Control)
+        return nullptr;
+    const TControl* c = Control;
+    if (!TopForm) {
+        for (; c; c = c->Parent())
+            if (auto* form = dynamic_cast<const TCustomForm*>(c))
+                return const_cast<TCustomForm*>(form);
+        return nullptr;
+    }
+    while (c->Parent())
+        c = c->Parent();
+    return const_cast<TCustomForm*>(dynamic_cast<const TCustomForm*>(c));
 }

@@ -7,6 +7,7 @@
 
 #include "platform/ui/controls/TBorderStyle.h"
 #include "platform/ui/controls/TControlScrollBar.h"
+#include "platform/ui/controls/TFormFocus.h"
 #include "platform/ui/controls/TWinControl.h"
 
 WZ_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp)
@@ -25,7 +26,7 @@ constexpr TModalResult mrCancel = 2;
 constexpr TModalResult mrYes = 6;
 constexpr TModalResult mrNo = 7;
 
-class TCustomForm : public TWinControl {
+class TCustomForm : public TWinControl, public TFormFocus {
     WZ_CLASS(TCustomForm, TWinControl)
 
 public:
@@ -81,14 +82,11 @@ public:
     bool Active() const;
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* Control);
-    // Gives the focus to Control (a control of this form), activating the form when needed.
-    void FocusControl(TWinControl* Control);
-    // Called when Control takes the focus: runs the form activation and the exit and enter
-    // steps of the controls that lose and gain it.
-    void SetFocusedControl(TWinControl* Control);
-    // Takes the focus off Control and its children (they are hidden, disabled or removed).
-    void DefocusControl(TWinControl* Control);
-    void ControlRemoved(TControl* Control);
+    // TFormFocus
+    void FocusControl(TWinControl* Control) override;
+    void SetFocusedControl(TWinControl* Control) override;
+    void DefocusControl(TWinControl* Control) override;
+    void ControlRemoved(TControl* Control) override;
 
     bool CanFocus() const override;
     void SetFocus() override;
@@ -154,3 +152,7 @@ private:
     TPoint FPlacedOrigin; // the client area's screen position the placement gave
     bool FReleasePosted = false;
 };
+
+// The form the control sits on: with TopForm, the outermost parent when that is a form;
+// otherwise the nearest form among the parents. nullptr when there is none.
+TCustomForm* GetParentForm(const TControl* Control, bool TopForm = true);

@@ -21,7 +21,7 @@ TScreen::~TScreen() = default;
 
 TCustomForm* TScreen::ActiveForm() const {
     TWindowManager& windows = WindowManager();
-    return dynamic_cast<TCustomForm*>(windows.FindControl(windows.LastActive()));
+    return dynamic_cast<TCustomForm*>(FindControl(windows.LastActive()));
 }
 
 void TScreen::AddForm(TCustomForm* Form) {

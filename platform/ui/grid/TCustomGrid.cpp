@@ -451,7 +451,7 @@ bool TCustomGrid::IsActiveControl() const {
     const HWND focus = GetFocus();
     if (!focus)
         return false;
-    TWinControl* focused = WindowManager().FindControl(focus);
+    TWinControl* focused = FindControl(focus);
     return focused && ContainsControl(focused);
 }
 

@@ -32,3 +32,33 @@ UINT MouseMessageFor(TMouseAction Action, TMouseButton Button) {
             return entry.Msg;
     return WM_NULL;
 }
+
+TShiftState KeysToShiftState(WPARAM Keys) {
+    TShiftState s;
+    if (Keys & MK_SHIFT)
+        s.Include(ssShift);
+    if (Keys & MK_CONTROL)
+        s.Include(ssCtrl);
+    if (Keys & MK_LBUTTON)
+        s.Include(ssLeft);
+    if (Keys & MK_RBUTTON)
+        s.Include(ssRight);
+    if (Keys & MK_MBUTTON)
+        s.Include(ssMiddle);
+    return s;
+}
+
+WPARAM ShiftStateToKeys(TShiftState Shift) {
+    WPARAM k = 0;
+    if (Shift.Contains(ssShift))
+        k |= MK_SHIFT;
+    if (Shift.Contains(ssCtrl))
+        k |= MK_CONTROL;
+    if (Shift.Contains(ssLeft))
+        k |= MK_LBUTTON;
+    if (Shift.Contains(ssRight))
+        k |= MK_RBUTTON;
+    if (Shift.Contains(ssMiddle))
+        k |= MK_MBUTTON;
+    return k;
+}

@@ -50,3 +50,7 @@ public:
 private:
     const TMessage& FMessage;
 };
+
+// Key state of the mouse message's WParam as a shift state.
+TShiftState KeysToShiftState(WPARAM Keys);
+WPARAM ShiftStateToKeys(TShiftState Shift);

@@ -1,12 +1,12 @@
 #include "platform/ui/window/TFocusActivation.h"
 
-#include "platform/ui/controls/TWinControl.h"
 #include "platform/ui/window/Backend.h"
 #include "platform/ui/window/TInputContext.h"
 #include "platform/ui/window/TWindowTable.h"
+#include "platform/ui/window/TWindowTarget.h"
 
-bool TFocusActivation::Activatable(const TWinControl* Control) {
-    return (Control->WindowParams().ExStyle & WS_EX_NOACTIVATE) == 0;
+bool TFocusActivation::Activatable(const TWindowTarget* Window) {
+    return (Window->WindowParams().ExStyle & WS_EX_NOACTIVATE) == 0;
 }
 
 void TFocusActivation::RequestNativeActivation(HWND Wnd) {
@@ -21,7 +21,7 @@ HWND TFocusActivation::SetFocus(HWND Wnd) {
     if (Wnd == FFocus)
         return old;
     if (Wnd) {
-        TWinControl* c = FWindows.FindControl(Wnd);
+        TWindowTarget* c = FWindows.FindTarget(Wnd);
         if (!c)
             return old;
         HWND top = c->TopLevel()->Handle();
@@ -111,12 +111,11 @@ void TFocusActivation::DeactivateApplication() {
 }
 
 HWND TFocusActivation::NextActivatable(HWND Except) const {
-    TWinControl* c = FWindows.FindControl(Except);
+    TWindowTarget* c = FWindows.FindTarget(Except);
     // The owner form first, as Windows gives the activation back to an owned window's owner.
     if (c) {
-        for (TComponent* o = c->Owner(); o; o = o->Owner()) {
-            auto* w = dynamic_cast<TWinControl*>(o);
-            if (w && !w->Parent() && w->HandleAllocated() && w->Handle() != Except &&
+        for (TWindowTarget* w = c->OwnerWindow(); w; w = w->OwnerWindow()) {
+            if (!w->ParentWindow() && w->HandleAllocated() && w->Handle() != Except &&
                 FWindows.IsTopLevelVisible(w->Handle()) && Activatable(w))
                 return w->Handle();
         }
@@ -125,7 +124,7 @@ HWND TFocusActivation::NextActivatable(HWND Except) const {
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
         if (*it == Except || !FWindows.IsTopLevelVisible(*it))
             continue;
-        TWinControl* w = FWindows.FindControl(*it);
+        TWindowTarget* w = FWindows.FindTarget(*it);
         if (w && Activatable(w))
             return *it;
     }
@@ -156,7 +155,7 @@ void TFocusActivation::PopupDismissed(HWND Wnd) {
 
 bool TFocusActivation::ActivateForPress(HWND Wnd) {
     FPendingNative = 0;
-    TWinControl* top = FWindows.FindControl(Wnd);
+    TWindowTarget* top = FWindows.FindTarget(Wnd);
     if (!top || Wnd == Active() || !Activatable(top) || !FWindows.IsTopLevelVisible(Wnd))
         return true;
     SetActiveWindow(Wnd, true);
@@ -172,7 +171,7 @@ void TFocusActivation::NativeActivation(HWND Wnd) {
     FPendingNative = 0;
     if (Wnd == Active())
         return;
-    TWinControl* c = FWindows.FindControl(Wnd);
+    TWindowTarget* c = FWindows.FindTarget(Wnd);
     if (c && Activatable(c) && FWindows.IsTopLevelVisible(Wnd))
         SetActiveWindow(Wnd);
 }

@@ -25,7 +25,7 @@
 #include "platform/ui/window/Messages.h"
 
 class TWindowTable;
-class TWinControl;
+class TWindowTarget;
 
 class TFocusActivation {
 public:
@@ -61,7 +61,7 @@ public:
     void HandleFreed(HWND Wnd);
 
     // False for windows that never take the activation (WS_EX_NOACTIVATE).
-    static bool Activatable(const TWinControl* Control);
+    static bool Activatable(const TWindowTarget* Window);
 
 private:
     HWND NextActivatable(HWND Except) const;

@@ -1,15 +1,15 @@
 #include "platform/ui/window/TInputContext.h"
 
-#include "platform/ui/controls/TWinControl.h"
 #include "platform/ui/window/TWindowManager.h"
+#include "platform/ui/window/TWindowTarget.h"
 #include "platform/ui/window/WinApi.h"
 
 namespace {
 
 // The top-level window of a window with a handle; 0 for none.
 HWND topLevelOf(HWND Window) {
-    TWinControl* control = WindowManager().FindControl(Window);
-    return control ? control->TopLevel()->Handle() : 0;
+    TWindowTarget* window = WindowManager().FindTarget(Window);
+    return window ? window->TopLevel()->Handle() : 0;
 }
 
 bool isOpenMode(TImeMode Mode) {
@@ -69,7 +69,7 @@ bool TInputContext::ToggleKey(int Key, TShiftState Shift) {
 TImeQuery TInputContext::Query(HWND TopLevel) {
     TImeQuery query;
     const HWND focus = WindowManager().Focus();
-    TWinControl* control = WindowManager().FindControl(focus);
+    TWindowTarget* control = WindowManager().FindTarget(focus);
     if (control == nullptr || control->TopLevel()->Handle() != TopLevel)
         return query;
     if (SendMessage(focus, WM_IME_REQUEST, 0, TWMImeRequest::Param(&query)) == 0)
@@ -78,7 +78,7 @@ TImeQuery TInputContext::Query(HWND TopLevel) {
     query.Open = FOpen;
     if (query.Mode == imDisable)
         query.Accepts = false;
-    if (WindowManager().FindControl(focus) != control)
+    if (WindowManager().FindTarget(focus) != control)
         return {};
     const TPoint origin = control->SurfaceClientOrigin();
     OffsetRect(query.CaretRect, origin.X, origin.Y);

@@ -1,10 +1,9 @@
 #include "platform/ui/window/TWindowManager.h"
 
 #include "platform/rtl/TScopeGuard.h"
-#include "platform/ui/controls/TWinControl.h"
-#include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/window/MouseMessages.h"
 #include "platform/ui/window/TInputContext.h"
+#include "platform/ui/window/TWindowTarget.h"
 
 #include <algorithm>
 
@@ -55,7 +54,7 @@ void TWindowManager::KillTimer(HWND Wnd, std::uintptr_t Id) {
 }
 
 void TWindowManager::ShowTopLevel(HWND Wnd, bool Visible, bool Activate) {
-    TWinControl* c = FindControl(Wnd);
+    TWindowTarget* c = FindTarget(Wnd);
     if (!c)
         return;
     bool canActivate = Activate && TFocusActivation::Activatable(c);
@@ -72,9 +71,8 @@ void TWindowManager::ShowTopLevel(HWND Wnd, bool Visible, bool Activate) {
         return;
     SetTopLevelVisible(Wnd, false);
     if (FCapture) {
-        auto* w = dynamic_cast<TWinControl*>(FCapture);
-        TWinControl* parent = w ? w : FCapture->Parent();
-        if (parent && parent->TopLevel() == c)
+        TWindowTarget* host = HostWindowOf(FCapture);
+        if (host && host->TopLevel() == c)
             SetCaptureControl(nullptr);
     }
     if (TBackend* b = GetBackend())
@@ -82,16 +80,14 @@ void TWindowManager::ShowTopLevel(HWND Wnd, bool Visible, bool Activate) {
     FFocusActivation.TopLevelHidden(Wnd);
 }
 
-void TWindowManager::SetCaptureControl(TControl* Control) {
+void TWindowManager::SetCaptureControl(TInputTarget* Control) {
     if (Control == FCapture)
         return;
-    TControl* old = FCapture;
+    TInputTarget* old = FCapture;
     FCapture = Control;
     TBackend* b = GetBackend();
-    auto topOf = [](TControl* x) -> HWND {
-        TWinControl* w = dynamic_cast<TWinControl*>(x);
-        if (!w)
-            w = x->Parent();
+    auto topOf = [](TInputTarget* x) -> HWND {
+        TWindowTarget* w = HostWindowOf(x);
         if (!w)
             return 0;
         w = w->TopLevel();
@@ -108,7 +104,7 @@ void TWindowManager::SetCaptureControl(TControl* Control) {
             b->SetNativeMouseGrab(h, true);
 }
 
-void TWindowManager::ControlDestroying(TControl* Control) {
+void TWindowManager::ControlDestroying(TInputTarget* Control) {
     if (FCapture == Control) {
         FCapture = nullptr;
         if (TBackend* b = GetBackend())
@@ -120,7 +116,7 @@ void TWindowManager::ControlDestroying(TControl* Control) {
 }
 
 HDC TWindowManager::GetDC(HWND Wnd) {
-    TWinControl* c = FindControl(Wnd);
+    TWindowTarget* c = FindTarget(Wnd);
     if (!c)
         return 0;
     HDC dc = FNextDC++;
@@ -152,11 +148,11 @@ TDCInfo* TWindowManager::DCInfo(HDC DC) {
 }
 
 void TWindowManager::Invalidate(HWND Wnd, const TRect* R) {
-    TWinControl* c = FindControl(Wnd);
+    TWindowTarget* c = FindTarget(Wnd);
     TBackend* b = GetBackend();
     if (!c || !b || !c->Showing())
         return;
-    TWinControl* top = c->TopLevel();
+    TWindowTarget* top = c->TopLevel();
     if (!top->HandleAllocated() || !IsTopLevelVisible(top->Handle()))
         return;
     TRect r = R ? *R : c->ClientRect();
@@ -172,16 +168,15 @@ void TWindowManager::Invalidate(HWND Wnd, const TRect* R) {
 
 void TWindowManager::NativePaint(HWND Wnd, TBackendPainter& Painter, const TRect& Dirty) {
     Guarded([&] {
-        TWinControl* c = FindControl(Wnd);
-        if (c)
+        if (TWindowTarget* c = FindTarget(Wnd))
             c->PaintTree(Painter, Dirty);
     });
 }
 
-void TWindowManager::TrackMouseControl(TControl* Control) {
+void TWindowManager::TrackMouseControl(TInputTarget* Control) {
     if (Control == FMouseControl)
         return;
-    TControl* old = FMouseControl;
+    TInputTarget* old = FMouseControl;
     FMouseControl = Control;
     if (old)
         old->Perform(CM_MOUSELEAVE);
@@ -189,7 +184,8 @@ void TWindowManager::TrackMouseControl(TControl* Control) {
         Control->Perform(CM_MOUSEENTER);
 }
 
-void TWindowManager::DeliverMouse(TControl* Target, UINT Msg, TShiftState Shift, TPoint Screen) {
+void TWindowManager::DeliverMouse(TInputTarget* Target, UINT Msg, TShiftState Shift,
+                                  TPoint Screen) {
     TPoint local = Target->ScreenToClient(Screen);
     Target->Perform(Msg, ShiftStateToKeys(Shift), MAKELPARAM(local.X, local.Y));
 }
@@ -197,7 +193,7 @@ void TWindowManager::DeliverMouse(TControl* Target, UINT Msg, TShiftState Shift,
 void TWindowManager::NativeMouse(HWND Wnd, TNativeMouseKind Kind, TMouseButton Button,
                                  TShiftState Shift, TPoint Pos) {
     Guarded([&] {
-        TWinControl* top = FindControl(Wnd);
+        TWindowTarget* top = FindTarget(Wnd);
         if (!top)
             return;
         TPoint so = top->SurfaceClientOrigin();
@@ -205,12 +201,12 @@ void TWindowManager::NativeMouse(HWND Wnd, TNativeMouseKind Kind, TMouseButton B
         bool press = Kind == nmPress || Kind == nmDoubleClick;
         if (press && !FFocusActivation.ActivateForPress(Wnd))
             return;
-        TControl* target = FCapture;
+        TInputTarget* target = FCapture;
         if (!target) {
-            TWinControl* c = top;
+            TWindowTarget* c = top;
             for (;;) {
-                TControl* child = c->ControlAtPos(c->ScreenToClient(screen), true, true);
-                if (auto* w = dynamic_cast<TWinControl*>(child); w && w->Showing()) {
+                TInputTarget* child = c->InputTargetAt(c->ScreenToClient(screen));
+                if (TWindowTarget* w = child ? child->AsWindow() : nullptr; w && w->Showing()) {
                     c = w;
                     continue;
                 }
@@ -221,7 +217,7 @@ void TWindowManager::NativeMouse(HWND Wnd, TNativeMouseKind Kind, TMouseButton B
                 return;
         }
         // A double click reaches only a control that takes double clicks; others get a press.
-        const bool dbl = Kind == nmDoubleClick && target->ControlStyle().Contains(csDoubleClicks);
+        const bool dbl = Kind == nmDoubleClick && target->TakesDoubleClicks();
         const TMouseAction action = Kind == nmMove      ? maMove
                                     : Kind == nmRelease ? maRelease
                                     : dbl               ? maDoubleClick
@@ -234,7 +230,7 @@ void TWindowManager::NativeMouse(HWND Wnd, TNativeMouseKind Kind, TMouseButton B
 
 void TWindowManager::NativeWheel(HWND Wnd, int Delta, TShiftState Shift, TPoint Pos) {
     Guarded([&] {
-        TWinControl* top = FindControl(Wnd);
+        TWindowTarget* top = FindTarget(Wnd);
         if (!top || Delta == 0)
             return;
         // The cursor's screen position travels in LParam, as on Windows.
@@ -319,8 +315,8 @@ void TWindowManager::NativePopupDismissed(HWND Wnd) {
 
 void TWindowManager::NativeBoundsChanged(HWND Wnd, const TRect& Bounds) {
     Guarded([&] {
-        TWinControl* c = FindControl(Wnd);
-        if (!c || c->Parent())
+        TWindowTarget* c = FindTarget(Wnd);
+        if (!c || c->ParentWindow())
             return;
         TNativeWindowParams n;
         const TCreateParams& p = c->WindowParams();
@@ -351,9 +347,8 @@ void TWindowManager::NativeMouseLeave(HWND Wnd) {
         // The control under the pointer is left, unless it holds the mouse.
         if (!FMouseControl || FCapture)
             return;
-        auto* w = dynamic_cast<TWinControl*>(FMouseControl);
-        TWinControl* parent = w ? w : FMouseControl->Parent();
-        if (parent && parent->TopLevel()->HandleAllocated() && parent->TopLevel()->Handle() == Wnd)
+        TWindowTarget* host = HostWindowOf(FMouseControl);
+        if (host && host->TopLevel()->HandleAllocated() && host->TopLevel()->Handle() == Wnd)
             TrackMouseControl(nullptr);
     });
 }

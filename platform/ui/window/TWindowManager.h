@@ -13,8 +13,7 @@
 #include <set>
 #include <utility>
 
-class TControl;
-class TWinControl;
+class TInputTarget;
 
 struct TDCInfo {
     HWND Wnd = 0;
@@ -44,10 +43,10 @@ public:
     void ShowTopLevel(HWND Wnd, bool Visible, bool Activate);
 
     // Mouse capture: every mouse message goes to this control until released.
-    TControl* CaptureControl() const { return FCapture; }
-    void SetCaptureControl(TControl* Control);
+    TInputTarget* CaptureControl() const { return FCapture; }
+    void SetCaptureControl(TInputTarget* Control);
     // A control going: it holds the capture no longer, nor is it the one under the mouse.
-    void ControlDestroying(TControl* Control);
+    void ControlDestroying(TInputTarget* Control);
 
     // Timers: WM_TIMER with the timer's Id in WParam, every Ms milliseconds, until killed or
     // the window is destroyed.
@@ -91,12 +90,12 @@ public:
     void BackendChanged(TBackend* Backend);
 
 private:
-    void DeliverMouse(TControl* Target, UINT Msg, TShiftState Shift, TPoint Screen);
-    void TrackMouseControl(TControl* Control);
+    void DeliverMouse(TInputTarget* Target, UINT Msg, TShiftState Shift, TPoint Screen);
+    void TrackMouseControl(TInputTarget* Control);
 
     TFocusActivation FFocusActivation{*this};
-    TControl* FCapture = nullptr;
-    TControl* FMouseControl = nullptr;
+    TInputTarget* FCapture = nullptr;
+    TInputTarget* FMouseControl = nullptr;
     std::map<HDC, TDCInfo> FDCs;
     std::set<std::pair<HWND, std::uintptr_t>> FTimers;
     TShiftState FKeyShift;

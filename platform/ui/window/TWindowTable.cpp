@@ -1,16 +1,16 @@
 #include "platform/ui/window/TWindowTable.h"
 
-#include "platform/ui/controls/TWinControl.h"
 #include "platform/ui/window/Backend.h"
 #include "platform/ui/window/TLoopExceptionSink.h"
+#include "platform/ui/window/TWindowTarget.h"
 
 #include <algorithm>
 #include <cstdio>
 
-HWND TWindowTable::AllocateHandle(TWinControl* Control) {
+HWND TWindowTable::AllocateHandle(TWindowTarget* Target) {
     HWND h = FNextHandle++;
-    FHandles[h] = Control;
-    if (!Control->Parent())
+    FHandles[h] = Target;
+    if (!Target->ParentWindow())
         FZOrder.push_back(h);
     return h;
 }
@@ -21,7 +21,7 @@ void TWindowTable::ForgetHandle(HWND Wnd) {
     std::erase(FZOrder, Wnd);
 }
 
-TWinControl* TWindowTable::FindControl(HWND Wnd) const {
+TWindowTarget* TWindowTable::FindTarget(HWND Wnd) const {
     auto it = FHandles.find(Wnd);
     return it == FHandles.end() ? nullptr : it->second;
 }
@@ -40,10 +40,10 @@ bool TWindowTable::IsTopLevelVisible(HWND Wnd) const {
 }
 
 LRESULT TWindowTable::Send(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    TWinControl* c = FindControl(Wnd);
-    if (!c)
+    TWindowTarget* target = FindTarget(Wnd);
+    if (!target)
         return 0;
-    return c->Perform(Msg, WParam, LParam);
+    return target->Perform(Msg, WParam, LParam);
 }
 
 void TWindowTable::SendToTopLevels(UINT Msg, WPARAM WParam, LPARAM LParam) {

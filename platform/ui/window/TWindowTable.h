@@ -9,16 +9,17 @@
 #include <vector>
 
 class TLoopExceptionSink;
-class TWinControl;
+class TWindowTarget;
 
 class TWindowTable {
 public:
-    HWND AllocateHandle(TWinControl* Control);
+    HWND AllocateHandle(TWindowTarget* Target);
     // Forgets the handle; the caller has hidden the window first.
     void ForgetHandle(HWND Wnd);
-    TWinControl* FindControl(HWND Wnd) const;
+    // The window behind a handle; nullptr for none (controls/ has FindControl for its control).
+    TWindowTarget* FindTarget(HWND Wnd) const;
     // Handles are never reused, so a handle that is still in the table names the same window.
-    bool IsWindow(HWND Wnd) const { return FindControl(Wnd) != nullptr; }
+    bool IsWindow(HWND Wnd) const { return FindTarget(Wnd) != nullptr; }
     // Top-level windows with a handle, bottom of the z-order first.
     std::vector<HWND> TopLevelWindows() const { return FZOrder; }
     void BringToFront(HWND Wnd);
@@ -53,7 +54,7 @@ private:
     };
     void ReportLoopException(const std::exception& E);
 
-    std::map<HWND, TWinControl*> FHandles;
+    std::map<HWND, TWindowTarget*> FHandles;
     HWND FNextHandle = 0x100;
     std::vector<HWND> FZOrder;
     std::map<HWND, bool> FVisibleTop;
