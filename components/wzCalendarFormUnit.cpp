@@ -242,22 +242,21 @@ void TwzCalendarForm::ShowMonthCaption() {
 }
 
 void TwzCalendarForm::CaptionWndProc(TMessage& Message) {
-    switch (Message.Msg) {
-    case WM_MOUSEMOVE:
-        TrackCaptionHint();
-        break;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-        // Not back until the pointer leaves the caption and comes again.
-        CancelCaptionHint();
-        FCaptionHintTracked = true;
-        break;
-    case CM_MOUSELEAVE:
-        CancelCaptionHint();
-        break;
-    }
+    static constexpr TMessageHandler<TwzCalendarForm> handlers[] = {
+        {WM_MOUSEMOVE, &TwzCalendarForm::TrackCaptionHint},
+        {WM_LBUTTONDOWN, &TwzCalendarForm::CaptionPressed},
+        {WM_RBUTTONDOWN, &TwzCalendarForm::CaptionPressed},
+        {WM_MBUTTONDOWN, &TwzCalendarForm::CaptionPressed},
+        {CM_MOUSELEAVE, &TwzCalendarForm::CancelCaptionHint},
+    };
+    DispatchByTable(*this, handlers, Message);
     FCaptionHook->CallNext(Message);
+}
+
+void TwzCalendarForm::CaptionPressed() {
+    // Not back until the pointer leaves the caption and comes again.
+    CancelCaptionHint();
+    FCaptionHintTracked = true;
 }
 
 void TwzCalendarForm::TrackCaptionHint() {

@@ -123,6 +123,7 @@ private:
     // pointer leaves it, at a press, and when the month or the popup's showing changes.
     void CaptionWndProc(TMessage& Message);
     void TrackCaptionHint();
+    void CaptionPressed();
     void CancelCaptionHint();
     // True while the form is being destroyed: the activation changes that causes close nothing.
     bool Closing() const;

@@ -3,6 +3,9 @@
 #include "platform/core/TFiler.h"
 #include "platform/ui/forms/TCustomForm.h"
 #include "platform/ui/grid/TInplaceEdit.h"
+#include "platform/ui/window/CommandMessage.h"
+#include "platform/ui/window/FocusMessages.h"
+#include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/TWindowManager.h"
 #include "platform/ui/window/WinApi.h"
 
@@ -456,52 +459,71 @@ bool TCustomGrid::IsActiveControl() const {
 }
 
 void TCustomGrid::Dispatch(TMessage& Message) {
-    switch (Message.Msg) {
-    case WM_COMMAND:
-        WMCommand(Message);
-        return;
-    case WM_GETDLGCODE:
-        Message.Result = DLGC_WANTARROWS;
-        if (FOptions.Contains(goTabs))
-            Message.Result |= DLGC_WANTTAB;
-        if (FOptions.Contains(goEditing))
-            Message.Result |= DLGC_WANTCHARS;
-        return;
-    case WM_IME_REQUEST:
-        if (!OffersComposition())
-            break;
-        AnswerIme(*reinterpret_cast<TImeQuery*>(Message.LParam));
-        Message.Result = 1;
-        return;
-    case WM_IME_COMPOSITION:
-        Compose(*reinterpret_cast<const TImeComposition*>(Message.LParam));
-        return;
-    case WM_MOUSEWHEEL: {
-        FWheelDelta += static_cast<std::int16_t>(HIWORD(Message.WParam));
-        const int notches = FWheelDelta / 120;
-        FWheelDelta -= notches * 120;
-        if (notches != 0)
-            WheelTurned(notches);
-        Message.Result = 1;
-        return;
-    }
-    case WM_SETFOCUS: {
+    static constexpr TMessageHandler<TCustomGrid> handlers[] = {
+        {WM_COMMAND, &TCustomGrid::WMCommand},
+        {WM_GETDLGCODE, &TCustomGrid::WMGetDlgCode},
+        {WM_IME_REQUEST, &TCustomGrid::WMImeRequest},
+        {WM_IME_COMPOSITION, &TCustomGrid::WMImeComposition},
+        {WM_MOUSEWHEEL, &TCustomGrid::WMMouseWheel},
+        {WM_SETFOCUS, &TCustomGrid::WMSetFocus},
+        {WM_KILLFOCUS, &TCustomGrid::WMKillFocus},
+        {CM_MOUSELEAVE, &TCustomGrid::CancelCellHint},
+        {CM_SHOWINGCHANGED, &TCustomGrid::CancelCellHint},
+    };
+    if (!DispatchByTable(*this, handlers, Message))
         TWinControl::Dispatch(Message);
-        Invalidate();
-        // The focus coming from elsewhere goes on into the editor, when it shows.
-        if (!FEditor.IsEditorWindow(static_cast<HWND>(Message.WParam)))
-            FEditor.Update();
-        return;
-    }
-    case WM_KILLFOCUS:
+}
+
+void TCustomGrid::WMCommand(TMessage& Message) {
+    FEditor.EditorCommand(TWMCommand(Message));
+}
+
+void TCustomGrid::WMGetDlgCode(TMessage& Message) {
+    Message.Result = DLGC_WANTARROWS;
+    if (FOptions.Contains(goTabs))
+        Message.Result |= DLGC_WANTTAB;
+    if (FOptions.Contains(goEditing))
+        Message.Result |= DLGC_WANTCHARS;
+}
+
+void TCustomGrid::WMImeRequest(TMessage& Message) {
+    if (!OffersComposition()) {
         TWinControl::Dispatch(Message);
-        Invalidate();
         return;
-    case CM_MOUSELEAVE:
-    case CM_SHOWINGCHANGED:
-        FCellHints.Cancel();
-        break;
     }
+    AnswerIme(*TWMImeRequest(Message).Pointer());
+    Message.Result = 1;
+}
+
+void TCustomGrid::WMImeComposition(TMessage& Message) {
+    Compose(*TWMImeComposition(Message).Pointer());
+}
+
+void TCustomGrid::WMMouseWheel(TMessage& Message) {
+    FWheelDelta += TWMMouseWheel(Message).WheelDelta();
+    const int notches = FWheelDelta / 120;
+    FWheelDelta -= notches * 120;
+    if (notches != 0)
+        WheelTurned(notches);
+    Message.Result = 1;
+}
+
+void TCustomGrid::WMSetFocus(TMessage& Message) {
+    TWinControl::Dispatch(Message);
+    Invalidate();
+    // The focus coming from elsewhere goes on into the editor, when it shows.
+    if (!FEditor.IsEditorWindow(TWMFocus(Message).OtherWnd()))
+        FEditor.Update();
+}
+
+void TCustomGrid::WMKillFocus(TMessage& Message) {
+    TWinControl::Dispatch(Message);
+    Invalidate();
+}
+
+// The pointer left, or the grid hides: a hint waiting for its delay or showing goes.
+void TCustomGrid::CancelCellHint(TMessage& Message) {
+    FCellHints.Cancel();
     TWinControl::Dispatch(Message);
 }
 

@@ -215,7 +215,15 @@ private:
     void ScrollTo(bool Vertical, int Position) override;
     void ScrollBarChanged() override { Invalidate(); }
 
-    void WMCommand(TMessage& Message) { FEditor.EditorCommand(Message); }
+    // The messages the grid handles itself (Dispatch's table).
+    void WMCommand(TMessage& Message);
+    void WMGetDlgCode(TMessage& Message);
+    void WMImeRequest(TMessage& Message);
+    void WMImeComposition(TMessage& Message);
+    void WMMouseWheel(TMessage& Message);
+    void WMSetFocus(TMessage& Message);
+    void WMKillFocus(TMessage& Message);
+    void CancelCellHint(TMessage& Message);
     void ClampInView(const TGridCoord& Coord);
     void UpdateScrollRange();
     TPoint RoomWithoutScrolling() const;

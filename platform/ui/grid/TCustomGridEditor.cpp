@@ -70,14 +70,14 @@ void TCustomGrid::Compose(const TImeComposition& Composition) {
     TImeQuery editorQuery;
     const bool editorTakes =
         editor && editor->Visible() && editor->Focused() &&
-        editor->Perform(WM_IME_REQUEST, 0, reinterpret_cast<LPARAM>(&editorQuery)) != 0 &&
+        editor->Perform(WM_IME_REQUEST, 0, TWMImeRequest::Param(&editorQuery)) != 0 &&
         editorQuery.Accepts && CanEditModify();
     if (!editorTakes) {
         // Nothing of it goes into the cell, and the input method does not go on with it.
         InputContext().Cancel(FHandle);
         return;
     }
-    editor->Perform(WM_IME_COMPOSITION, 0, reinterpret_cast<LPARAM>(&Composition));
+    editor->Perform(WM_IME_COMPOSITION, 0, TWMImeComposition::Param(&Composition));
 }
 
 String TCustomGrid::EditorRefusal() {

@@ -153,11 +153,10 @@ bool TGridEditorHost::IsEditorWindow(HWND Wnd) const {
     return FEditor && FEditor->HandleAllocated() && Wnd == FEditor->Handle();
 }
 
-void TGridEditorHost::EditorCommand(const TMessage& Message) {
-    if (!FEditor || !FEditor->HandleAllocated() ||
-        Message.LParam != static_cast<LPARAM>(FEditor->Handle()))
+void TGridEditorHost::EditorCommand(const TWMCommand& Command) {
+    if (!IsEditorWindow(Command.Ctl()))
         return;
-    switch (HIWORD(Message.WParam)) {
+    switch (Command.NotifyCode()) {
     case EN_CHANGE:
         if (!FLoading && FCol != -1 && FRow != -1)
             FSite.SetEditText(FCol, FRow, Value());

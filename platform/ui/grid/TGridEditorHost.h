@@ -9,6 +9,7 @@
 // grid: the host then touches nothing of the editor, which went with the grid.
 
 #include "platform/ui/controls/TWinControl.h"
+#include "platform/ui/window/CommandMessage.h"
 
 class TCustomGrid;
 class TGridEditorSite;
@@ -72,7 +73,7 @@ public:
 
     // WM_COMMAND from the editor: EN_CHANGE copies its text into the cell, EN_KILLFOCUS takes
     // the message away. Notifications of other windows are not the host's.
-    void EditorCommand(const TMessage& Message);
+    void EditorCommand(const TWMCommand& Command);
     // Whether Wnd is the editor's window.
     bool IsEditorWindow(HWND Wnd) const;
     // The grid is being destroyed: the editor and the message are its owned components and go

@@ -5,17 +5,15 @@
 
 #include "platform/ui/base/Geometry.h"
 #include "platform/ui/window/LParamPointer.h"
+#include "platform/ui/window/MessageView.h"
 #include "platform/ui/window/Messages.h"
 
 using TEMRect = TLParamPointer<TRect>;
 
-class TEMSetSel {
+class TEMSetSel : public TMessageView {
 public:
-    explicit TEMSetSel(const TMessage& Message) : FMessage(Message) {}
+    using TMessageView::TMessageView;
 
     int StartPos() const { return static_cast<int>(FMessage.WParam); }
     int EndPos() const { return static_cast<int>(FMessage.LParam); }
-
-private:
-    const TMessage& FMessage;
 };

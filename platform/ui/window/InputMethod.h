@@ -8,6 +8,7 @@
 #include "platform/ui/base/Handles.h"
 #include "platform/ui/base/ShiftState.h"
 #include "platform/ui/window/LParamPointer.h"
+#include "platform/ui/window/MessageView.h"
 #include "platform/ui/window/Messages.h"
 
 // What the input method editor of a window should do when the window takes the focus.
@@ -47,14 +48,11 @@ constexpr UINT WM_IME_REQUEST = 0x0288;
 using TWMImeRequest = TLParamPointer<TImeQuery>;
 using TWMImeComposition = TLParamPointer<const TImeComposition>;
 
-class TWMImeEndComposition {
+class TWMImeEndComposition : public TMessageView {
 public:
-    explicit TWMImeEndComposition(const TMessage& Message) : FMessage(Message) {}
+    using TMessageView::TMessageView;
 
     bool Commits() const { return FMessage.WParam != 0; }
-
-private:
-    const TMessage& FMessage;
 };
 
 // The key that opens and closes the input method on a Japanese keyboard (半角/全角).

@@ -5,6 +5,7 @@
 // them, the typed views of what the messages carry.
 
 #include "platform/ui/base/ShiftState.h"
+#include "platform/ui/window/MessageView.h"
 #include "platform/ui/window/Messages.h"
 
 enum TMouseAction { maNone, maPress, maDoubleClick, maRelease, maMove };
@@ -22,22 +23,19 @@ UINT MouseMessageFor(TMouseAction Action, TMouseButton Button);
 
 // A button or move message's parameters: the buttons and keys held (MK_*) in WParam, the
 // position in the window's client coordinates in LParam, 16 signed bits each.
-class TWMMouse {
+class TWMMouse : public TMessageView {
 public:
-    explicit TWMMouse(const TMessage& Message) : FMessage(Message) {}
+    using TMessageView::TMessageView;
 
     WPARAM Keys() const { return FMessage.WParam; }
     TPoint Pos() const { return PointOfLParam(FMessage.LParam); }
-
-private:
-    const TMessage& FMessage;
 };
 
 // WM_MOUSEWHEEL: the turn in the high word of WParam (120 a notch, positive away from the user),
 // the keys held in its low word, the position in screen coordinates in LParam.
-class TWMMouseWheel {
+class TWMMouseWheel : public TMessageView {
 public:
-    explicit TWMMouseWheel(const TMessage& Message) : FMessage(Message) {}
+    using TMessageView::TMessageView;
 
     int WheelDelta() const { return static_cast<std::int16_t>(HIWORD(FMessage.WParam)); }
     WPARAM Keys() const { return LOWORD(FMessage.WParam); }
@@ -46,9 +44,6 @@ public:
     static WPARAM WParamFor(int WheelDelta, WPARAM Keys) {
         return MAKEWPARAM(static_cast<std::uint16_t>(Keys), static_cast<std::uint16_t>(WheelDelta));
     }
-
-private:
-    const TMessage& FMessage;
 };
 
 // Key state of the mouse message's WParam as a shift state.

@@ -1,14 +1,12 @@
 #pragma once
 // WM_TIMER carries the id of the timer that fired (SetTimer's) in WParam.
 
+#include "platform/ui/window/MessageView.h"
 #include "platform/ui/window/Messages.h"
 
-class TWMTimer {
+class TWMTimer : public TMessageView {
 public:
-    explicit TWMTimer(const TMessage& Message) : FMessage(Message) {}
+    using TMessageView::TMessageView;
 
     WPARAM TimerID() const { return FMessage.WParam; }
-
-private:
-    const TMessage& FMessage;
 };

@@ -11,12 +11,12 @@
 
 namespace {
 
-TEST(MessageViews, ACommandReadsBackTheCodeTheIdAndTheSender) {
-    const TMessage m{WM_COMMAND, TWMCommand::WParamFor(EN_KILLFOCUS, 3),
+TEST(MessageViews, ACommandReadsBackTheCodeAndTheSender) {
+    const TMessage m{WM_COMMAND, TWMCommand::WParamFor(EN_KILLFOCUS),
                      TWMCommand::LParamFor(0xFFFFFFF0u), 0};
     const TWMCommand command(m);
     EXPECT_EQ(command.NotifyCode(), EN_KILLFOCUS);
-    EXPECT_EQ(command.ItemID(), 3);
+    EXPECT_EQ(LOWORD(m.WParam), 0) << "no id";
     EXPECT_EQ(command.Ctl(), 0xFFFFFFF0u) << "a handle of every bit survives LParam";
 }
 

@@ -95,9 +95,9 @@ protected:
     // host's alone.
     TLog Take() { return std::exchange(Log, {}); }
     void Notify(std::uint16_t Code) const {
-        TMessage message{WM_COMMAND, MAKEWPARAM(0, Code),
-                         static_cast<LPARAM>(Host->Editor()->Handle())};
-        Host->EditorCommand(message);
+        const TMessage message{WM_COMMAND, TWMCommand::WParamFor(Code),
+                               TWMCommand::LParamFor(Host->Editor()->Handle())};
+        Host->EditorCommand(TWMCommand(message));
     }
 
     TForm* Form = nullptr;
@@ -185,8 +185,9 @@ TEST_F(GridEditorHostTest, ChangesReachTheCellOnlyFromALoadedEditor) {
         << "the same cell loaded again, its text already in the cell";
 
     // A notification of another window is not the editor's.
-    TMessage other{WM_COMMAND, MAKEWPARAM(0, EN_CHANGE), static_cast<LPARAM>(Grid->Handle())};
-    Host->EditorCommand(other);
+    const TMessage other{WM_COMMAND, TWMCommand::WParamFor(EN_CHANGE),
+                         TWMCommand::LParamFor(Grid->Handle())};
+    Host->EditorCommand(TWMCommand(other));
     EXPECT_EQ(Take(), TLog{});
 }
 
