@@ -2,7 +2,8 @@
 """Checks that every #include of the project's own code points down the layers.
 
 Usage: check_includes.py SOURCE_ROOT. Prints each include that breaks a rule, with its file and
-line, and exits 1 if there is any.
+line, and each difference between the layer table of docs/ARCHITECTURE.md and RANKS below;
+exits 1 if there is any.
 
 The layers, lowest first (a file may include its own layer and the layers below):
   platform/rtl < platform/core < ui/base < ui/window < ui/graphics < ui/controls < ui/forms
@@ -45,6 +46,12 @@ ONLY_RTL = {"components/wzDateEditIsHoliday.h", "components/wzDateEditIsHoliday.
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
+# The document whose table of the layers must say what RANKS says, and a row of that table:
+# | rank | `folder/`, `folder/` | ...
+DOC = "docs/ARCHITECTURE.md"
+DOC_SECTION = "## Layers and folders"
+DOC_ROW = re.compile(r"^\|\s*(\d+)\s*\|([^|]*)\|")
+
 
 def rank_of(path):
     for prefix, rank in RANKS:
@@ -79,6 +86,33 @@ def problems_in(root, path):
             yield f"{where}: {own_prefix} may not include the higher {target_prefix}"
 
 
+def documented_ranks(text):
+    """The (folder, rank) pairs of the table in the document's section on the layers."""
+    parts = text.split(DOC_SECTION, 1)
+    if len(parts) < 2:
+        return None
+    pairs = set()
+    for line in parts[1].split("\n## ", 1)[0].splitlines():
+        row = DOC_ROW.match(line)
+        if row:
+            for folder in re.findall(r"`([^`]+/)`", row.group(2)):
+                pairs.add((folder, int(row.group(1))))
+    return pairs
+
+
+def doc_problems(root):
+    path = root / DOC
+    table = documented_ranks(path.read_text(encoding="utf-8")) if path.is_file() else None
+    if table is None:
+        yield f"{DOC}: no section '{DOC_SECTION}' with the table of the layers"
+        return
+    ranks = set(RANKS)
+    for folder, rank in sorted(ranks - table, key=lambda pair: pair[1]):
+        yield f"{DOC}: the table lacks {folder} at layer {rank}"
+    for folder, rank in sorted(table - ranks, key=lambda pair: pair[1]):
+        yield f"{DOC}: the table puts {folder} at layer {rank}, which the check does not"
+
+
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
     found = []
@@ -89,10 +123,14 @@ def main():
         if rank_of(path)[1] is None:
             continue
         found.extend(problems_in(root, path))
-    for problem in found:
+    documented = list(doc_problems(root))
+    for problem in found + documented:
         print(problem)
     if found:
         print(f"check_includes: {len(found)} include(s) against the layering", file=sys.stderr)
+    if documented:
+        print(f"check_includes: {DOC} differs from the layers checked here", file=sys.stderr)
+    if found or documented:
         return 1
     return 0
 
