@@ -10,7 +10,9 @@
 // the parent's Dispatch itself: first (the edit's focus, the calendar form's activation), last
 // (the drop-down grid's editor notices, the calendar form's close), only for some of the
 // messages (a timer of another id) or not at all. That order is each handler's, written where
-// it is seen, not the table's. A handler reads the parameters through its message's typed view
+// it is seen, not the table's. The input every control takes (a press, a key, a paint) still
+// reaches the virtual hooks (MouseDown, KeyDown, PaintWindow); the table is for what a class
+// does with a message itself. A handler reads the parameters through its message's typed view
 // (CommandMessage.h, KeyMessages.h, MouseMessages.h, ...), never by casting WParam or LParam.
 
 #include "platform/ui/window/Messages.h"

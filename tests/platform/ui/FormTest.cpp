@@ -5,6 +5,7 @@
 #include "platform/core/ComponentStreaming.h"
 #include "platform/ui/controls/TPanel.h"
 #include "platform/ui/forms/TScreen.h"
+#include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/WinApi.h"
 
 class TLayoutForm : public TForm {
@@ -247,22 +248,25 @@ protected:
 
 public:
     void Dispatch(TMessage& Message) override {
-        if (Message.Msg == WM_USER + 1) {
-            SetModalResult(mrOk);
-            Next();
-            return;
-        }
-        if (Message.Msg == WM_USER + 2) {
-            ModalAtClose = Modal() && Visible();
-            Backend().RequestClose(Handle());
-            Next();
-            return;
-        }
-        TForm::Dispatch(Message);
+        static constexpr TMessageHandler<TScriptedDialog> handlers[] = {
+            {WM_USER + 1, &TScriptedDialog::AnswerOk},
+            {WM_USER + 2, &TScriptedDialog::PressCloseBox},
+        };
+        if (!DispatchByTable(*this, handlers, Message))
+            TForm::Dispatch(Message);
     }
 
 private:
     static THeadlessBackend& Backend() { return THeadlessBackend::Install(); }
+    void AnswerOk() {
+        SetModalResult(mrOk);
+        Next();
+    }
+    void PressCloseBox() {
+        ModalAtClose = Modal() && Visible();
+        Backend().RequestClose(Handle());
+        Next();
+    }
     void Next() {
         if (FStep < Script.size())
             PostMessage(Handle(), Script[FStep++], 0, 0);

@@ -3,6 +3,7 @@
 #include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/ui/controls/TCustomControl.h"
+#include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
@@ -62,15 +63,19 @@ public:
     bool Handles = false;
 
     void Dispatch(TMessage& Message) override {
-        if (Message.Msg == WM_MOUSEWHEEL) {
-            const TWMMouseWheel wheel(Message);
-            Turns.push_back({wheel.WheelDelta(), wheel.Keys(), wheel.Pos()});
-            if (Handles) {
-                Message.Result = 1;
-                return;
-            }
-        }
-        TCustomControl::Dispatch(Message);
+        static constexpr TMessageHandler<TWheelBox> handlers[] = {
+            {WM_MOUSEWHEEL, &TWheelBox::WMMouseWheel},
+        };
+        if (!DispatchByTable(*this, handlers, Message))
+            TCustomControl::Dispatch(Message);
+    }
+    void WMMouseWheel(TMessage& Message) {
+        const TWMMouseWheel wheel(Message);
+        Turns.push_back({wheel.WheelDelta(), wheel.Keys(), wheel.Pos()});
+        if (Handles)
+            Message.Result = 1;
+        else
+            TCustomControl::Dispatch(Message);
     }
 };
 

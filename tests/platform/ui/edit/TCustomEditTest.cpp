@@ -8,6 +8,7 @@
 #include "platform/ui/edit/TMaskEdit.h"
 #include "platform/ui/window/CommandMessage.h"
 #include "platform/ui/window/EditMessages.h"
+#include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <random>
@@ -19,18 +20,22 @@ class TNotifyLog : public TWinControl {
 public:
     explicit TNotifyLog(TComponent* AOwner) : TWinControl(AOwner) {}
     std::vector<std::string> Codes;
-    std::vector<LPARAM> Senders;
+    std::vector<HWND> Senders;
     void Dispatch(TMessage& Message) override {
-        if (Message.Msg == WM_COMMAND) {
-            const auto code = TWMCommand(Message).NotifyCode();
-            Codes.push_back(code == EN_SETFOCUS    ? "EN_SETFOCUS"
-                            : code == EN_KILLFOCUS ? "EN_KILLFOCUS"
-                            : code == EN_CHANGE    ? "EN_CHANGE"
-                                                   : "other");
-            Senders.push_back(Message.LParam);
-            return;
-        }
-        TWinControl::Dispatch(Message);
+        static constexpr TMessageHandler<TNotifyLog> handlers[] = {
+            {WM_COMMAND, &TNotifyLog::WMCommand},
+        };
+        if (!DispatchByTable(*this, handlers, Message))
+            TWinControl::Dispatch(Message);
+    }
+    void WMCommand(TMessage& Message) {
+        const TWMCommand command(Message);
+        const auto code = command.NotifyCode();
+        Codes.push_back(code == EN_SETFOCUS    ? "EN_SETFOCUS"
+                        : code == EN_KILLFOCUS ? "EN_KILLFOCUS"
+                        : code == EN_CHANGE    ? "EN_CHANGE"
+                                               : "other");
+        Senders.push_back(command.Ctl());
     }
 };
 
@@ -71,8 +76,8 @@ TEST_F(EditTest, TellsItsParentOfFocusAndChangesWithItsHandle) {
     Edit->SetText("xyz");
     EXPECT_EQ(Host->Codes, (std::vector<std::string>{"EN_CHANGE", "EN_CHANGE", "EN_KILLFOCUS",
                                                      "EN_SETFOCUS", "EN_CHANGE"}));
-    for (LPARAM sender : Host->Senders)
-        EXPECT_EQ(sender, static_cast<LPARAM>(Edit->Handle()));
+    for (HWND sender : Host->Senders)
+        EXPECT_EQ(sender, Edit->Handle());
     EXPECT_EQ(Edit->Text(), "xyz");
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/grid/TStringGrid.h"
 #include "platform/ui/window/CommandMessage.h"
 #include "platform/ui/window/EditMessages.h"
+#include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/WinApi.h"
 
 namespace {
@@ -75,12 +76,18 @@ protected:
         return TStringGrid::SelectCell(ACol, ARow);
     }
     void Dispatch(TMessage& Message) override {
-        if (Message.Msg == WM_COMMAND && InplaceEditor() &&
-            TWMCommand(Message).Ctl() == InplaceEditor()->Handle()) {
-            const auto code = TWMCommand(Message).NotifyCode();
-            if (code == EN_SETFOCUS)
+        static constexpr TMessageHandler<TRecordingGrid> handlers[] = {
+            {WM_COMMAND, &TRecordingGrid::WMCommand},
+        };
+        if (!DispatchByTable(*this, handlers, Message))
+            TStringGrid::Dispatch(Message);
+    }
+    void WMCommand(TMessage& Message) {
+        const TWMCommand command(Message);
+        if (InplaceEditor() && command.Ctl() == InplaceEditor()->Handle()) {
+            if (command.NotifyCode() == EN_SETFOCUS)
                 FLog.push_back("EN_SETFOCUS at " + At());
-            if (code == EN_KILLFOCUS)
+            if (command.NotifyCode() == EN_KILLFOCUS)
                 FLog.push_back("EN_KILLFOCUS at " + At());
         }
         TStringGrid::Dispatch(Message);
