@@ -50,6 +50,39 @@ protected:
         return st.st_mode & 07777;
     }
 
+    // What a case puts at the path, or at its lock, before a start.
+    struct TPathCase {
+        const char* Name;
+        std::function<void(const fs::path& file, const fs::path& lock)> Make;
+        bool ReadOnly;
+        const char* Says;  // in Notice, "" for none
+        const char* Shown; // in ShownNotice
+        bool NeedsRoot;    // to give a file away
+    };
+    // A start on what Case made says what it should, and a save then leaves a file that is the
+    // owner's alone, or, read-only, the file as it was.
+    void ExpectOpensAndSaves(const TPathCase& Case) {
+        SCOPED_TRACE(Case.Name);
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+        Case.Make(File, Folder / ".dates.tsv.lock");
+        TDateStore store(File);
+        EXPECT_EQ(store.ReadOnly(), Case.ReadOnly);
+        EXPECT_NE(store.Notice().find(Case.Says), String::npos) << store.Notice();
+        EXPECT_NE(store.ShownNotice().find(Case.Shown), String::npos) << store.ShownNotice();
+        if (*Case.Says)
+            EXPECT_NE(store.Notice().find(File), String::npos) << "the path, on stderr";
+        else
+            EXPECT_EQ(store.Notice(), "");
+        store.Save(Dates);
+        if (Case.ReadOnly) {
+            EXPECT_EQ(Read(File), DatesText) << "nothing saved";
+            return;
+        }
+        EXPECT_EQ(Read(store.SavePath()), DatesText);
+        EXPECT_EQ(Mode(store.SavePath()), 0600u);
+    }
+
     fs::path Folder;
     String File;
     const TDateRows Dates{{"2019年01月04日", "2019年01月20日"}};
@@ -103,14 +136,7 @@ TEST_F(DateStoreTest, EveryKindOfPathOpensAndSavesForTheOwnerAlone) {
     const auto giveAway = [nobody](const fs::path& p) {
         ASSERT_EQ(::lchown(p.c_str(), nobody->pw_uid, nobody->pw_gid), 0) << p;
     };
-    const struct {
-        const char* Name;
-        std::function<void(const fs::path& file, const fs::path& lock)> Make;
-        bool ReadOnly;
-        const char* Says;  // in Notice, "" for none
-        const char* Shown; // in ShownNotice
-        bool NeedsRoot;    // to give a file away
-    } cases[] = {
+    const TPathCase cases[] = {
         {"0666 file",
          [&](const fs::path& f, const fs::path&) {
              Write(f, DatesText);
@@ -157,29 +183,9 @@ TEST_F(DateStoreTest, EveryKindOfPathOpensAndSavesForTheOwnerAlone) {
          },
          true, "is not a regular file", "ロックファイルが通常のファイルではありません", false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        if (c.NeedsRoot && (::geteuid() != 0 || !nobody))
-            continue;
-        fs::remove_all(Folder);
-        fs::create_directories(Folder);
-        c.Make(File, Folder / ".dates.tsv.lock");
-        TDateStore store(File);
-        EXPECT_EQ(store.ReadOnly(), c.ReadOnly);
-        EXPECT_NE(store.Notice().find(c.Says), String::npos) << store.Notice();
-        EXPECT_NE(store.ShownNotice().find(c.Shown), String::npos) << store.ShownNotice();
-        if (*c.Says)
-            EXPECT_NE(store.Notice().find(File), String::npos) << "the path, on stderr";
-        else
-            EXPECT_EQ(store.Notice(), "");
-        store.Save(Dates);
-        if (c.ReadOnly) {
-            EXPECT_EQ(Read(File), DatesText) << "nothing saved";
-            continue;
-        }
-        EXPECT_EQ(Read(store.SavePath()), DatesText);
-        EXPECT_EQ(Mode(store.SavePath()), 0600u);
-    }
+    for (const TPathCase& c : cases)
+        if (!c.NeedsRoot || (::geteuid() == 0 && nobody))
+            ExpectOpensAndSaves(c);
 }
 
 TEST_F(DateStoreTest, AFileInAFolderThatIsNotThereIsToldAtOnce) {
