@@ -47,10 +47,11 @@ TDateRows PasteDateBlock(const TDateRows& Rows, int Column, int Row, std::string
                                   " つしかありません）。");
         for (std::size_t c = 0; c < used; ++c) {
             const int column = Column + static_cast<int>(c);
-            if (!TryDateCell(lines[i][c], cellOf(pasted[Row + i], column)))
+            String refusal;
+            if (!TryDateCell(lines[i][c], cellOf(pasted[Row + i], column), &refusal))
                 throw EDateBlockError("貼り付けませんでした: " + IntToStr(gridRow) + " 行目の" +
                                       columnNames[column] + "「" + ShortenedText(lines[i][c]) +
-                                      "」は日付ではありません。");
+                                      "」は日付ではありません（" + refusal + "）。");
         }
     }
     return pasted;

@@ -63,14 +63,18 @@ String DateCellText(TDateTime Date) {
     return FormatDateTime(cellFormat, Date);
 }
 
-bool TryDateCell(std::string_view Text, String& Cell) {
+bool TryDateCell(std::string_view Text, String& Cell, String* Refusal) {
     if (Text.find_first_not_of(" \t") == std::string_view::npos) {
         Cell.clear();
         return true;
     }
     TDateTime date = 0;
-    if (!TryParseDate(Text, date))
+    String refusal;
+    if (!TryParseDate(Text, date, refusal)) {
+        if (Refusal)
+            *Refusal = refusal;
         return false;
+    }
     Cell = DateCellText(date);
     return true;
 }

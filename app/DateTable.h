@@ -47,8 +47,9 @@ std::vector<std::vector<String>> SplitTabSeparated(std::string_view Text);
 // A date as the cells show it: 2019年01月04日.
 String DateCellText(TDateTime Date);
 // Text from outside (the file, the clipboard) as a date cell holds it: blank becomes empty, a
-// date in any form the date parser reads becomes its cell text. False for anything else.
-bool TryDateCell(std::string_view Text, String& Cell);
+// date in any form the date parser reads becomes its cell text. False for anything else, and
+// Refusal, when given, says why (the date parser's reason).
+bool TryDateCell(std::string_view Text, String& Cell, String* Refusal = nullptr);
 
 // The kept file's text for Rows: the header, then the rows up to the last that is not empty.
 String DateTableText(const TDateRows& Rows);

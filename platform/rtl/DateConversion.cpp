@@ -26,6 +26,15 @@ bool TryStrToDate(const String& S, TDateTime& Value) {
     return text.find_first_of(" \t") == text.npos && TryParseDate(text, Value);
 }
 
+String StrToDateRefusal(const String& S) {
+    const std::string_view text = trimmed(S);
+    if (!text.empty() && text.find_first_of(" \t") != text.npos)
+        return "日付を最後まで入力してください";
+    TDateTime value = 0;
+    String refusal;
+    return TryParseDate(text, value, refusal) ? String() : refusal;
+}
+
 TDateTime StrToDate(const String& S) {
     TDateTime value = 0;
     if (!TryStrToDate(S, value))

@@ -11,3 +11,7 @@
 TDateTime StrToDate(const String& S);
 // Value is left as it was when the text is no date.
 bool TryStrToDate(const String& S, TDateTime& Value);
+// Why S is no date, in words for the user (DateParser.h), empty when it is one: 「日付を最後まで
+// 入力してください」 for one still being typed, 「2019年に2月29日はありません」 for a day that
+// does not exist.
+String StrToDateRefusal(const String& S);

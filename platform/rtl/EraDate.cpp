@@ -35,6 +35,9 @@ String eraDateProblem(const TEraDate& EraDate, TDateTime& ADate) {
     const int gregorianYear = static_cast<int>(era.FirstDay.year()) + EraDate.Year - 1;
     if (gregorianYear > 9999)
         return "the date is after 9999-12-31";
+    if (EraDate.Year > LatestReadEraYear(EraDate.Era))
+        return String(era.Name) + " ended in its year " + IntToStr(LastEraYear(EraDate.Era)) +
+               "; years past it are read up to " + IntToStr(LatestReadEraYear(EraDate.Era));
     TDateTime date = 0;
     if (!TryEncodeDate(gregorianYear, EraDate.Month, EraDate.Day, date))
         return "no such day";
@@ -55,6 +58,19 @@ std::span<const TEraInfo> Eras() {
 
 const TEraInfo& EraInfo(TEra Era) {
     return eras[static_cast<int>(Era)];
+}
+
+int LastEraYear(TEra Era) {
+    const int index = static_cast<int>(Era);
+    const int first = static_cast<int>(eras[index].FirstDay.year());
+    if (index + 1 == static_cast<int>(std::size(eras)))
+        return 9999 - first + 1;
+    return static_cast<int>(eras[index + 1].FirstDay.year()) - first + 1;
+}
+
+int LatestReadEraYear(TEra Era) {
+    const int last = LastEraYear(Era);
+    return Era == Eras().back().Era ? last : last + YearsReadPastEraEnd;
 }
 
 bool TryDateToEraDate(TDateTime ADate, TEraDate& EraDate) {

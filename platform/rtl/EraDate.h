@@ -42,9 +42,19 @@ struct TEraDate {
 TEraDate DateToEraDate(TDateTime ADate);
 bool TryDateToEraDate(TDateTime ADate, TEraDate& EraDate);
 
-// The day an era date names, from the era's first day on. A year past the era's end, as old
-// documents print it, names the day it counts to (平成32年1月1日 is 2020-01-01). Raises
-// EConvertError for a day that does not exist, one before its era began or before 1873-01-01.
+// The era's last year (平成: 31, the year 令和 began in); the current era's reaches 9999.
+int LastEraYear(TEra Era);
+// The latest year of the era that is read as a date: years past the era's end, as forms
+// printed before a change of era are still filled in, for YearsReadPastEraEnd years after
+// its last (平成36年, 昭和69年). A year further on (昭和100年 for 2025) is far more likely a
+// slip of the era than a date from such a form.
+constexpr int YearsReadPastEraEnd = 5;
+int LatestReadEraYear(TEra Era);
+
+// The day an era date names, from the era's first day on. A year past the era's end up to
+// LatestReadEraYear names the day it counts to (平成32年1月1日 is 2020-01-01). Raises
+// EConvertError for a day that does not exist, one before its era began or before
+// 1873-01-01, and for a year past LatestReadEraYear.
 TDateTime EraDateToDate(const TEraDate& EraDate);
 bool TryEraDateToDate(const TEraDate& EraDate, TDateTime& ADate);
 

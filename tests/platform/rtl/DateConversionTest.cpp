@@ -65,7 +65,22 @@ TEST(DateConversion, RefusesUnfilledPartlyFilledImpossibleAndOtherText) {
         EXPECT_FALSE(TryStrToDate(text, value));
         EXPECT_EQ(value, 123.0) << "left as it was";
         EXPECT_THROW(StrToDate(text), EConvertError);
+        EXPECT_NE(StrToDateRefusal(text), "");
     }
+}
+
+// The editor's hint: a date still being typed, else the parser's reason.
+TEST(DateConversion, SaysWhyTheEditorsTextIsNoDate) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2019年01月  日", "日付を最後まで入力してください"},
+        {"2019年01月1 日", "日付を最後まで入力してください"},
+        {"2019年02月29日", "2019年に2月29日はありません"},
+        {"2019年13月01日", "月は1から12までです"},
+        {" 2019年01月04日 ", ""},
+        {"", "日付がありません"},
+    };
+    for (const auto& [text, reason] : cases)
+        EXPECT_EQ(StrToDateRefusal(text), reason) << text;
 }
 
 TEST(DateConversion, TheErrorNamesTheText) {

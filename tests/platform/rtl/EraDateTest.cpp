@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 using namespace std::chrono;
 
@@ -37,6 +38,23 @@ TEST(EraDate, EveryEraBoundaryHasItsEraDate) {
     }
 }
 
+// Each era's last year, and the years read past it, which name the days they count to.
+TEST(EraDate, YearsPastAnEraAreReadForFiveYears) {
+    const std::tuple<TEra, int, int> cases[] = {{TEra::Meiji, 45, 1917},
+                                                {TEra::Taisho, 15, 1931},
+                                                {TEra::Showa, 64, 1994},
+                                                {TEra::Heisei, 31, 2024},
+                                                {TEra::Reiwa, 7981, 9999}};
+    for (const auto& [era, last, latestYear] : cases) {
+        SCOPED_TRACE(String(EraInfo(era).Name));
+        EXPECT_EQ(LastEraYear(era), last);
+        const TEraDate latest{era, LatestReadEraYear(era), 12, 31};
+        EXPECT_EQ(EraDateToDate(latest), EncodeDate(latestYear, 12, 31));
+        TDateTime date = 0;
+        EXPECT_EQ(TryEraDateToDate({era, latest.Year + 1, 1, 1}, date), false);
+    }
+}
+
 TEST(EraDate, DaysBeforeTheGregorianCalendarHaveNoEraDate) {
     const TDateTime refused[] = {EncodeDate(1872, 12, 31), EncodeDate(1868, 1, 25),
                                  EncodeDate(1, 1, 1)};
@@ -65,10 +83,10 @@ TEST(EraDate, YearsPastAnErasEndNameTheDayTheyCountTo) {
         int Year, Month, Day;
     };
     const Case cases[] = {
-        {{TEra::Heisei, 31, 5, 1}, 2019, 5, 1},       {{TEra::Heisei, 32, 1, 1}, 2020, 1, 1},
-        {{TEra::Showa, 64, 1, 8}, 1989, 1, 8},        {{TEra::Showa, 100, 4, 1}, 2025, 4, 1},
-        {{TEra::Taisho, 16, 1, 1}, 1927, 1, 1},       {{TEra::Meiji, 46, 1, 1}, 1913, 1, 1},
-        {{TEra::Heisei, 8011, 12, 31}, 9999, 12, 31},
+        {{TEra::Heisei, 31, 5, 1}, 2019, 5, 1},     {{TEra::Heisei, 32, 1, 1}, 2020, 1, 1},
+        {{TEra::Showa, 64, 1, 8}, 1989, 1, 8},      {{TEra::Showa, 69, 4, 1}, 1994, 4, 1},
+        {{TEra::Taisho, 16, 1, 1}, 1927, 1, 1},     {{TEra::Meiji, 46, 1, 1}, 1913, 1, 1},
+        {{TEra::Heisei, 36, 12, 31}, 2024, 12, 31},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EraDateText(c.EraDate));
@@ -94,6 +112,12 @@ TEST(EraDate, EraDatesThatNameNoDayAreRefusedWithTheReason) {
         {{TEra::Reiwa, 2, 13, 1}, "Invalid era date 令和2年13月1日: no such day"},
         {{TEra::Reiwa, 7982, 1, 1},
          "Invalid era date 令和7982年1月1日: the date is after 9999-12-31"},
+        {{TEra::Showa, 100, 1, 1},
+         "Invalid era date 昭和100年1月1日: 昭和 ended in its year 64; years past it are read "
+         "up to 69"},
+        {{TEra::Heisei, 37, 1, 1},
+         "Invalid era date 平成37年1月1日: 平成 ended in its year 31; years past it are read "
+         "up to 36"},
         {{TEra::Reiwa, 0, 5, 1},
          "Invalid era date 令和0年5月1日: the era year must lie in 1 to 9999"},
         {{TEra::Reiwa, -2147483647, 5, 1},
