@@ -11,7 +11,7 @@ void InstallBenchBackend() {
 
 void Settle() {
     Application->ProcessMessages();
-    GetBackend()->ProcessNativeEvents(false);
+    GetBackend()->Loop().ProcessNativeEvents(false);
 }
 
 void PaintNow(HWND Wnd) {
@@ -28,7 +28,7 @@ void PressKey(int Key, const String& Text) {
 
 void EndScene() {
     TApplicationRef::Destroy();
-    GetBackend()->ProcessNativeEvents(false);
+    GetBackend()->Loop().ProcessNativeEvents(false);
     if (WindowManager().AppActive())
         WindowManager().NativeAppActivation(false);
 }

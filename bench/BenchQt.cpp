@@ -28,7 +28,7 @@ void InstallBenchBackend() {
 
 void Settle() {
     Application->ProcessMessages();
-    GetBackend()->ProcessNativeEvents(false);
+    GetBackend()->Loop().ProcessNativeEvents(false);
 }
 
 // NOTE: Qt paints a window on its next frame, not during the events delivered now, so the paint
@@ -42,7 +42,7 @@ void PaintNow(HWND Wnd) {
     if (image.size() != window->size())
         image = QImage(window->size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    TQtPainter layerPainter(backend->Fonts(), painter);
+    TQtPainter layerPainter(backend->FontCache(), painter);
     WindowManager().NativePaint(Wnd, layerPainter, Rect(0, 0, image.width(), image.height()));
 }
 
@@ -65,5 +65,5 @@ void PressKey(int Key, const String& Text) {
 
 void EndScene() {
     TApplicationRef::Destroy();
-    GetBackend()->ProcessNativeEvents(false);
+    GetBackend()->Loop().ProcessNativeEvents(false);
 }

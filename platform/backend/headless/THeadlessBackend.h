@@ -8,7 +8,7 @@
 // at once.
 
 #include "platform/backend/headless/TRecordingPainter.h"
-#include "platform/ui/window/Backend.h"
+#include "platform/ui/window/TWholeBackend.h"
 
 #include <deque>
 #include <functional>
@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-class THeadlessBackend : public TBackend {
+class THeadlessBackend : public TWholeBackend {
 public:
     struct TWindowState {
         TNativeWindowParams Params;
@@ -33,6 +33,14 @@ public:
 
     // TBackend
     void SetSink(TBackendSink* Sink) override;
+
+    // TBackendLoop
+    void ProcessNativeEvents(bool Wait) override;
+    void Wake() override;
+    void SetNativeTimer(HWND Wnd, std::uintptr_t Id, int Ms) override;
+    void KillNativeTimer(HWND Wnd, std::uintptr_t Id) override;
+
+    // TBackendWindows
     void CreateNativeWindow(HWND Wnd, const TNativeWindowParams& Params) override;
     void DestroyNativeWindow(HWND Wnd) override;
     void ShowNativeWindow(HWND Wnd, bool Visible, bool Activate) override;
@@ -40,23 +48,27 @@ public:
     void SetNativeCaption(HWND Wnd, const String& Caption) override;
     void ActivateNativeWindow(HWND Wnd) override;
     void InvalidateNative(HWND Wnd, const TRect& R) override;
-    void SetNativeMouseGrab(HWND Wnd, bool Grab) override;
     TRect FrameExtents(HWND Wnd, const TNativeWindowParams& Params) override;
+
+    // TBackendInput
+    void SetNativeMouseGrab(HWND Wnd, bool Grab) override;
+    TPoint CursorPos() override;
+    int CaretBlinkTime() override { return FCaretBlinkTime; }
     void ImeChanged(HWND Wnd) override;
     void ImeCancel(HWND Wnd) override;
-    std::vector<TBackendScreen> Screens() override;
-    TPoint CursorPos() override;
-    String ClipboardText() override;
-    void SetClipboardText(const String& Text) override;
-    void Beep() override;
-    int SystemMetric(int Index) override;
+
+    // TBackendFonts
     TSize TextExtent(const TBackendFont& Font, const String& Text) override;
     std::vector<int> CaretPositions(const TBackendFont& Font, std::u32string_view Chars) override;
-    void SetNativeTimer(HWND Wnd, std::uintptr_t Id, int Ms) override;
-    void KillNativeTimer(HWND Wnd, std::uintptr_t Id) override;
-    int CaretBlinkTime() override { return FCaretBlinkTime; }
-    void ProcessNativeEvents(bool Wait) override;
-    void Wake() override;
+
+    // TBackendDesktop
+    std::vector<TBackendScreen> Screens() override;
+    int SystemMetric(int Index) override;
+    void Beep() override;
+
+    // TBackendClipboard
+    String ClipboardText() override;
+    void SetClipboardText(const String& Text) override;
 
     // Set up by tests.
     void SetScreens(std::vector<TBackendScreen> Screens);

@@ -1,6 +1,6 @@
 #include "platform/backend/headless/TRecordingPainter.h"
 
-TRecordingPainter::TRecordingPainter(TBackend& Measure, const TRect& Surface)
+TRecordingPainter::TRecordingPainter(TBackendFonts& Measure, const TRect& Surface)
     : FMeasure(Measure), FClip(Surface) {}
 
 void TRecordingPainter::SetClipRect(const TRect& R) {

@@ -1,7 +1,8 @@
 #pragma once
 // A painter that draws nothing and writes down every call, for tests to read back.
 
-#include "platform/ui/window/Backend.h"
+#include "platform/ui/window/TBackendFonts.h"
+#include "platform/ui/window/TBackendPainter.h"
 
 #include <vector>
 
@@ -21,7 +22,7 @@ struct TPaintOp {
 class TRecordingPainter : public TBackendPainter {
 public:
     // Measure gives text cells their size; the initial clip is the whole surface.
-    TRecordingPainter(TBackend& Measure, const TRect& Surface);
+    TRecordingPainter(TBackendFonts& Measure, const TRect& Surface);
 
     void SetClipRect(const TRect& R) override;
     void FillRect(const TRect& R, TColorRef Color) override;
@@ -33,7 +34,7 @@ public:
     const std::vector<TPaintOp>& Ops() const { return FOps; }
 
 private:
-    TBackend& FMeasure;
+    TBackendFonts& FMeasure;
     TRect FClip;
     std::vector<TPaintOp> FOps;
 };

@@ -5,7 +5,7 @@
 #include "platform/backend/qt/TQtFontCache.h"
 #include "platform/backend/qt/TQtPopupGrab.h"
 #include "platform/backend/qt/TQtWindowHost.h"
-#include "platform/ui/window/Backend.h"
+#include "platform/ui/window/TWholeBackend.h"
 
 #include <QFont>
 #include <QMetaObject>
@@ -23,7 +23,7 @@ class TAccessibilitySink;
 class TQtAccessibility;
 class TQtWindow;
 
-class TQtBackend final : public TBackend, public TQtWindowHost {
+class TQtBackend final : public TWholeBackend, public TQtWindowHost {
 public:
     // Accessibility: where the accessibility bridge finds the layer's controls; without it the
     // windows show no accessibility tree.
@@ -32,7 +32,16 @@ public:
     TQtBackend(const TQtBackend&) = delete;
     TQtBackend& operator=(const TQtBackend&) = delete;
 
+    // TBackend
     void SetSink(TBackendSink* Sink) override;
+
+    // TBackendLoop
+    void ProcessNativeEvents(bool Wait) override;
+    void Wake() override;
+    void SetNativeTimer(HWND Wnd, std::uintptr_t Id, int Ms) override;
+    void KillNativeTimer(HWND Wnd, std::uintptr_t Id) override;
+
+    // TBackendWindows
     void CreateNativeWindow(HWND Wnd, const TNativeWindowParams& Params) override;
     void DestroyNativeWindow(HWND Wnd) override;
     void ShowNativeWindow(HWND Wnd, bool Visible, bool Activate) override;
@@ -40,25 +49,27 @@ public:
     void SetNativeCaption(HWND Wnd, const String& Caption) override;
     void ActivateNativeWindow(HWND Wnd) override;
     void InvalidateNative(HWND Wnd, const TRect& R) override;
-    void SetNativeMouseGrab(HWND Wnd, bool Grab) override;
     TRect FrameExtents(HWND Wnd, const TNativeWindowParams& Params) override;
+
+    // TBackendInput
+    void SetNativeMouseGrab(HWND Wnd, bool Grab) override;
+    TPoint CursorPos() override;
+    int CaretBlinkTime() override;
     void ImeChanged(HWND Wnd) override;
     void ImeCancel(HWND Wnd) override;
 
-    std::vector<TBackendScreen> Screens() override;
-    TPoint CursorPos() override;
-    String ClipboardText() override;
-    void SetClipboardText(const String& Text) override;
-    void Beep() override;
-    int SystemMetric(int Index) override;
+    // TBackendFonts
     TSize TextExtent(const TBackendFont& Font, const String& Text) override;
     std::vector<int> CaretPositions(const TBackendFont& Font, std::u32string_view Chars) override;
-    void SetNativeTimer(HWND Wnd, std::uintptr_t Id, int Ms) override;
-    void KillNativeTimer(HWND Wnd, std::uintptr_t Id) override;
-    int CaretBlinkTime() override;
 
-    void ProcessNativeEvents(bool Wait) override;
-    void Wake() override;
+    // TBackendDesktop (SystemMetric is the windows' too)
+    std::vector<TBackendScreen> Screens() override;
+    void Beep() override;
+    int SystemMetric(int Index) override;
+
+    // TBackendClipboard
+    String ClipboardText() override;
+    void SetClipboardText(const String& Text) override;
 
     // Closes every native window and lets go of Qt; the backend answers as a window system
     // without windows afterwards. For the program's end, before the QGuiApplication goes.
@@ -72,7 +83,7 @@ public:
 
     // TQtWindowHost
     TBackendSink* Sink() const override { return FSink; }
-    TQtFontCache& Fonts() override { return FFonts; }
+    TQtFontCache& FontCache() override { return FFonts; }
     TQtPopupGrab& PopupGrab() override { return FPopupGrab; }
     bool ComposeKeysOnly() override;
     void NoteUserInput() override { FUserInputSeen = true; }

@@ -3,7 +3,8 @@
 // repaint measures the same day numbers, captions and cells again and again. Shared by the
 // backend's measuring and its painters.
 
-#include "platform/ui/window/Backend.h"
+#include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/TBackendFont.h"
 
 #include <QFont>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The layer's painter on a QPainter, for one paint request of one window.
 
-#include "platform/ui/window/Backend.h"
+#include "platform/ui/window/TBackendPainter.h"
 
 #include <QColor>
 #include <QRect>

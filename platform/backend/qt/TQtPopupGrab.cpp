@@ -1,8 +1,8 @@
 #include "platform/backend/qt/TQtPopupGrab.h"
 
 #include "platform/backend/qt/TQtWindow.h"
-#include "platform/ui/window/Backend.h"
 #include "platform/ui/window/Messages.h"
+#include "platform/ui/window/TBackendDesktop.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

@@ -161,7 +161,7 @@ void TQtWindow::paintEvent(QPaintEvent* Event) {
             painter.fillRect(part, QGuiApplication::palette().window());
             continue;
         }
-        TQtPainter layerPainter(FHost.Fonts(), painter);
+        TQtPainter layerPainter(FHost.FontCache(), painter);
         sink->NativePaint(FHandle, layerPainter, LayerRect(part));
     }
 }

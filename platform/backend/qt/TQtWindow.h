@@ -4,7 +4,8 @@
 
 #include "platform/backend/qt/QtWindowFlags.h"
 #include "platform/backend/qt/TQtWindowHost.h"
-#include "platform/ui/window/Backend.h"
+#include "platform/ui/window/TBackendSink.h"
+#include "platform/ui/window/TBackendWindows.h"
 
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>

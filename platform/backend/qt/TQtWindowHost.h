@@ -14,7 +14,7 @@ public:
     // Where the windows report; nullptr while the layer has none.
     virtual TBackendSink* Sink() const = 0;
     virtual TQtPopupGrab& PopupGrab() = 0;
-    virtual TQtFontCache& Fonts() = 0;
+    virtual TQtFontCache& FontCache() = 0;
     // SM_* of platform/ui/window/Messages.h, as the backend answers them.
     virtual int SystemMetric(int Index) = 0;
     // True when Qt's input method is its compose-key table, which has no open or closed state.

@@ -2,7 +2,7 @@
 // A picture on a form or a control, with OnClick.
 
 #include "platform/ui/controls/TGraphicControl.h"
-#include "platform/ui/window/Backend.h"
+#include "platform/ui/window/TBackendPainter.h"
 
 // Pixels of a picture; empty when it holds none.
 class TPicture : public TPersistent {

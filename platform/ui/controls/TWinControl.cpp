@@ -49,7 +49,7 @@ TNativeWindowParams nativeParams(const TCreateParams& p) {
 // The system's frame around the top-level window Wnd, made with p.
 TRect systemFrame(HWND Wnd, const TCreateParams& p) {
     TBackend* backend = GetBackend();
-    return backend ? backend->FrameExtents(Wnd, nativeParams(p)) : TRect{};
+    return backend ? backend->Windows().FrameExtents(Wnd, nativeParams(p)) : TRect{};
 }
 
 TRect addExtents(const TRect& a, const TRect& b) {
@@ -105,7 +105,7 @@ TWinControl::~TWinControl() {
         if (WindowManager().IsTopLevelVisible(FHandle))
             WindowManager().ShowTopLevel(FHandle, false, false);
         if (FParent == nullptr && GetBackend())
-            GetBackend()->DestroyNativeWindow(FHandle);
+            GetBackend()->Windows().DestroyNativeWindow(FHandle);
         WindowManager().FreeHandle(FHandle);
         FHandle = 0;
     }
@@ -168,7 +168,7 @@ void TWinControl::CreateWnd() {
     TRect frame = systemFrame(FHandle, params);
     native.Bounds = {FLeft + frame.Left, FTop + frame.Top, FLeft + FWidth - frame.Right,
                      FTop + FHeight - frame.Bottom};
-    GetBackend()->CreateNativeWindow(FHandle, native);
+    GetBackend()->Windows().CreateNativeWindow(FHandle, native);
 }
 
 void TWinControl::DestroyHandle() {
@@ -188,7 +188,7 @@ void TWinControl::DestroyWnd() {
         if (WindowManager().IsTopLevelVisible(h))
             WindowManager().ShowTopLevel(h, false, false);
         if (GetBackend())
-            GetBackend()->DestroyNativeWindow(h);
+            GetBackend()->Windows().DestroyNativeWindow(h);
     }
     WindowManager().FreeHandle(h);
     FHandle = 0;
@@ -443,9 +443,9 @@ void TWinControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
         Realign();
     if (!FParent && FHandle && GetBackend() && !WindowManager().InNativeBounds(FHandle)) {
         TRect frame = systemFrame(FHandle, FParams);
-        GetBackend()->SetNativeBounds(FHandle, {FLeft + frame.Left, FTop + frame.Top,
-                                                FLeft + FWidth - frame.Right,
-                                                FTop + FHeight - frame.Bottom});
+        GetBackend()->Windows().SetNativeBounds(FHandle, {FLeft + frame.Left, FTop + frame.Top,
+                                                          FLeft + FWidth - frame.Right,
+                                                          FTop + FHeight - frame.Bottom});
     }
 }
 

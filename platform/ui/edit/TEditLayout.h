@@ -8,7 +8,7 @@
 
 #include "platform/rtl/TGapVector.h"
 #include "platform/ui/edit/TEditBuffer.h"
-#include "platform/ui/window/Backend.h"
+#include "platform/ui/window/TBackendFonts.h"
 
 #include <string_view>
 

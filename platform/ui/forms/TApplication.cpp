@@ -87,7 +87,7 @@ void TApplication::Run() {
 void TApplication::Interrupt() {
     FInterrupted.store(true);
     if (TBackend* b = GetBackend())
-        b->Wake();
+        b->Loop().Wake();
 }
 
 void TApplication::HandleMessage() {
@@ -105,7 +105,7 @@ void TApplication::HandleMessage() {
         return;
     }
     if (TBackend* b = GetBackend())
-        b->ProcessNativeEvents(true);
+        b->Loop().ProcessNativeEvents(true);
     else
         FTerminated = true; // nothing could ever arrive
     TDispatchScope::DestroyFreed();
@@ -116,7 +116,7 @@ void TApplication::ProcessMessages() {
     // Bounded: handlers that keep posting cannot hold the caller here for ever.
     for (int round = 0; round < 1000; ++round) {
         if (b)
-            b->ProcessNativeEvents(false);
+            b->Loop().ProcessNativeEvents(false);
         bool any = false;
         for (int i = 0; i < 10000 && WindowManager().DispatchPosted(); ++i)
             any = true;

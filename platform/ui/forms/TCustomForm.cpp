@@ -198,7 +198,7 @@ TRect TCustomForm::NonClientExtents() const {
     TNativeWindowParams n;
     n.Style = p.Style;
     n.ExStyle = p.ExStyle;
-    return GetBackend() ? GetBackend()->FrameExtents(0, n) : TRect{};
+    return GetBackend() ? GetBackend()->Windows().FrameExtents(0, n) : TRect{};
 }
 
 void TCustomForm::PaintWindow(HDC) {}

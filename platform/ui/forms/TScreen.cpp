@@ -36,7 +36,7 @@ void TScreen::RemoveForm(TCustomForm* Form) {
 void TScreen::RefreshMonitors() {
     std::vector<TBackendScreen> screens;
     if (TBackend* b = GetBackend())
-        screens = b->Screens();
+        screens = b->Desktop().Screens();
     if (screens.empty())
         screens.push_back({Rect(0, 0, 1024, 768), Rect(0, 0, 1024, 768)});
     if (FMonitors.size() > screens.size())

@@ -58,14 +58,14 @@ TSize TCanvas::TextExtent(const String& Text) const {
     TBackend* backend = GetBackend();
     if (!backend)
         return {};
-    return backend->TextExtent(FFont->BackendFont(), Text);
+    return backend->Fonts().TextExtent(FFont->BackendFont(), Text);
 }
 
 std::vector<int> TCanvas::CaretPositions(std::u32string_view Chars) const {
     TBackend* backend = GetBackend();
     if (!backend)
         return std::vector<int>(Chars.size() + 1, 0);
-    return backend->CaretPositions(FFont->BackendFont(), Chars);
+    return backend->Fonts().CaretPositions(FFont->BackendFont(), Chars);
 }
 
 void TCanvas::TextOut(int X, int Y, const String& Text) {

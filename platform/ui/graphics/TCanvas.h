@@ -44,7 +44,7 @@ public:
     int TextWidth(const String& Text) const { return TextExtent(Text).cx; }
     int TextHeight(const String& Text) const { return TextExtent(Text).cy; }
     // The x of each caret position of Chars drawn from x 0 in the font, in 64ths of a pixel
-    // (TBackend::CaretPositions).
+    // (TBackendFonts::CaretPositions).
     std::vector<int> CaretPositions(std::u32string_view Chars) const;
 
     void StretchDraw(const TRect& R, const TBackendImage& Image);

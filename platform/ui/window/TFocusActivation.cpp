@@ -12,7 +12,7 @@ bool TFocusActivation::Activatable(const TWindowTarget* Window) {
 void TFocusActivation::RequestNativeActivation(HWND Wnd) {
     if (TBackend* b = GetBackend()) {
         FPendingNative = Wnd;
-        b->ActivateNativeWindow(Wnd);
+        b->Windows().ActivateNativeWindow(Wnd);
     }
 }
 

@@ -97,13 +97,13 @@ void TInputContext::Changed(HWND Window) {
         return;
     TBackend* backend = GetBackend();
     if (const HWND top = topLevelOf(Window); backend != nullptr && top != 0)
-        backend->ImeChanged(top);
+        backend->Input().ImeChanged(top);
 }
 
 void TInputContext::Cancel(HWND Window) {
     TBackend* backend = GetBackend();
     if (const HWND top = topLevelOf(Window); backend != nullptr && top != 0)
-        backend->ImeCancel(top);
+        backend->Input().ImeCancel(top);
 }
 
 void TInputContext::WindowDestroyed(HWND Window) {

@@ -33,7 +33,7 @@ void TWindowManager::FreeHandle(HWND Wnd) {
         it = it->second.Wnd == Wnd ? FDCs.erase(it) : std::next(it);
     for (auto it = FTimers.lower_bound({Wnd, 0}); it != FTimers.end() && it->first == Wnd;) {
         if (TBackend* b = GetBackend())
-            b->KillNativeTimer(Wnd, it->second);
+            b->Loop().KillNativeTimer(Wnd, it->second);
         it = FTimers.erase(it);
     }
 }
@@ -43,14 +43,14 @@ void TWindowManager::SetTimer(HWND Wnd, std::uintptr_t Id, int Ms) {
         return;
     FTimers.insert({Wnd, Id});
     if (TBackend* b = GetBackend())
-        b->SetNativeTimer(Wnd, Id, std::max(Ms, 1));
+        b->Loop().SetNativeTimer(Wnd, Id, std::max(Ms, 1));
 }
 
 void TWindowManager::KillTimer(HWND Wnd, std::uintptr_t Id) {
     if (FTimers.erase({Wnd, Id}) == 0)
         return;
     if (TBackend* b = GetBackend())
-        b->KillNativeTimer(Wnd, Id);
+        b->Loop().KillNativeTimer(Wnd, Id);
 }
 
 void TWindowManager::ShowTopLevel(HWND Wnd, bool Visible, bool Activate) {
@@ -62,7 +62,7 @@ void TWindowManager::ShowTopLevel(HWND Wnd, bool Visible, bool Activate) {
         SetTopLevelVisible(Wnd, true);
         BringToFront(Wnd);
         if (TBackend* b = GetBackend())
-            b->ShowNativeWindow(Wnd, true, canActivate);
+            b->Windows().ShowNativeWindow(Wnd, true, canActivate);
         if (canActivate)
             FFocusActivation.ActivateShown(Wnd);
         return;
@@ -76,7 +76,7 @@ void TWindowManager::ShowTopLevel(HWND Wnd, bool Visible, bool Activate) {
             SetCaptureControl(nullptr);
     }
     if (TBackend* b = GetBackend())
-        b->ShowNativeWindow(Wnd, false, false);
+        b->Windows().ShowNativeWindow(Wnd, false, false);
     FFocusActivation.TopLevelHidden(Wnd);
 }
 
@@ -96,12 +96,12 @@ void TWindowManager::SetCaptureControl(TInputTarget* Control) {
     if (old) {
         if (b)
             if (HWND h = topOf(old))
-                b->SetNativeMouseGrab(h, false);
+                b->Input().SetNativeMouseGrab(h, false);
         old->Perform(WM_CAPTURECHANGED, 0, 0);
     }
     if (Control && b)
         if (HWND h = topOf(Control))
-            b->SetNativeMouseGrab(h, true);
+            b->Input().SetNativeMouseGrab(h, true);
 }
 
 void TWindowManager::ControlDestroying(TInputTarget* Control) {
@@ -109,7 +109,7 @@ void TWindowManager::ControlDestroying(TInputTarget* Control) {
         FCapture = nullptr;
         if (TBackend* b = GetBackend())
             for (HWND h : TopLevelWindows())
-                b->SetNativeMouseGrab(h, false);
+                b->Input().SetNativeMouseGrab(h, false);
     }
     if (FMouseControl == Control)
         FMouseControl = nullptr;
@@ -163,7 +163,7 @@ void TWindowManager::Invalidate(HWND Wnd, const TRect* R) {
     }
     if (IsRectEmpty(r))
         return;
-    b->InvalidateNative(top->Handle(), r);
+    b->Windows().InvalidateNative(top->Handle(), r);
 }
 
 void TWindowManager::NativePaint(HWND Wnd, TBackendPainter& Painter, const TRect& Dirty) {
@@ -322,7 +322,7 @@ void TWindowManager::NativeBoundsChanged(HWND Wnd, const TRect& Bounds) {
         const TCreateParams& p = c->WindowParams();
         n.Style = p.Style;
         n.ExStyle = p.ExStyle;
-        TRect frame = GetBackend() ? GetBackend()->FrameExtents(Wnd, n) : TRect{};
+        TRect frame = GetBackend() ? GetBackend()->Windows().FrameExtents(Wnd, n) : TRect{};
         const TScopeGuard restore([this, saved = FNativeBoundsOf] { FNativeBoundsOf = saved; });
         FNativeBoundsOf = Wnd;
         c->SetBounds(Bounds.Left - frame.Left, Bounds.Top - frame.Top,

@@ -56,7 +56,7 @@ bool TWindowTable::Post(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
         return false;
     FQueue.push_back({Wnd, Msg, WParam, LParam});
     if (TBackend* b = GetBackend())
-        b->Wake();
+        b->Loop().Wake();
     return true;
 }
 

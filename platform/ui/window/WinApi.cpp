@@ -41,13 +41,13 @@ bool GetCursorPos(TPoint& Point) {
     TBackend* b = GetBackend();
     if (!b)
         return false;
-    Point = b->CursorPos();
+    Point = b->Input().CursorPos();
     return true;
 }
 
 int GetSystemMetrics(int Index) {
     TBackend* b = GetBackend();
-    return b ? b->SystemMetric(Index) : 0;
+    return b ? b->Desktop().SystemMetric(Index) : 0;
 }
 
 std::uintptr_t SetTimer(HWND Wnd, std::uintptr_t Id, unsigned Elapse) {
@@ -65,21 +65,21 @@ bool KillTimer(HWND Wnd, std::uintptr_t Id) {
 
 unsigned GetCaretBlinkTime() {
     TBackend* b = GetBackend();
-    return b ? static_cast<unsigned>(std::max(b->CaretBlinkTime(), 0)) : 530;
+    return b ? static_cast<unsigned>(std::max(b->Input().CaretBlinkTime(), 0)) : 530;
 }
 
 bool MessageBeep(unsigned) {
     if (TBackend* b = GetBackend())
-        b->Beep();
+        b->Desktop().Beep();
     return true;
 }
 
 String ClipboardText() {
     TBackend* b = GetBackend();
-    return b ? b->ClipboardText() : String();
+    return b ? b->Clipboard().ClipboardText() : String();
 }
 
 void SetClipboardText(const String& Text) {
     if (TBackend* b = GetBackend())
-        b->SetClipboardText(Text);
+        b->Clipboard().SetClipboardText(Text);
 }

@@ -24,14 +24,14 @@ TNativeWindowParams windowParams() {
     if (!InstallQtBackend("test-backend-qt-exit"))
         std::exit(3);
     TBackend* backend = GetBackend();
-    backend->CreateNativeWindow(1, windowParams());
-    backend->CreateNativeWindow(2, windowParams());
-    backend->ShowNativeWindow(1, true, true);
-    backend->ShowNativeWindow(2, true, true);
-    backend->ProcessNativeEvents(false);
-    backend->DestroyNativeWindow(2); // the report window, closed while the loop runs
-    backend->ProcessNativeEvents(false);
-    backend->DestroyNativeWindow(1); // the main form, destroyed as the program ends
+    backend->Windows().CreateNativeWindow(1, windowParams());
+    backend->Windows().CreateNativeWindow(2, windowParams());
+    backend->Windows().ShowNativeWindow(1, true, true);
+    backend->Windows().ShowNativeWindow(2, true, true);
+    backend->Loop().ProcessNativeEvents(false);
+    backend->Windows().DestroyNativeWindow(2); // the report window, closed while the loop runs
+    backend->Loop().ProcessNativeEvents(false);
+    backend->Windows().DestroyNativeWindow(1); // the main form, destroyed as the program ends
     if (ShutDownAtTheEnd)
         ShutdownQtBackend();
     std::exit(0);

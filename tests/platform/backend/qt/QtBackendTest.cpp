@@ -137,7 +137,7 @@ QImage paintOnImage(const std::function<void(TQtPainter&)>& Script, TQtBackend& 
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    TQtPainter layerPainter(Backend.Fonts(), painter);
+    TQtPainter layerPainter(Backend.FontCache(), painter);
     Script(layerPainter);
     painter.end();
     return image;
@@ -202,7 +202,7 @@ QImage paintSplit(TQtBackend& Backend, const TBackendFont& Font, const std::u32s
     image.setDevicePixelRatio(Scale);
     image.fill(Qt::white);
     QPainter painter(&image);
-    TQtPainter layerPainter(Backend.Fonts(), painter);
+    TQtPainter layerPainter(Backend.FontCache(), painter);
     const String head = CodePointsToUtf8(std::u32string_view(Text).substr(0, Split));
     const String tail = CodePointsToUtf8(std::u32string_view(Text).substr(Split));
     layerPainter.DrawText(3, 2, head, Font, 0x000000);
