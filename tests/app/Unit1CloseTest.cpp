@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <unistd.h>
@@ -40,9 +41,12 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    void TypeInto(int ACol, int ARow, const String& Digits) {
+    TPoint CellCenter(int ACol, int ARow) const {
         const TRect r = Grid->CellRect(ACol, ARow);
-        Backend->Click(Grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}));
+        return Grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
+    }
+    void TypeInto(int ACol, int ARow, const String& Digits) {
+        Backend->Click(CellCenter(ACol, ARow));
         Backend->TypeText(Digits);
         Application->ProcessMessages();
     }
@@ -98,10 +102,63 @@ TEST_F(Unit1CloseTest, ADateThatCannotBeKeptIsDroppedOnlyWhenTheUserSaysSo) {
         EXPECT_TRUE(Grid->EditorMode());
         EXPECT_EQ(Grid->InplaceEditor()->Text().substr(0, 4), "2019") << "and the typing";
         Backend->PressKey(VK_ESCAPE);
+        EXPECT_EQ(Grid->InplaceEditor()->Text(), "    年  月  日")
+            << "Escape brings back the cell's text of before the close";
+        Backend->PressKey(VK_ESCAPE);
         Application->ProcessMessages();
+        EXPECT_FALSE(Grid->EditorMode());
+        EXPECT_EQ(Grid->Cells(2, 1), "");
     }
     TypeInto(2, 1, "2019012");
     EXPECT_NE(Close("はい"), "");
     EXPECT_TRUE(Application->Terminated());
     EXPECT_EQ(FileText(), Header + "2019年01月04日\t\n") << "the kept dates stay as they were";
+}
+
+// Whatever closes the editor on a half-typed date, the cell is left with what it held before.
+TEST_F(Unit1CloseTest, NoHalfTypedDateIsLeftInACellWhateverPathClosesItsEditor) {
+    const struct {
+        const char* Path;
+        std::function<void()> Do;
+    } cases[] = {
+        {"Escape", [] {}},
+        {"the close prompt's いいえ", [this] { EXPECT_NE(Close("いいえ"), ""); }},
+        {"a click on another cell", [this] { Backend->Click(CellCenter(2, 3)); }},
+        {"the window losing the focus to another one and getting it back",
+         [this] {
+             auto* other = new TForm(Application);
+             other->SetBounds(700, 100, 100, 100);
+             other->Show();
+             Backend->SetNativeFocus(other->Handle());
+             Application->ProcessMessages();
+             EXPECT_FALSE(Grid->InplaceEditor()->Focused());
+             Backend->SetNativeFocus(Form1->Handle());
+             Application->ProcessMessages();
+             other->Free();
+         }},
+        {"the editor loaded again for wider row numbers", [this] { Grid->SetRowCount(120); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        Grid->SetDates({{"2019年02月28日", ""}});
+        Backend->Click(CellCenter(1, 1));
+        Backend->PressKey(VK_ESCAPE);
+        Backend->TypeText("2019");
+        Application->ProcessMessages();
+        ASSERT_EQ(Grid->Cells(1, 1), "2019年  月  日");
+        c.Do();
+        ASSERT_TRUE(Grid->EditorMode()) << "the half-typed date is not given up by itself";
+        int escapes = 0;
+        while (Grid->EditorMode() && escapes < 3) {
+            Backend->PressKey(VK_ESCAPE);
+            Application->ProcessMessages();
+            ++escapes;
+        }
+        EXPECT_EQ(escapes, 2) << "the first brings back the date, the second closes";
+        EXPECT_EQ(Grid->Cells(1, 1), "2019年02月28日");
+        Backend->PressKey('C', {ssCtrl});
+        EXPECT_EQ(Backend->ClipboardText(), "2019年02月28日");
+    }
+    EXPECT_EQ(Close("はい"), "") << "nothing is left to ask about";
+    EXPECT_EQ(FileText(), Header + "2019年02月28日\t\n");
 }

@@ -563,7 +563,9 @@ bool TCustomGrid::EditorKey(int& Key, TShiftState Shift) {
         if (!FEditor.Mode() || alwaysShows)
             return false;
         Key = 0;
-        HideEditor();
+        // As in the editor: first the cell's text of before, then the editor closes.
+        if (!FEditor.Shows() || !FEditor.Editor()->RestoreOriginalText())
+            HideEditor();
         return true;
     }
     return false;

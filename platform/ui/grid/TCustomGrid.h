@@ -167,6 +167,9 @@ protected:
     String EditorRefusal() override;
     // A refused value would be left: beeps and shows Reason below the editor.
     void EditValueRefused(const String& Reason) override;
+    // The editor closed on a new value the grid took; Original was the cell's text when the
+    // edit began. The base: nothing.
+    void EditCommitted(int ACol, int ARow, const String& Original) override;
     // What a small hint window shows when the pointer rests on the cell; the base: nothing.
     virtual String GetCellHint(int ACol, int ARow);
 

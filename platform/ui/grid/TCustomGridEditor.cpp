@@ -90,3 +90,5 @@ String TCustomGrid::EditorRefusal() {
 void TCustomGrid::EditValueRefused(const String& Reason) {
     FEditor.ShowRefusal(Reason);
 }
+
+void TCustomGrid::EditCommitted(int, int, const String&) {}

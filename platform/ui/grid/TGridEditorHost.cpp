@@ -29,12 +29,19 @@ void TGridEditorHost::Load() {
     FCol = FGrid.Col();
     FRow = FGrid.Row();
     FLoading = true;
-    const bool survived = FGrid.Survives([&] {
-        const TScopeGuard loaded([&] { FLoading = false; });
-        FEditor->UpdateContents();
-    });
-    if (!survived)
+    const TScopeGuard loaded([&] { FLoading = false; });
+    if (!FGrid.Survives([&] { FEditor->UpdateContents(); }))
         return;
+    const bool goesOn =
+        FEditHeld && FEditCol == FCol && FEditRow == FRow && FEditor->OriginalText() == FEditLeft;
+    FEditHeld = false;
+    if (goesOn) {
+        FEditor->KeepOriginalText(FEditOriginal);
+    } else {
+        FEditCol = FCol;
+        FEditRow = FRow;
+        FEditOriginal = FEditor->OriginalText();
+    }
     FCanModify = FEditor->MaxLength() != -1;
     FEditor->SelectAll();
 }
@@ -69,10 +76,33 @@ void TGridEditorHost::HideEdit() {
         FCol = FRow = -1;
         FEditor->Hide();
     });
-    UpdateText();
+    if (FCol == -1 || FRow == -1)
+        return;
+    if (FGrid.Survives([&] { UpdateText(); }) && FEditor->Visible())
+        EndOrHoldEdit();
+}
+
+void TGridEditorHost::EndOrHoldEdit() {
+    const String value = Value();
+    if (FCol != FEditCol || FRow != FEditRow || value == FEditOriginal) {
+        FEditCol = FEditRow = -1;
+        return;
+    }
+    if (!FSite.EditorRefusal().empty()) {
+        FEditHeld = true;
+        FEditLeft = value;
+        return;
+    }
+    FEditCol = FEditRow = -1;
+    FSite.EditCommitted(FCol, FRow, FEditOriginal);
 }
 
 void TGridEditorHost::Invalidate() {
+    // Loaded again, the editor goes on with the edit under way.
+    if (Shows() && FCol == FEditCol && FRow == FEditRow && FCol != -1) {
+        FEditHeld = true;
+        FEditLeft = Value();
+    }
     FCol = FRow = -1;
     if (FMode && FEditor)
         Update();

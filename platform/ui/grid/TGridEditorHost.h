@@ -4,6 +4,12 @@
 // yet. The grid owns one and forwards its editing API to it; the order of the steps, which
 // subclasses and the components rely on, is described in TCustomGrid.h.
 //
+// An edit of a cell lasts from the editor's first load for it until the editor is hidden on a
+// value the grid takes. Hidden on a value it refuses (a form's close check, a reload for a new
+// column width), the edit goes on when the editor is loaded again for the same cell and finds
+// there what it left: Escape still brings back the cell's text of when the edit began, so a
+// half-typed value is never what a closed editor leaves behind.
+//
 // The hooks that decide (CanEditShow, CreateEditor, the edit text and mask, EditorRefusal) are
 // the grid's, asked through its TGridEditorSite. They raise events, and a handler may free the
 // grid: the host then touches nothing of the editor, which went with the grid.
@@ -81,8 +87,11 @@ public:
     void Release();
 
 private:
-    // Loads the editor for the current cell.
+    // Loads the editor for the current cell, going on with the edit held for it.
     void Load();
+    // The editor leaves its cell: the edit ends on a value the grid takes (told to the site when
+    // it changed the cell) and is held on one it refuses.
+    void EndOrHoldEdit();
 
     TCustomGrid& FGrid;
     TGridEditorSite& FSite;
@@ -95,4 +104,12 @@ private:
     bool FLoading = false;
     bool FShowingForChar = false;
     TMessageHint* FMessageHint = nullptr;
+    // The cell of the edit under way and its text when the edit began; -1, -1 when none is.
+    int FEditCol = -1;
+    int FEditRow = -1;
+    String FEditOriginal;
+    // Hidden on a refused value: what the editor left in the cell, which a reload must find
+    // there to go on with the edit.
+    bool FEditHeld = false;
+    String FEditLeft;
 };

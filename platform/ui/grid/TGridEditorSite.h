@@ -25,6 +25,9 @@ public:
     virtual int GetEditLimit() = 0;
     virtual String EditorRefusal() = 0;
     virtual void EditValueRefused(const String& Reason) = 0;
+    // The editor closed on a value the grid took, other than Original, the cell's text when
+    // the edit began: one edit of the user's is done.
+    virtual void EditCommitted(int ACol, int ARow, const String& Original) = 0;
 
     virtual void KeyDown(int& Key, TShiftState Shift) = 0;
     virtual void KeyPress(Char& Key) = 0;

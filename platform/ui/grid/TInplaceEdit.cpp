@@ -79,6 +79,26 @@ void TInplaceEdit::UpdateContents() {
     FLoadedEditText = EditText();
 }
 
+void TInplaceEdit::KeepOriginalText(const String& Original) {
+    if (Original == FOriginalText)
+        return;
+    // The mask gives the text its edit form; the editor's own text stays as it is.
+    const String current = Text();
+    SetText(Original);
+    FOriginalText = Original;
+    FLoadedEditText = EditText();
+    SetText(current);
+}
+
+bool TInplaceEdit::RestoreOriginalText() {
+    if (EditText() == FLoadedEditText)
+        return false;
+    SetText(FOriginalText);
+    FLoadedEditText = EditText();
+    SelectAll();
+    return true;
+}
+
 void TInplaceEdit::SendToGrid(int& Key, TShiftState Shift) {
     if (FHost)
         FHost->Site().KeyDown(Key, Shift);
@@ -112,9 +132,7 @@ void TInplaceEdit::KeyDown(int& Key, TShiftState Shift) {
         SendToGrid(Key, Shift);
         return;
     case TInplaceEditKeyAction::RestoreText:
-        SetText(FOriginalText);
-        FLoadedEditText = EditText();
-        SelectAll();
+        RestoreOriginalText();
         Key = 0;
         return;
     case TInplaceEditKeyAction::Swallow:

@@ -22,6 +22,14 @@ public:
     void SetHost(TGridEditorHost* Value) { FHost = Value; }
     // Loads the editor for the grid's current cell: mask, text, length limit.
     virtual void UpdateContents();
+    // The cell's text that Escape brings back: what it held when the editor was loaded.
+    const String& OriginalText() const { return FOriginalText; }
+    // An edit of the cell goes on in a reloaded editor: Escape brings back Original, the text of
+    // when the edit began, rather than what the editor was loaded with.
+    void KeepOriginalText(const String& Original);
+    // Escape's first step: brings back the original text, all of it selected, when the text
+    // differs from it; false when it does not.
+    bool RestoreOriginalText();
     // Hides the window; when it had the focus, the grid takes it first.
     void Hide();
     // Lays the editor over Loc (client coordinates of the grid) and shows it; takes the focus

@@ -10,6 +10,7 @@
 #include "platform/ui/grid/TStringGrid.h"
 #include "platform/ui/window/WinApi.h"
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -51,10 +52,12 @@ public:
     }
     String GetEditText(int ACol, int ARow) override {
         FLog.push_back("GetEditText " + cell(ACol, ARow));
-        return "text " + cell(ACol, ARow);
+        const auto it = FCells.find(cell(ACol, ARow));
+        return it != FCells.end() ? it->second : "text " + cell(ACol, ARow);
     }
     void SetEditText(int ACol, int ARow, const String& Value) override {
         FLog.push_back("SetEditText " + cell(ACol, ARow) + " '" + Value + "'");
+        FCells[cell(ACol, ARow)] = Value;
     }
     int GetEditLimit() override {
         FLog.push_back("GetEditLimit");
@@ -67,6 +70,9 @@ public:
     void EditValueRefused(const String& Reason) override {
         FLog.push_back("EditValueRefused " + Reason);
     }
+    void EditCommitted(int ACol, int ARow, const String& Original) override {
+        FLog.push_back("EditCommitted " + cell(ACol, ARow) + " '" + Original + "'");
+    }
     void KeyDown(int&, TShiftState) override {}
     void KeyPress(Char&) override {}
     void ScrollEditorInView() override {}
@@ -75,6 +81,7 @@ private:
     TCustomGrid& FGrid;
     TLog& FLog;
     std::size_t FAsked = 0;
+    std::map<std::string, String> FCells;
 };
 
 class GridEditorHostTest : public UiTest {
@@ -211,6 +218,54 @@ TEST_F(GridEditorHostTest, TheRefusalKeepsTheUserInTheEditorWithAMessage) {
     Host->HideEdit();
     EXPECT_EQ(Host->Message(), "");
     EXPECT_TRUE(Host->Mode()) << "hiding the editor keeps the mode";
+}
+
+TEST_F(GridEditorHostTest, AnEditGoesOnAcrossReloadsOfItsCellAndEndsInOneCommit) {
+    Host->Show();
+    TInplaceEdit* editor = Host->Editor();
+    editor->SetText("typed");
+    Notify(EN_CHANGE);
+    Site->Refusal = "not yet";
+    const struct {
+        const char* Name;
+        std::function<void()> Reload;
+    } reloads[] = {
+        {"a reload", [this] { Host->Invalidate(); }},
+        {"hidden on a refused value and shown again",
+         [this] {
+             Host->SetMode(false);
+             Host->SetMode(true);
+         }},
+    };
+    for (const auto& reload : reloads) {
+        reload.Reload();
+        EXPECT_EQ(editor->Text(), "typed") << reload.Name;
+        EXPECT_EQ(editor->OriginalText(), "text 1,1") << reload.Name << ": Escape's text";
+    }
+    EXPECT_TRUE(editor->RestoreOriginalText());
+    EXPECT_EQ(editor->Text(), "text 1,1");
+    EXPECT_FALSE(editor->RestoreOriginalText()) << "nothing more to bring back";
+
+    editor->SetText("done");
+    Site->Refusal = "";
+    Take();
+    Host->SetMode(false);
+    EXPECT_EQ(Take(),
+              (TLog{"SetEditText 1,1 'done'", "EditorRefusal", "EditCommitted 1,1 'text 1,1'"}));
+    Host->SetMode(true);
+    EXPECT_EQ(editor->OriginalText(), "done") << "the next edit starts from the committed text";
+    Take();
+    Host->SetMode(false);
+    EXPECT_EQ(Take(), (TLog{"SetEditText 1,1 'done'"})) << "unchanged: nothing to commit";
+
+    // A held edit is dropped when the cell changed meanwhile.
+    Host->SetMode(true);
+    editor->SetText("half");
+    Site->Refusal = "not yet";
+    Host->SetMode(false);
+    Site->SetEditText(1, 1, "changed by program");
+    Host->SetMode(true);
+    EXPECT_EQ(editor->OriginalText(), "changed by program");
 }
 
 } // namespace
