@@ -1,17 +1,19 @@
 #include "app/CommandLine.h"
 
+#include "app/TPickFormat.h"
+
 #include "platform/rtl/DateParser.h"
 #include "platform/rtl/Exception.h"
-#include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/QuotedText.h"
 
 const char* const UsageText =
     "usage: wz-date-entry [--holidays FILE] [--days-off FILE] [FILE] | --pick [--date DATE] "
-    "[--format FORMAT] [--holidays FILE] [--days-off FILE] | --version | --help";
+    "[--format FORMAT] [--title TITLE] [--text TEXT] [--holidays FILE] [--days-off FILE] | "
+    "--version | --help";
 const char* const HelpText =
     "usage: wz-date-entry [--holidays FILE] [--days-off FILE] [FILE]\n"
-    "       wz-date-entry --pick [--date DATE] [--format FORMAT] [--holidays FILE]\n"
-    "                            [--days-off FILE]\n"
+    "       wz-date-entry --pick [--date DATE] [--format FORMAT] [--title TITLE]\n"
+    "                            [--text TEXT] [--holidays FILE] [--days-off FILE]\n"
     "       wz-date-entry --version | --help\n"
     "\n"
     "Opens the date-entry window: start and end dates typed or picked\n"
@@ -23,8 +25,12 @@ const char* const HelpText =
     "\n"
     "--pick shows the calendar alone, on DATE (any common Japanese form:\n"
     "2019-01-04, 2019年1月4日, 令和元年5月1日, R1.5.1) or today. A pick prints the\n"
-    "date in FORMAT (default yyyy-mm-dd; yyyy年mm月dd日, for example) and exits 0;\n"
-    "Escape or closing the window exits 1; a bad DATE or FORMAT exits 2.\n"
+    "date in FORMAT and exits 0; Escape or closing the window exits 1; a bad\n"
+    "DATE or FORMAT exits 2. FORMAT is yyyy-mm-dd by default, in the program's\n"
+    "letters (yyyy yy mm m dd d ddd dddd, gg g for the era, e ee for its year:\n"
+    "gge年m月d日 is 令和元年5月1日) or, once it holds a %, strftime's (%Y %y %m %d\n"
+    "%e %a %A %b %F %j %u %w, %EC %Ey %EY for the era, %-m without the zero).\n"
+    "--title names the window, --text is shown above the calendar.\n"
     "\n"
     "The calendar takes the holidays of the years a holiday list covers from\n"
     "$XDG_CONFIG_HOME/wz-date-entry/holidays.csv (~/.config/wz-date-entry/holidays.csv),\n"
@@ -32,20 +38,6 @@ const char* const HelpText =
     "or from --holidays FILE; it marks the office's days off of days-off.tsv there,\n"
     "or of --days-off FILE (2027-01-04<TAB>name, 2026-12-29<TAB>2027-01-03<TAB>name,\n"
     "毎週水曜日<TAB>name a line).\n";
-
-namespace {
-
-// The FORMAT given: it must write something, and something of the date.
-void checkFormat(const String& format) {
-    if (format.empty())
-        throw EConvertError("--format: the format is empty");
-    const TDateTime probe = EncodeDate(2019, 1, 4);
-    const String text = FormatDateTime(format, probe);
-    if (text == FormatDateTime(format, probe + 1) && text == FormatDateTime(format, probe + 400))
-        throw EConvertError("--format: " + ShortQuotedText(format) + " writes nothing of the date");
-}
-
-} // namespace
 
 TCommandLine ParseCommandLine(const std::vector<String>& Arguments) {
     TCommandLine line;
@@ -76,7 +68,10 @@ TCommandLine ParseCommandLine(const std::vector<String>& Arguments) {
             pickOption = true;
         } else if (!optionsEnd && argument == "--format") {
             line.Format = valueOf(i);
-            checkFormat(line.Format);
+            static_cast<void>(TPickFormat(line.Format)); // refused here, with exit 2
+            pickOption = true;
+        } else if (!optionsEnd && (argument == "--title" || argument == "--text")) {
+            (argument == "--title" ? line.Title : line.Text) = valueOf(i);
             pickOption = true;
         } else if (!optionsEnd && (argument == "--holidays" || argument == "--days-off")) {
             String& file = argument == "--holidays" ? line.HolidaysFile : line.DaysOffFile;
@@ -93,7 +88,7 @@ TCommandLine ParseCommandLine(const std::vector<String>& Arguments) {
         }
     }
     if (pickOption && line.Mode != TCommandLine::Pick)
-        throw EConvertError("--date and --format go with --pick");
+        throw EConvertError("--date, --format, --title and --text go with --pick");
     if (line.Mode == TCommandLine::Pick && !line.File.empty())
         throw EConvertError("--pick takes no file");
     return line;

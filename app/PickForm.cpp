@@ -1,15 +1,18 @@
 #include "app/PickForm.h"
 
-#include "platform/rtl/FormatDateTime.h"
+#include "platform/rtl/Exception.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/WinApi.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr UINT openCalendar = WM_USER + 1;
+// Between the text above the calendar and the window's edges.
+constexpr int textMargin = 6;
 
 } // namespace
 
@@ -25,10 +28,32 @@ TPickForm::TPickForm(TComponent* AOwner) : TForm(AOwner) {
     SetClientSize(FCalendar->Width(), FCalendar->Height());
 }
 
-void TPickForm::Open(TDateTime Date, const String& Format) {
-    FFormat = Format;
+void TPickForm::Open(TDateTime Date, const String& Format, const String& Title,
+                     const String& Text) {
+    FFormat.emplace(Format);
+    if (!Title.empty())
+        SetCaption(Title);
+    if (!Text.empty())
+        ShowText(Text);
     FCalendar->Calendar->SetCalendarDate(Date);
     Show();
+}
+
+void TPickForm::ShowText(const String& Text) {
+    if (!FText) {
+        FText = new TPanel(this);
+        FText->SetParent(this);
+        FText->SetBevelOuter(bvNone);
+        FText->SetAlignment(taLeftJustify);
+        FText->SetAlign(alTop);
+        FText->SetBorderWidth(textMargin);
+    }
+    FText->SetCaption(Text);
+    // A line of the text's font, with room around it; the window as wide as the text needs.
+    const int height = FText->Canvas()->TextHeight(Text) + textMargin * 2;
+    const int width = FText->Canvas()->TextWidth(Text) + textMargin * 2;
+    FText->SetHeight(height);
+    SetClientSize(std::max(FCalendar->Width(), width), FCalendar->Height() + height);
 }
 
 void TPickForm::UseHolidayFiles(THolidayFiles& Files) {
@@ -59,7 +84,7 @@ void TPickForm::OpenCalendar(TMessage& Message) {
         TForm::Dispatch(Message);
         return;
     }
-    FCalendar->ShowPopUp(this, 0, 0, 0);
+    FCalendar->ShowPopUp(this, 0, FText ? FText->Height() : 0, 0);
 }
 
 // After a pick the hidden popup closes once more as it loses the focus: the first close is
@@ -69,9 +94,13 @@ void TPickForm::CalendarClose(TObject*, TCloseAction&) {
         return;
     FAnswered = true;
     if (FCalendar->KindOfClose() == TwzCalendarForm::ClosedByPick) {
-        std::fputs((FormatDateTime(FFormat, FCalendar->Calendar->CalendarDate()) + "\n").c_str(),
-                   stdout);
-        FExitCode = std::fflush(stdout) == 0 ? 0 : 1;
+        try {
+            std::fputs((FFormat->Format(FCalendar->Calendar->CalendarDate()) + "\n").c_str(),
+                       stdout);
+            FExitCode = std::fflush(stdout) == 0 ? 0 : 1;
+        } catch (const EConvertError& e) {
+            std::fprintf(stderr, "%s: %s\n", Application->Title().c_str(), e.what());
+        }
     }
     Application->Terminate();
 }

@@ -3,9 +3,13 @@
 // calendar open on one date. A pick prints the date on stdout and ends the program with 0;
 // Escape, a click beside the calendar or closing the window end it with 1.
 
+#include "app/TPickFormat.h"
 #include "components/holidays/THolidayFiles.h"
 #include "components/wzCalendarFormUnit.h"
+#include "platform/ui/controls/TPanel.h"
 #include "platform/ui/forms/TForm.h"
+
+#include <optional>
 
 class TPickForm : public TForm {
     WZ_CLASS(TPickForm, TForm)
@@ -13,8 +17,12 @@ class TPickForm : public TForm {
 public:
     explicit TPickForm(TComponent* AOwner);
 
-    // Shows the window and the calendar on Date; a pick is printed in Format.
-    void Open(TDateTime Date, const String& Format);
+    // Shows the window and the calendar on Date; a pick is printed in Format (TPickFormat's,
+    // which raises EConvertError for a format it does not read). Title, when not empty, names
+    // the window; Text, when not empty, stands in a strip above the calendar.
+    void Open(TDateTime Date, const String& Format, const String& Title = String(),
+              const String& Text = String());
+    TPanel* TextPanel() const { return FText; }
     // The calendar shows the holidays and days off of Files, read now. A file that cannot be used
     // is told on stderr only: a message box would take the activation from the calendar, and so
     // close it.
@@ -29,12 +37,14 @@ protected:
     void Dispatch(TMessage& Message) override;
 
 private:
+    void ShowText(const String& Text);
     // Posted by Activate; opens the calendar unless it was answered already.
     void OpenCalendar(TMessage& Message);
     void CalendarClose(TObject* Sender, TCloseAction& Action);
 
     TwzCalendarForm* FCalendar = nullptr;
-    String FFormat;
+    TPanel* FText = nullptr;
+    std::optional<TPickFormat> FFormat;
     int FExitCode = 1;
     bool FAnswered = false;
     bool FOpened = false;

@@ -45,7 +45,7 @@ int pick(const TCommandLine& line, THolidayFiles& holidays) {
     TPickForm* form = nullptr;
     Application->CreateForm(form);
     form->UseHolidayFiles(holidays);
-    form->Open(line.Date.value_or(std::trunc(Now())), line.Format);
+    form->Open(line.Date.value_or(std::trunc(Now())), line.Format, line.Title, line.Text);
     return runAndClose([form] { return form->ExitCode(); });
 }
 

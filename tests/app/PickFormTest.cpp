@@ -62,3 +62,20 @@ TEST_F(PickFormTest, EscapePrintsNothing) {
     EXPECT_EQ(Form->ExitCode(), 1);
     EXPECT_TRUE(Application->Terminated());
 }
+
+TEST_F(PickFormTest, TitleNamesTheWindowAndTextStandsAboveTheCalendar) {
+    Form->Open(EncodeDate(2019, 1, 4), "%Y-%m-%d", "開始日", "開始日を選んでください");
+    Backend->ProcessNativeEvents(false);
+    Application->ProcessMessages();
+    EXPECT_EQ(Form->Caption(), "開始日");
+    ASSERT_NE(Form->TextPanel(), nullptr);
+    EXPECT_EQ(Form->TextPanel()->Caption(), "開始日を選んでください");
+    const TRect popup = Form->CalendarForm()->BoundsRect();
+    const TPoint below = Form->ClientToScreen({0, Form->TextPanel()->Height()});
+    EXPECT_EQ(TPoint(popup.Left, popup.Top), below) << "the calendar under the text";
+    EXPECT_EQ(Form->ClientHeight(), Form->TextPanel()->Height() + popup.Bottom - popup.Top);
+    testing::internal::CaptureStdout();
+    Backend->Click(DayPoint(0, 4)); // Sunday the 20th
+    Application->ProcessMessages();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "2019-01-20\n");
+}

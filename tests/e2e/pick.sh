@@ -8,7 +8,8 @@
 . "$(dirname "$0")/calendar/popup-cells.sh"
 program=${1:?usage: pick.sh PROGRAM}
 
-for bad in "--date 2019-02-30" "--date tomorrow" "--format ''" "--date"; do
+for bad in "--date 2019-02-30" "--date tomorrow" "--format ''" "--date" "--format xyz" \
+  "--format %Y-%q" "--title"; do
   eval "set -- $bad"
   "$program" --pick "$@" >"$E2E_TMP/out" 2>"$E2E_TMP/err"
   code=$?
@@ -50,6 +51,18 @@ xdotool key Right Return
 e2e_wait_exit "$E2E_PROGRAM_PID" 10
 e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Enter"
 e2e_expect_eq "$(cat "$E2E_TMP/program.out")" 2019年05月02日 "the date in the format given"
+
+# strftime's notation, as zenity and yad take it, with zenity's --title and --text
+pick --date 2019-05-01 --format '%Y-%m-%d' --title 開始日 --text 開始日を選んでください
+xdotool key Right Return
+e2e_wait_exit "$E2E_PROGRAM_PID" 10
+e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Enter, strftime's format"
+e2e_expect_eq "$(cat "$E2E_TMP/program.out")" 2019-05-02 "the date in strftime's format"
+
+pick --date 2019-05-01 --format 'gge年m月d日'
+xdotool key Return
+e2e_wait_exit "$E2E_PROGRAM_PID" 10
+e2e_expect_eq "$(cat "$E2E_TMP/program.out")" 令和元年5月1日 "the date in the era's format"
 
 pick
 xdotool key Escape
