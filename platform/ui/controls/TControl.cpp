@@ -228,7 +228,12 @@ bool TControl::MouseCapture() const {
 void TControl::SetMouseCapture(bool Value) {
     if (Value == MouseCapture())
         return;
-    WindowManager().SetCaptureControl(Value ? this : nullptr);
+    // NOTE: not `Value ? this : nullptr`: the conversion to the virtual base inside a
+    // conditional makes g++ 12 warn of an uninitialised temporary under -O0 with sanitizers.
+    if (Value)
+        WindowManager().SetCaptureControl(this);
+    else
+        WindowManager().SetCaptureControl(nullptr);
 }
 
 void TControl::Invalidate() {
