@@ -52,23 +52,25 @@ void TwzMyDropStringGrid::KeyDown(int& Key, TShiftState Shift) {
         Key = 0;
         return;
     }
-    // Down on the last row goes on into a new empty row; Enter closing its editor adds one.
-    const bool onLastRow = Shift.Empty() && Row() == RowCount() - 1;
-    if (onLastRow && Key == VK_DOWN) {
+    // Down on the last row goes on into a new empty row.
+    if (Shift.Empty() && Row() == RowCount() - 1 && Key == VK_DOWN) {
         if (!EditorAllowsLeave()) {
             Key = 0;
             return;
         }
         SetRowCount(RowCount() + 1);
     }
-    const bool closesLastRow = onLastRow && Key == VK_RETURN && EditorMode();
+    const bool commits =
+        Key == VK_RETURN && EditorMode() && (Shift.Empty() || Shift == TShiftState{ssShift});
     const bool tab = Key == VK_TAB && !Shift.Contains(ssAlt) && !Shift.Contains(ssCtrl);
     const int fromCol = Col();
     const int fromRow = Row();
     if (!Survives([&] { TwzDropStringGrid::KeyDown(Key, Shift); }))
         return;
-    if (closesLastRow && !EditorMode())
-        SetRowCount(RowCount() + 1);
+    if (commits && !EditorMode()) {
+        MoveAfterCommit(Shift.Contains(ssShift));
+        return;
+    }
     if (!tab || (Col() == fromCol && Row() == fromRow))
         return;
     if (!Survives([&] { ShowEditor(); }))
@@ -76,6 +78,17 @@ void TwzMyDropStringGrid::KeyDown(int& Key, TShiftState Shift) {
     TwzInplaceEdit* editor = InplaceEditor();
     if (editor && editor->Visible())
         editor->SelectAll();
+}
+
+void TwzMyDropStringGrid::MoveAfterCommit(bool Up) {
+    if (Up) {
+        if (Row() > firstDateRow)
+            FocusCell(Col(), Row() - 1, true);
+        return;
+    }
+    if (Row() == RowCount() - 1)
+        SetRowCount(RowCount() + 1);
+    FocusCell(Col(), Row() + 1, true);
 }
 
 void TwzMyDropStringGrid::DateEditorPaste(TObject*, String& Text, TPasteAction& Action) {
@@ -186,15 +199,19 @@ bool TwzMyDropStringGrid::ClipboardKey(int Key, TShiftState Shift) {
     if (EditorMode() && InplaceEditor() && InplaceEditor()->Visible())
         return false;
     const bool ctrl = Shift == TShiftState{ssCtrl};
+    const bool editing = Options().Contains(goEditing);
     if (ctrl && Key == 'C')
         CopySelection();
     else if (ctrl && Key == 'A')
         SetSelection({startDateCol, firstDateRow, endDateCol, RowCount() - 1});
-    else if (ctrl && Key == 'V' && Options().Contains(goEditing))
+    else if (ctrl && Key == 'V' && editing)
         PasteBlock();
-    else if (ctrl && Key == 'Z' && Options().Contains(goEditing))
-        Undo();
-    else if (Shift.Empty() && Key == VK_DELETE && Options().Contains(goEditing))
+    else if (ctrl && Key == 'Z' && editing)
+        Undo(FUndo, FRedo);
+    else if (((ctrl && Key == 'Y') || (Shift == TShiftState{ssCtrl, ssShift} && Key == 'Z')) &&
+             editing)
+        Undo(FRedo, FUndo);
+    else if (Shift.Empty() && Key == VK_DELETE && editing)
         ClearSelection();
     else
         return false;
@@ -241,24 +258,55 @@ void TwzMyDropStringGrid::ClearSelection() {
     ChangeDates(rows);
 }
 
-void TwzMyDropStringGrid::Undo() {
-    if (FUndo.empty()) {
+void TwzMyDropStringGrid::Undo(std::vector<TDateRows>& From, std::vector<TDateRows>& To) {
+    if (From.empty()) {
         MessageBeep(0);
         return;
     }
-    const TDateRows rows = std::move(FUndo.back());
-    FUndo.pop_back();
+    const TDateRows rows = std::move(From.back());
+    From.pop_back();
+    const TDateRows current = Dates();
+    Remember(To, current);
     SetDates(rows);
+    GoToFirstChange(current, rows);
     Raise(OnDatesChanged, this);
+}
+
+void TwzMyDropStringGrid::Remember(std::vector<TDateRows>& Steps, TDateRows Rows) {
+    if (Steps.size() == undoDepth)
+        Steps.erase(Steps.begin());
+    Steps.push_back(std::move(Rows));
+}
+
+void TwzMyDropStringGrid::GoToFirstChange(const TDateRows& Before, const TDateRows& After) {
+    for (std::size_t i = 0; i < std::max(Before.size(), After.size()); ++i) {
+        const TDateRow was = i < Before.size() ? Before[i] : TDateRow();
+        const TDateRow now = i < After.size() ? After[i] : TDateRow();
+        const int row = firstDateRow + static_cast<int>(i);
+        if (row >= RowCount() || was == now)
+            continue;
+        FocusCell(was.Start != now.Start ? startDateCol : endDateCol, row, true);
+        return;
+    }
 }
 
 void TwzMyDropStringGrid::ChangeDates(const TDateRows& Rows) {
     TDateRows before = Dates();
     if (Rows == before)
         return;
-    if (FUndo.size() == undoDepth)
-        FUndo.erase(FUndo.begin());
-    FUndo.push_back(std::move(before));
+    Remember(FUndo, std::move(before));
+    FRedo.clear();
     SetDates(Rows);
     Raise(OnDatesChanged, this);
+}
+
+void TwzMyDropStringGrid::EditCommitted(int ACol, int ARow, const String& Original) {
+    TwzDropStringGrid::EditCommitted(ACol, ARow, Original);
+    if (!IsDateCol(ACol) || ARow < firstDateRow)
+        return;
+    TDateRows before = Dates();
+    TDateRow& row = before[ARow - firstDateRow];
+    (ACol == startDateCol ? row.Start : row.End) = Original;
+    Remember(FUndo, std::move(before));
+    FRedo.clear();
 }

@@ -37,9 +37,12 @@ protected:
     // pale green background.
     bool CanEditShow() override;
     // Tab and Shift+Tab go on to the next or the previous date cell (left to right, then the
-    // next row) and open its editor, the whole text selected so that typing replaces it. Down
-    // on the last row, or Enter closing its editor, adds an empty row below it.
+    // next row) and open its editor, the whole text selected so that typing replaces it. Enter
+    // closing the editor goes on down the column (Shift+Enter up), as in a spreadsheet; Down or
+    // Enter on the last row adds an empty row below it.
     void KeyDown(int& Key, TShiftState Shift) override;
+    // A typed or picked date is one step that Ctrl+Z takes back, as a paste is.
+    void EditCommitted(int ACol, int ARow, const String& Original) override;
     // A whole date that does not exist (13月, 2月30日, year 0) is refused as a partly typed one is.
     String EditorRefusal() override;
     // The fixed column numbers the rows, and widens for the numbers when they need it: when
@@ -59,19 +62,28 @@ private:
     // On a cell that is not being edited, as in a spreadsheet: Ctrl+C copies the selected cells
     // (Ctrl+A selects them all, and all of them copy as the kept file's text, header first),
     // Ctrl+V pastes a block from the current cell, Delete empties the selected cells, Ctrl+Z
-    // undoes the last of these. True when Key was one of them.
+    // undoes the last of these or of the edits, Ctrl+Y (or Ctrl+Shift+Z) redoes what it undid.
+    // True when Key was one of them.
     bool ClipboardKey(int Key, TShiftState Shift);
     void CopySelection();
     void PasteBlock();
     void ClearSelection();
-    void Undo();
+    // Takes the last step of From back (an undo, or a redo), keeping the dates of now in To.
+    void Undo(std::vector<TDateRows>& From, std::vector<TDateRows>& To);
+    static void Remember(std::vector<TDateRows>& Steps, TDateRows Rows);
+    // The current cell goes to the first cell that the step changed, so the user sees it.
+    void GoToFirstChange(const TDateRows& Before, const TDateRows& After);
     // Shows Rows as a change of the user's that Ctrl+Z undoes.
     void ChangeDates(const TDateRows& Rows);
+    // After Enter closed the editor: the next row of the column, a new one after the last.
+    void MoveAfterCommit(bool Up);
 
     // A paste into a date cell's editor: a date in any form the date parser reads replaces the
     // editor's text with yyyy年MM月dd日; any other text is refused (a beep, nothing changes).
     void DateEditorPaste(TObject* Sender, String& Text, TPasteAction& Action);
     bool PeriodReversed(int ARow) const;
 
+    // The dates before each step, the newest last, and after each step undone.
     std::vector<TDateRows> FUndo;
+    std::vector<TDateRows> FRedo;
 };

@@ -35,13 +35,15 @@ xdotool key Return
 expect_closed "Enter after the wheel"
 sleep 0.3
 expect_cell "2019年04月13日" "the wheel turned the month and picked nothing"
-xdotool key Return; sleep 0.3 # the editor closes
+xdotool key Return; sleep 0.3 # the editor closes, the selection goes on down
+xdotool key Up; sleep 0.3
 
 # The end date: typed, then typed over with a date that does not exist. Enter leaves the editor
 # open, so Escape brings the old date back into it.
 xdotool key Tab; sleep 0.3
 xdotool type --delay 60 20190320
 xdotool key Return; sleep 0.3
+xdotool key Up; sleep 0.3
 xdotool type --delay 60 20191345
 xdotool key Return; sleep 0.5
 xdotool key Escape; sleep 0.3
