@@ -52,6 +52,11 @@ void TwzMyDropStringGrid::KeyDown(int& Key, TShiftState Shift) {
         Key = 0;
         return;
     }
+    if (IsDateCol(Col()) && OpensCalendar(Key, Shift)) {
+        Key = 0;
+        OpenCalendar();
+        return;
+    }
     // Down on the last row goes on into a new empty row.
     if (Shift.Empty() && Row() == RowCount() - 1 && Key == VK_DOWN) {
         if (!EditorAllowsLeave()) {
@@ -78,6 +83,25 @@ void TwzMyDropStringGrid::KeyDown(int& Key, TShiftState Shift) {
     TwzInplaceEdit* editor = InplaceEditor();
     if (editor && editor->Visible())
         editor->SelectAll();
+}
+
+bool TwzMyDropStringGrid::OpensCalendar(int Key, TShiftState Shift) {
+    return ((Key == VK_DOWN || Key == VK_UP) && Shift == TShiftState{ssAlt}) ||
+           (Key == VK_RETURN && Shift == TShiftState{ssCtrl});
+}
+
+void TwzMyDropStringGrid::OpenCalendar() {
+    if (!Survives([&] { ShowEditor(); }))
+        return;
+    TwzInplaceEdit* editor = InplaceEditor();
+    if (!editor || !editor->Visible())
+        return;
+    // Each column's own way to the calendar: the drop-down of the start date, the button of
+    // the end date.
+    if (Col() == startDateCol)
+        editor->DropDown();
+    else
+        Raise(OnEditButtonClick(), this, Col(), Row(), CellRect(Col(), Row()));
 }
 
 void TwzMyDropStringGrid::MoveAfterCommit(bool Up) {

@@ -3,8 +3,9 @@
 // in each row, the rows numbered in the fixed column.
 //
 // Columns 1 (start date) and 2 (end date) are date columns: a masked editor holding
-// yyyy年MM月dd日, whose button (column 1: drop-down, also Alt+Down or Alt+Up; column 2:
-// ellipsis, also Ctrl+Enter) opens the popup calendar, which the form shows. On cells that are
+// yyyy年MM月dd日, whose button (column 1: drop-down; column 2: ellipsis) opens the popup
+// calendar, which the form shows; in both columns Alt+Down, Alt+Up and Ctrl+Enter do too, on
+// a selected cell as in its editor. On cells that are
 // not being edited the keys work as in a spreadsheet (ClipboardKey).
 
 #include "app/DateTable.h"
@@ -75,6 +76,9 @@ private:
     void GoToFirstChange(const TDateRows& Before, const TDateRows& After);
     // Shows Rows as a change of the user's that Ctrl+Z undoes.
     void ChangeDates(const TDateRows& Rows);
+    // Alt+Down, Alt+Up, Ctrl+Enter: the editor opens if it is not open, and the calendar.
+    static bool OpensCalendar(int Key, TShiftState Shift);
+    void OpenCalendar();
     // After Enter closed the editor: the next row of the column, a new one after the last.
     void MoveAfterCommit(bool Up);
 

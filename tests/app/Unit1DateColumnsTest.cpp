@@ -177,6 +177,35 @@ TEST_F(Unit1DateColumnsTest, APickWritesTheDateAndNothingElseDoes) {
     }
 }
 
+// The keys a user tries first open the calendar in both columns, on a selected cell whose
+// editor is closed as in the open editor.
+TEST_F(Unit1DateColumnsTest, AltDownAltUpAndCtrlEnterOpenTheCalendarInBothColumns) {
+    const struct {
+        int Key;
+        TShiftState Shift;
+    } keys[] = {{VK_DOWN, {ssAlt}}, {VK_UP, {ssAlt}}, {VK_RETURN, {ssCtrl}}};
+    for (const int col : {1, 2})
+        for (const bool editorOpen : {false, true})
+            for (const auto& key : keys) {
+                SCOPED_TRACE(testing::Message() << "column " << col << ", key " << key.Key
+                                                << (editorOpen ? ", editor open" : ""));
+                Edit(col, 2, "2019年01月04日");
+                if (!editorOpen)
+                    Backend->PressKey(VK_ESCAPE);
+                Application->ProcessMessages();
+                ASSERT_EQ(Grid->EditorMode(), editorOpen);
+                Backend->PressKey(key.Key, key.Shift);
+                Application->ProcessMessages();
+                EXPECT_TRUE(Cal->Visible());
+                EXPECT_EQ(Cal->Calendar->CalendarDate(), EncodeDate(2019, 1, 4));
+                EXPECT_EQ(Grid->Row(), 2) << "the selection stays";
+                Backend->PressKey(VK_ESCAPE);
+                Application->ProcessMessages();
+                ExpectBackInTheEditor(col, 2, "Escape");
+                Backend->PressKey(VK_ESCAPE);
+            }
+}
+
 TEST_F(Unit1DateColumnsTest, KeysGoOnIntoTheEditorWhenAnotherProgramClosedThePopup) {
     TwzInplaceEdit* editor = Edit(2, 2, "2021年03月15日");
     Backend->PressKey(VK_RETURN, {ssCtrl});
@@ -226,7 +255,6 @@ TEST_F(Unit1DateColumnsTest, ACellNearTheBottomOfTheWorkAreaOpensThePopupAboveIt
 TEST_F(Unit1DateColumnsTest, TheFixedColumnAndRowGetNoEditorNorPopup) {
     Backend->Click(CellPoint(0, 1));
     Backend->Click(CellPoint(1, 0));
-    Backend->PressKey(VK_DOWN, {ssAlt});
     EXPECT_FALSE(Cal->Visible());
     EXPECT_EQ(Grid->InplaceEditor(), nullptr);
     // Without an editor the button handlers keep the calendar's date.
