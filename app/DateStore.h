@@ -15,9 +15,9 @@
 #include "app/DateTable.h"
 #include "app/FileLock.h"
 
-// $XDG_DATA_HOME/wz-date-entry/dates.tsv, ~/.local/share/wz-date-entry/dates.tsv when it is
-// unset or not absolute. A HOME that is not absolute is ignored (the password database's home
-// is taken), and Ignored, when given, says so. Raises EFileError when no home is known.
+// wz-date-entry/dates.tsv in the user's data folder (FileAccess.h's UserDataFolder, which says
+// what Ignored is): under $XDG_DATA_HOME or ~/.local/share on POSIX, %APPDATA% on Windows.
+// Raises EFileError when there is none.
 String DefaultDatesPath(String* Ignored = nullptr);
 
 class TDateStore {

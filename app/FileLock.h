@@ -1,9 +1,12 @@
 #pragma once
-// An advisory lock that says a file is in use by one program: an flock on a hidden file beside
-// it (".dates.tsv.lock"), since the file itself is replaced at every save. The system releases
-// it when the program ends, however it ends.
+// An advisory lock that says a file is in use by one program, on a hidden file beside it
+// (".dates.tsv.lock"), since the file itself is replaced at every save: an flock on POSIX
+// (FileLockPosix.cpp), LockFileEx on Windows (FileLockWindows.cpp). The system releases it
+// when the program ends, however it ends.
 
 #include "platform/rtl/String.h"
+
+#include <cstdint>
 
 class TFileLock {
 public:
@@ -24,7 +27,7 @@ public:
 private:
     TResult Refuse(const String& Problem, const String& ProblemJapanese);
 
-    int FFd = -1;
+    std::intptr_t FHandle = -1; // the descriptor; on Windows the HANDLE
     String FProblem;
     String FProblemJapanese;
 };

@@ -2,7 +2,8 @@
 // SIGTERM and SIGHUP (a shutdown, a logout) as a message of the loop instead of an end at once,
 // so that the main form keeps what was typed: the signals are blocked in every thread, and one
 // thread of their own waits for them (sigwait) and asks the application to raise OnInterrupt.
-// Nothing of the program runs inside a signal handler.
+// Nothing of the program runs inside a signal handler. On Windows (SessionEndSignalsWindows.cpp)
+// the console's close, logoff and shutdown events and Ctrl+C do the same.
 
 // Blocks the signals in this thread and in every thread started after it, and starts the
 // waiting thread. Called before the window system starts threads of its own.

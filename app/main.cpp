@@ -7,6 +7,8 @@
 #include "app/TForm1.h"
 #include "components/holidays/THolidayFiles.h"
 #include "platform/backend/Platform.h"
+#include "platform/os/Console.h"
+#include "platform/os/ProgramArguments.h"
 #include "platform/rtl/Exception.h"
 #include "platform/ui/forms/TApplication.h"
 
@@ -52,9 +54,12 @@ int pick(const TCommandLine& line, THolidayFiles& holidays) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A window program on Windows: what it prints goes to the console it was started from.
+    UseParentConsole();
+    PrepareStandardStreams();
     TCommandLine line;
     try {
-        line = ParseCommandLine(std::vector<String>(argv + 1, argv + argc));
+        line = ParseCommandLine(ProgramArguments(argc, argv));
     } catch (const EConvertError& e) {
         std::fprintf(stderr, "wz-date-entry: %s; %s\n", e.what(), UsageText);
         return 2;

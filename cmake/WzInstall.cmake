@@ -39,7 +39,7 @@ install(FILES ${WZ_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT
 
 # The libraries, named in the package without their wz_ prefix: wz::holidays, wz::platform, ...
 set(WZ_EXPORTED_LIBRARIES
-    wz_rtl wz_core wz_ui wz_ui_lists wz_ui_edit wz_ui_grid wz_ui_access wz_backend_headless wz_backend_qt wz_platform
+    wz_rtl wz_os wz_core wz_ui wz_ui_lists wz_ui_edit wz_ui_grid wz_ui_access wz_backend_headless wz_backend_qt wz_platform
     wz_holidays wz_holiday_source wz_holiday_files wz_chgcompo wz_dropgrid wz_calendar)
 foreach(target ${WZ_EXPORTED_LIBRARIES})
   string(REGEX REPLACE "^wz_" "" exportName ${target})

@@ -46,6 +46,13 @@ function(wz_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${WZ_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+  if(WIN32)
+    # Under Wine a process takes a tenth of a second to start: one test per program there, run
+    # through the emulator (cmake/WzWindows.cmake).
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "unit;windows;${ARG_LABELS}" TIMEOUT 600)
+    return()
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS "unit;${ARG_LABELS}" ENVIRONMENT "${WZ_SANITIZER_ENV}")
 endfunction()

@@ -2,6 +2,9 @@
 // list of holidays against the rules (HolidayCommandLine.h has the arguments).
 
 #include "components/holidays/THolidayFiles.h"
+#include "platform/os/Console.h"
+#include "platform/os/OpenFile.h"
+#include "platform/os/ProgramArguments.h"
 #include "platform/rtl/QuotedText.h"
 #include "tools/HolidayCommandLine.h"
 #include "tools/HolidayListCheck.h"
@@ -10,9 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -82,27 +83,23 @@ constexpr std::size_t largestList = 4 * 1024 * 1024;
 // The file's bytes ("-": standard input), at most largestList of them. False with errno set
 // when it cannot be read; true with tooLarge set when it holds more.
 bool readBytes(const String& path, String& bytes, bool& tooLarge) {
-    const int fd = path == "-" ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    std::FILE* in = path == "-" ? stdin : OpenFile(path, "rb");
+    if (in == nullptr)
         return false;
     char block[1 << 16];
-    ssize_t n = 0;
-    while ((n = ::read(fd, block, sizeof block)) != 0) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            break;
-        if (bytes.size() + static_cast<std::size_t>(n) > largestList) {
+    for (std::size_t n = 0; (n = std::fread(block, 1, sizeof block, in)) > 0;) {
+        if (bytes.size() + n > largestList) {
             tooLarge = true;
             break;
         }
-        bytes.append(block, static_cast<std::size_t>(n));
+        bytes.append(block, n);
     }
+    const bool read = tooLarge || !std::ferror(in);
     const int error = errno;
-    if (fd != STDIN_FILENO)
-        ::close(fd);
+    if (in != stdin)
+        std::fclose(in);
     errno = error;
-    return n >= 0 || tooLarge;
+    return read;
 }
 
 int check(const String& path) {
@@ -138,9 +135,14 @@ int check(const String& path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    PrepareStandardStreams();
+    const std::vector<String> arguments = ProgramArguments(argc, argv);
+    std::vector<const char*> words{"wz-holidays"};
+    for (const String& argument : arguments)
+        words.push_back(argument.c_str());
     THolidayCommand command;
     try {
-        command = ParseHolidayCommandLine(argc, argv);
+        command = ParseHolidayCommandLine(static_cast<int>(words.size()), words.data());
     } catch (const EUsageError& e) {
         return usageError(e.Message());
     }

@@ -1,7 +1,8 @@
 #pragma once
 // Text in UTF-8, the program's own, and in Shift_JIS as Windows writes it (code page 932, the
 // encoding of Japanese spreadsheets and of the government's holiday list), converted by the C
-// library's iconv.
+// library's iconv on POSIX (TextEncodingIconv.cpp) and by the system's code page 932 on Windows
+// (TextEncodingWindows.cpp).
 
 #include "platform/rtl/Exception.h"
 #include "platform/rtl/String.h"

@@ -90,6 +90,36 @@ void appendUtf8(String& out, char32_t cp) {
 
 } // namespace
 
+std::u16string Utf8ToUtf16(std::string_view Text) {
+    std::u16string out;
+    out.reserve(Text.size());
+    for (std::size_t pos = 0; pos < Text.size();) {
+        const char32_t cp = Utf8Next(Text, pos);
+        if (cp < 0x10000) {
+            out += static_cast<char16_t>(cp);
+        } else {
+            out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
+String Utf16ToUtf8(std::u16string_view Text) {
+    std::u32string codePoints;
+    codePoints.reserve(Text.size());
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const char32_t unit = Text[i];
+        const bool high = unit >= 0xD800 && unit < 0xDC00;
+        const bool low = unit >= 0xDC00 && unit < 0xE000;
+        if (high && i + 1 < Text.size() && Text[i + 1] >= 0xDC00 && Text[i + 1] < 0xE000)
+            codePoints += 0x10000 + ((unit - 0xD800) << 10) + (Text[++i] - 0xDC00);
+        else
+            codePoints += high || low ? replacementCharacter : unit;
+    }
+    return CodePointsToUtf8(codePoints);
+}
+
 String CodePointToUtf8(char32_t CodePoint) {
     String out;
     appendUtf8(out, CodePoint);

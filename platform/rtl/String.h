@@ -12,6 +12,10 @@ using String = std::string;
 std::u32string Utf8ToCodePoints(std::string_view Text);
 String CodePointsToUtf8(std::u32string_view CodePoints);
 String CodePointToUtf8(char32_t CodePoint);
+// UTF-16, the text of the Windows API: malformed UTF-8 becomes U+FFFD, as in Utf8ToCodePoints,
+// and an unpaired surrogate does too on the way back.
+std::u16string Utf8ToUtf16(std::string_view Text);
+String Utf16ToUtf8(std::u16string_view Text);
 std::size_t Utf8Length(std::string_view Text);
 // The code point at byte offset `Pos` (< the text's size), moving `Pos` past it; a malformed
 // sequence gives U+FFFD and moves one byte, so decoding always moves forward.

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Exception.h"
+#include "platform/rtl/LocalTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,12 +126,10 @@ namespace {
 
 // The local date and time of a clock reading, held inside years 1 to 9999 as Now holds it.
 TDateTime localDateTime(const TClockTime& Time) {
-    static_assert(sizeof(std::time_t) >= sizeof(Time.Seconds), "a 64-bit time_t");
-    const std::time_t seconds = Time.Seconds;
     std::tm local{};
-    // localtime_r fails only where the year no longer fits its int, far outside 1..9999.
-    const bool converted = localtime_r(&seconds, &local) != nullptr;
-    const long long year = converted ? local.tm_year + 1900LL : (seconds < 0 ? 0 : 10000);
+    bool before = false;
+    const bool converted = LocalCalendarTime(Time.Seconds, local, before);
+    const long long year = converted ? local.tm_year + 1900LL : (before ? 0 : 10000);
     if (year > 9999)
         return lastMoment;
     if (year < 1)

@@ -6,7 +6,7 @@ line, and each difference between the layer table of docs/ARCHITECTURE.md and RA
 exits 1 if there is any.
 
 The layers, lowest first (a file may include its own layer and the layers below):
-  platform/rtl < platform/core < ui/base < ui/window < ui/graphics < ui/controls < ui/forms
+  platform/rtl = platform/os < platform/core < ui/base < ui/window < ui/graphics < ui/controls < ui/forms
   < ui/lists < ui/edit < ui/grid < ui/access < platform/backend < components < app, tools
 ui/base holds the vocabulary of both window and graphics (geometry, handles, shift state, the
 colour and the font a backend is handed); a canvas draws through the window layer's device
@@ -16,6 +16,11 @@ No file includes upward: the window layer reaches the control behind a handle th
 interfaces it declares (TWindowTarget, TInputTarget), and a control its form through
 TFormFocus. Only platform/backend/qt includes Qt, and only app/ chooses a backend
 (platform/backend/Platform.h).
+
+Code for one operating system sits in files of its own, which CMake chooses between: a Windows
+header only in a source named ...Windows.cpp or in the Win32 backend, a POSIX header only in a
+source of one system (...Posix.cpp, ...Iconv.cpp; ...Windows.cpp for what MinGW has of them) or
+in a backend; and no test of the system's macros (#ifdef _WIN32) outside the backends.
 """
 import pathlib
 import re
@@ -23,6 +28,7 @@ import sys
 
 RANKS = [
     ("platform/rtl/", 0),
+    ("platform/os/", 0),
     ("platform/core/", 1),
     ("platform/ui/base/", 2),
     ("platform/ui/window/", 3),
@@ -44,6 +50,13 @@ BACKEND_RANK = 11
 # The holiday calculator stands on its own: nothing but the rtl.
 ONLY_RTL = {"components/wzDateEditIsHoliday.h", "components/wzDateEditIsHoliday.cpp"}
 
+POSIX_HEADERS = re.compile(r"(unistd|fcntl|pwd|dirent|iconv|spawn|poll|signal|sys/.*)\.h$")
+WINDOWS_HEADERS = re.compile(
+    r"(windows|winuser|wingdi|shellapi|shlobj|knownfolders|io|imm|oleacc|ole2|objbase|"
+    r"shellscalingapi|mmsystem|commctrl|uxtheme)\.h$", re.IGNORECASE)
+SYSTEM_TEST = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif).*\b(_WIN32|_WIN64|__MINGW\w*|__linux__|"
+                         r"__unix__|__APPLE__|_MSC_VER)\b")
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 # The document whose table of the layers must say what RANKS says, and a row of that table:
@@ -63,7 +76,10 @@ def rank_of(path):
 def problems_in(root, path):
     own_prefix, own_rank = rank_of(path)
     text = (root / path).read_text(encoding="utf-8", errors="replace")
+    in_backend = path.startswith("platform/backend/")
     for number, line in enumerate(text.splitlines(), 1):
+        if SYSTEM_TEST.match(line) and not in_backend:
+            yield f"{path}:{number}: a system's code goes in a file of its own, not under #if"
         match = INCLUDE.match(line)
         if not match:
             continue
@@ -72,6 +88,12 @@ def problems_in(root, path):
         if bracket == "<":
             if re.match(r"Q[A-Za-z]", target) and not path.startswith("platform/backend/qt/"):
                 yield f"{where}: only platform/backend/qt includes Qt"
+            if POSIX_HEADERS.match(target) and not (
+                    in_backend or path.endswith(("Posix.cpp", "Iconv.cpp", "Windows.cpp"))):
+                yield f"{where}: a POSIX header only in a file of one system or a backend"
+            if WINDOWS_HEADERS.match(target) and not (
+                    path.startswith("platform/backend/win32/") or path.endswith("Windows.cpp")):
+                yield f"{where}: a Windows header only in a ...Windows.cpp file or the Win32 backend"
             continue
         target_prefix, target_rank = rank_of(target)
         if target_rank is None:

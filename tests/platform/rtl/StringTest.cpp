@@ -42,6 +42,21 @@ TEST(String, EncodesCodePoints) {
     EXPECT_EQ(CodePointToUtf8(0x110000), "\xEF\xBF\xBD");
 }
 
+TEST(String, ConvertsToAndFromUtf16) {
+    // A character beyond the basic plane takes a surrogate pair.
+    EXPECT_EQ(Utf8ToUtf16("a\u00E9年\U0001F4C5"), u"a\u00E9年\U0001F4C5");
+    EXPECT_EQ(Utf16ToUtf8(u"a\u00E9年\U0001F4C5"), "a\xC3\xA9年\xF0\x9F\x93\x85");
+    EXPECT_EQ(Utf8ToUtf16("a\xFF"
+                          "b"),
+              u"a\uFFFDb");
+    const std::u16string loneHigh{u'x', char16_t(0xD800), u'y'};
+    const std::u16string loneLow{char16_t(0xDC00)};
+    const std::u16string highAtEnd{u'x', char16_t(0xD83D)};
+    EXPECT_EQ(Utf16ToUtf8(loneHigh), "x\xEF\xBF\xBDy");
+    EXPECT_EQ(Utf16ToUtf8(loneLow), "\xEF\xBF\xBD");
+    EXPECT_EQ(Utf16ToUtf8(highAtEnd), "x\xEF\xBF\xBD");
+}
+
 TEST(String, CountsAndCopiesByCodePoint) {
     const std::string_view text = "2019年01月";
     EXPECT_EQ(Utf8Length(text), 8u);

@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 TFileLock::~TFileLock() {
-    if (FFd >= 0)
-        ::close(FFd);
+    if (FHandle >= 0)
+        ::close(static_cast<int>(FHandle));
 }
 
 TFileLock::TResult TFileLock::Refuse(const String& Problem, const String& ProblemJapanese) {
@@ -21,7 +21,7 @@ TFileLock::TResult TFileLock::Refuse(const String& Problem, const String& Proble
 }
 
 TFileLock::TResult TFileLock::TryLock(const String& Path) {
-    if (FFd >= 0)
+    if (FHandle >= 0)
         return Locked;
     const std::filesystem::path target(Path);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
@@ -56,6 +56,6 @@ TFileLock::TResult TFileLock::TryLock(const String& Path) {
         return Refuse("cannot lock " + lockPath + ": " + std::strerror(error),
                       String("ロックできません: ") + std::strerror(error));
     }
-    FFd = fd;
+    FHandle = fd;
     return Locked;
 }

@@ -1,0 +1,43 @@
+#include "app/SessionEndSignals.h"
+
+#include "platform/ui/forms/TApplication.h"
+
+#include <mutex>
+
+#include <windows.h>
+
+namespace {
+
+std::mutex deliveryMutex;
+bool delivering = false; // guarded by deliveryMutex
+
+// The system calls it on a thread of its own: a console closed, a logoff, a shutdown, Ctrl+C
+// in the console the program was started from.
+BOOL WINAPI onConsoleEnd(DWORD Event) {
+    if (Event != CTRL_C_EVENT && Event != CTRL_BREAK_EVENT && Event != CTRL_CLOSE_EVENT &&
+        Event != CTRL_LOGOFF_EVENT && Event != CTRL_SHUTDOWN_EVENT)
+        return FALSE;
+    {
+        const std::lock_guard<std::mutex> lock(deliveryMutex);
+        if (delivering)
+            Application->Interrupt();
+    }
+    // The system ends the process once this returns from a close, a logoff or a shutdown: the
+    // loop has a moment to keep what was typed (the system waits 5 s at most).
+    // FIXME: a window program hears of a logoff through WM_QUERYENDSESSION and WM_ENDSESSION,
+    // which the Win32 backend does not report yet.
+    if (Event == CTRL_CLOSE_EVENT || Event == CTRL_LOGOFF_EVENT || Event == CTRL_SHUTDOWN_EVENT)
+        Sleep(3000);
+    return TRUE;
+}
+
+} // namespace
+
+void WatchSessionEndSignals() {
+    SetConsoleCtrlHandler(onConsoleEnd, TRUE);
+}
+
+void DeliverSessionEndSignals(bool On) {
+    const std::lock_guard<std::mutex> lock(deliveryMutex);
+    delivering = On;
+}

@@ -1,0 +1,5 @@
+#include "platform/os/Console.h"
+
+void PrepareStandardStreams() {}
+
+void UseParentConsole() {}
