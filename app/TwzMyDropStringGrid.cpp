@@ -15,7 +15,8 @@ constexpr int startDateCol = TwzMyDropStringGrid::StartDateCol;
 constexpr int endDateCol = TwzMyDropStringGrid::EndDateCol;
 constexpr TColor startDateBackground =
     static_cast<TColor>(13696474); // red 218, green 253, blue 208
-const char* const impossibleDate = "日付が正しくありません。Esc キーで元に戻せます。";
+// After the parser's reason why the editor's date is none.
+const char* const escapeBringsBack = "。Esc キーで元に戻せます。";
 const char* const reversedPeriod = "終了年月日が開始年月日より前です";
 // Dates of a reversed period: a deeper red than clRed, which reads at 4.0 : 1 on the window
 // colour; this one at 6.5 : 1.
@@ -119,6 +120,7 @@ void TwzMyDropStringGrid::DateEditorPaste(TObject*, String& Text, TPasteAction& 
     // No way of writing a date is this long: what is, is not read at all.
     if (Text.size() > 1024) {
         Action = TPasteAction::Refuse;
+        ShowEditMessage("貼り付けられません。日付にしては長すぎます。");
         return;
     }
     // A cell copied from a spreadsheet comes with a line break after it.
@@ -126,8 +128,11 @@ void TwzMyDropStringGrid::DateEditorPaste(TObject*, String& Text, TPasteAction& 
         if (c == '\r' || c == '\n')
             c = ' ';
     TDateTime date = 0;
-    if (!TryParseDate(Text, date)) {
+    String reason;
+    if (!TryParseDate(Text, date, reason)) {
+        // The edit beeps; the reason shows where the editor's own refusals do.
         Action = TPasteAction::Refuse;
+        ShowEditMessage("貼り付けられません。" + reason + "。");
         return;
     }
     Text = DateCellText(date);
@@ -139,11 +144,11 @@ String TwzMyDropStringGrid::EditorRefusal() {
     if (!reason.empty() || !IsDateCol(Col()))
         return reason;
     TwzInplaceEdit* editor = InplaceEditor();
-    TDateTime date = 0;
     // A blank mask is an empty cell, which may be left.
-    if (editor && !editor->IsBlank() && !TryStrToDate(editor->Text(), date))
-        return impossibleDate;
-    return String();
+    if (!editor || editor->IsBlank())
+        return String();
+    const String why = StrToDateRefusal(editor->Text());
+    return why.empty() ? why : why + escapeBringsBack;
 }
 
 String TwzMyDropStringGrid::OpenEditorRefusal() {

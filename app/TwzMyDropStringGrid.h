@@ -83,7 +83,8 @@ private:
     void MoveAfterCommit(bool Up);
 
     // A paste into a date cell's editor: a date in any form the date parser reads replaces the
-    // editor's text with yyyy年MM月dd日; any other text is refused (a beep, nothing changes).
+    // editor's text with yyyy年MM月dd日; any other text is refused: a beep, and the parser's
+    // reason below the editor, as for a date typed there.
     void DateEditorPaste(TObject* Sender, String& Text, TPasteAction& Action);
     bool PeriodReversed(int ARow) const;
 

@@ -302,6 +302,11 @@ TEST_F(Unit1DateColumnsTest, APastedDateInAnyFormReplacesTheTextAndOtherTextIsRe
                 EXPECT_EQ(Backend->BeepCount(), beeps + (refused ? 1 : 0));
                 if (refused) {
                     EXPECT_EQ(editor->SelStart(), 6) << "the caret stays";
+                    EXPECT_EQ(Grid->EditMessage().rfind("貼り付けられません。", 0), 0u)
+                        << "and why, where the editor says it for a typed date: "
+                        << Grid->EditMessage();
+                } else {
+                    EXPECT_EQ(Grid->EditMessage(), "");
                 }
                 Backend->PressKey(VK_ESCAPE);
                 Backend->PressKey(VK_ESCAPE);
@@ -325,23 +330,31 @@ TEST_F(Unit1DateColumnsTest, APastedDateGoesInByEveryWayOfPastingAndUndoTakesItB
 TEST_F(Unit1DateColumnsTest, ADateThatDoesNotExistIsRefusedAsAPartlyTypedOneIs) {
     struct Case {
         const char* Digits;
-        bool Exists;
+        const char* Why; // empty: the date exists
     };
     const Case cases[] = {
-        {"20191301", false}, {"20190001", false}, {"20190132", false}, {"20190230", false},
-        {"20190229", false}, {"20200229", true},  {"00000101", false}, {"99991231", true},
-        {"00010101", true},  {"20191345", false}, {"55555555", false},
+        {"20191301", "月は1から12までです"},
+        {"20190001", "月は1から12までです"},
+        {"20190132", "日は1から31までです"},
+        {"20190230", "2019年に2月30日はありません"},
+        {"20190229", "2019年に2月29日はありません"},
+        {"20200229", ""},
+        {"00000101", "年は1から9999までです"},
+        {"99991231", ""},
+        {"00010101", ""},
+        {"20191345", "月は1から12までです"},
+        {"55555555", "月は1から12までです"},
     };
     for (const Case& c : cases) {
+        const bool exists = *c.Why == '\0';
         TwzInplaceEdit* editor = Edit(1, 1, "");
         Backend->TypeText(c.Digits);
         Backend->PressKey(VK_RETURN);
         Application->ProcessMessages();
-        EXPECT_EQ(editor->Visible(), !c.Exists) << c.Digits;
-        EXPECT_EQ(Grid->EditMessage(),
-                  c.Exists ? "" : "日付が正しくありません。Esc キーで元に戻せます。")
+        EXPECT_EQ(editor->Visible(), !exists) << c.Digits;
+        EXPECT_EQ(Grid->EditMessage(), exists ? "" : String(c.Why) + "。Esc キーで元に戻せます。")
             << c.Digits;
-        if (!c.Exists) {
+        if (!exists) {
             Backend->PressKey(VK_ESCAPE);
             EXPECT_EQ(editor->Text(), "    年  月  日") << c.Digits << ": Escape brings it back";
             Backend->PressKey(VK_ESCAPE);
@@ -369,7 +382,7 @@ TEST_F(Unit1DateColumnsTest, AnImpossibleDateKeepsTheSelectionAgainstEveryWayOut
         EXPECT_EQ(Grid->Col(), 2);
         EXPECT_EQ(Grid->Row(), 1);
         EXPECT_EQ(editor->Text(), "2019年13月45日");
-        EXPECT_EQ(Grid->EditMessage(), "日付が正しくありません。Esc キーで元に戻せます。");
+        EXPECT_EQ(Grid->EditMessage(), "月は1から12までです。Esc キーで元に戻せます。");
         Backend->PressKey(VK_ESCAPE);
         EXPECT_EQ(Grid->Cells(2, 1), "2019年03月13日") << "Escape brings back the old date";
         Backend->PressKey(VK_ESCAPE);
@@ -454,4 +467,40 @@ TEST_F(Unit1DateColumnsTest, APeriodThatEndsBeforeItStartsIsMarkedRedWithAHintAn
     Backend->PressKey(VK_RETURN);
     EXPECT_EQ(Grid->Cells(1, 1), "2019年01月01日") << "nothing is refused";
     EXPECT_EQ(colourOf("2019年03月20日"), (std::vector<TColorRef>{plain, plain, plain}));
+}
+
+// What a refusal said and what a hint shows, F1 says again from the keyboard, until the next key.
+TEST_F(Unit1DateColumnsTest, FOneSaysWhyTheCellIsMarkedOrItsDateRefused) {
+    Grid->SetDates({{"2019年03月21日", "2019年03月20日"}, {"2019年03月21日", ""}});
+    const struct {
+        const char* Name;
+        int Col, Row;
+        const char* Typed; // nullptr: the editor stays closed
+        const char* Said;
+    } cases[] = {
+        {"a reversed period, editor closed", 2, 1, nullptr, "終了年月日が開始年月日より前です"},
+        {"a reversed period, editor open", 1, 1, "", "終了年月日が開始年月日より前です"},
+        {"a date that does not exist", 2, 2, "20190229",
+         "2019年に2月29日はありません。Esc キーで元に戻せます。"},
+        {"a half-typed date", 2, 2, "201903", "入力が不完全です。Esc キーで元に戻せます。"},
+        {"a plain cell", 1, 2, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Backend->Click(CellPoint(c.Col, c.Row));
+        Backend->PressKey(VK_ESCAPE);
+        if (c.Typed) {
+            Backend->PressKey(VK_F2);
+            Backend->TypeText(c.Typed);
+            Backend->PressKey(VK_LEFT);
+        }
+        Application->ProcessMessages();
+        EXPECT_EQ(Grid->EditMessage(), "");
+        Backend->PressKey(VK_F1);
+        EXPECT_EQ(Grid->EditMessage(), c.Said);
+        Backend->PressKey(VK_SHIFT);
+        EXPECT_EQ(Grid->EditMessage(), "") << "the next key takes it away";
+        Backend->PressKey(VK_ESCAPE);
+        Backend->PressKey(VK_ESCAPE);
+    }
 }

@@ -519,6 +519,9 @@ void TCustomGrid::WMSetFocus(TMessage& Message) {
 void TCustomGrid::WMKillFocus(TMessage& Message) {
     TWinControl::Dispatch(Message);
     Invalidate();
+    // A message below a cell goes with the focus; one below the editor goes with the editor's.
+    if (!FEditor.IsEditorWindow(TWMFocus(Message).OtherWnd()))
+        FEditor.HideMessage();
 }
 
 // The pointer left, or the grid hides: a hint waiting for its delay or showing goes.
@@ -550,6 +553,12 @@ bool TCustomGrid::EditorKey(int& Key, TShiftState Shift) {
         Key = 0;
         SetEditorMode(true);
         return true;
+    case VK_F1:
+        if (!Shift.Empty())
+            return false;
+        Key = 0;
+        ExplainCurrentCell();
+        return true;
     case VK_RETURN:
         if (alwaysShows || !FOptions.Contains(goEditing))
             return false;
@@ -572,6 +581,7 @@ bool TCustomGrid::EditorKey(int& Key, TShiftState Shift) {
 }
 
 void TCustomGrid::KeyDown(int& Key, TShiftState Shift) {
+    FEditor.HideMessage();
     TWinControl::KeyDown(Key, Shift);
     if (Key == 0)
         return;

@@ -172,6 +172,9 @@ protected:
     void EditCommitted(int ACol, int ARow, const String& Original) override;
     // What a small hint window shows when the pointer rests on the cell; the base: nothing.
     virtual String GetCellHint(int ACol, int ARow);
+    // Shows Text below the editor, or below the current cell when the editor does not show,
+    // without a beep, until the next key, press or loss of focus.
+    void ShowEditMessage(const String& Text);
 
     void ShowEditor() { FEditor.Show(); }
     void HideEditor() { FEditor.Hide(); }
@@ -243,9 +246,11 @@ private:
     void PaintCell(TCanvas& Canvas, const TCellPaint& Paint, int ACol, int ARow);
     void PaintGridLines(TCanvas& Canvas, const TRect& Cells);
     void PaintScrollBars(TCanvas& Canvas);
-    // F2, Enter and Escape open and close the editor, Backspace opens it and deletes; true when
-    // Key did that.
+    // F2, Enter and Escape open and close the editor, Backspace opens it and deletes, F1 says
+    // why the value is refused or shows the cell's hint; true when Key did that.
     bool EditorKey(int& Key, TShiftState Shift);
+    // F1: the keyboard's way to what a refusal said or a resting pointer would show.
+    void ExplainCurrentCell();
     // Moves the current cell as the navigation key does; true when Key is one.
     bool NavigateByKey(int Key, TShiftState Shift);
     // Whether a composition would open the current cell's editor, as far as the grid can tell

@@ -91,4 +91,17 @@ void TCustomGrid::EditValueRefused(const String& Reason) {
     FEditor.ShowRefusal(Reason);
 }
 
+void TCustomGrid::ShowEditMessage(const String& Text) {
+    FEditor.ShowMessage(Text, FEditor.Shows() ? FEditor.Editor()->BoundsRect()
+                                              : CellRect(FCurrent.X, FCurrent.Y));
+}
+
+void TCustomGrid::ExplainCurrentCell() {
+    String text = FEditor.Mode() && FEditor.Shows() ? EditorRefusal() : String();
+    if (text.empty())
+        text = GetCellHint(FCurrent.X, FCurrent.Y);
+    if (!text.empty())
+        ShowEditMessage(text);
+}
+
 void TCustomGrid::EditCommitted(int, int, const String&) {}

@@ -163,10 +163,13 @@ void TGridEditorHost::ShowRefusal(const String& Reason) {
         return;
     if (!FEditor->Focused() && FEditor->CanFocus())
         FEditor->SetFocus();
+    ShowMessage(Reason, FEditor->BoundsRect());
+}
+
+void TGridEditorHost::ShowMessage(const String& Text, const TRect& Area) {
     if (!FMessageHint)
         FMessageHint = new TMessageHint(&FGrid);
-    const TRect r = FEditor->BoundsRect();
-    FMessageHint->ShowMessage(Reason, FGrid.ClientToScreen({r.Left, r.Bottom + 2}),
+    FMessageHint->ShowMessage(Text, FGrid.ClientToScreen({Area.Left, Area.Bottom + 2}),
                               GetParentForm(&FGrid));
 }
 

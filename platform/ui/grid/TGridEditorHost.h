@@ -73,6 +73,9 @@ public:
     bool AllowsLeave();
     // The base EditValueRefused: beeps and shows Reason below the editor, the focus in it.
     void ShowRefusal(const String& Reason);
+    // Shows Text below Area (client coordinates of the grid: the editor, or a cell) until the
+    // next key, press or loss of focus.
+    void ShowMessage(const String& Text, const TRect& Area);
     // The message shown below the editor, empty when none shows.
     String Message() const;
     void HideMessage();

@@ -26,6 +26,8 @@ TInplaceEditKeyAction InplaceEditKeyAction(int Key, TShiftState Shift,
         return State.AlwaysShowEditor && (ctrl || State.AtEnd) ? ToGrid : Edit;
     case VK_F2:
         return F2;
+    case VK_F1:
+        return Shift.Empty() ? ToGrid : Edit;
     case VK_TAB:
         return !Shift.Contains(ssAlt) && State.Tabs ? ToGrid : LeaveToForm;
     case VK_DELETE:

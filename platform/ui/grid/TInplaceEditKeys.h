@@ -1,8 +1,9 @@
 #pragma once
 // What a key pressed in a grid's in-place editor does, from the key, the shift state and the
-// editor's state: the grid's navigation keys go to the grid, Escape first brings back the text
-// the cell had, Enter closes the editor (or, with goAlwaysShowEditor, toggles the selection), and
-// the rest is the edit's own. A pure function, tested by a table, as TGridNavigation is.
+// editor's state: the grid's navigation keys (and F1, which says why) go to the grid, Escape first
+// brings back the text the cell had, Enter closes the editor (or, with goAlwaysShowEditor, toggles
+// the selection), and the rest is the edit's own. A pure function, tested by a table, as
+// TGridNavigation is.
 
 #include "platform/ui/base/ShiftState.h"
 

@@ -63,6 +63,7 @@ TEST(InplaceEditKeys, EachKeyInEachStateDoesWhatTheEditorPromises) {
         {"Right inside", VK_RIGHT, {}, state(true), Edit},
         {"Ctrl+End", VK_END, {ssCtrl}, state(true), ToGrid},
         {"F2", VK_F2, {}, state(), F2},
+        {"F1 asks the grid why", VK_F1, {}, state(), ToGrid},
         {"Tab without goTabs", VK_TAB, {}, state(), LeaveToForm},
         {"Tab with goTabs", VK_TAB, {}, tabs, ToGrid},
         {"Shift+Tab with goTabs", VK_TAB, {ssShift}, tabs, ToGrid},
