@@ -5,6 +5,9 @@
 #include "platform/rtl/DateParser.h"
 #include "platform/rtl/FormatDateTime.h"
 
+#include <algorithm>
+#include <optional>
+
 const char* const DateTableHeader = "開始年月日\t終了年月日";
 
 namespace {
@@ -21,23 +24,40 @@ bool isUtf8(std::string_view text) {
 void checkText(const std::vector<String>& cells, int line) {
     for (const String& cell : cells)
         if (cell.find('\0') != String::npos || !isUtf8(cell))
-            throw EDateTableError(line, "line " + IntToStr(line) + " is not UTF-8 text");
+            throw EDateTableError(line, "line " + IntToStr(line) + " is not UTF-8 text",
+                                  "UTF-8 のテキストではありません");
 }
 
 // Cells past the second may be present, as a spreadsheet pads a line, but must be empty.
 void checkCellCount(const std::vector<String>& cells, int line) {
     for (std::size_t i = 2; i < cells.size(); ++i)
         if (!cells[i].empty())
-            throw EDateTableError(line, "line " + IntToStr(line) +
-                                            " has more than two cells: a start and an end date");
+            throw EDateTableError(line,
+                                  "line " + IntToStr(line) +
+                                      " has more than two cells: a start and an end date",
+                                  "セルが 3 つ以上あります（開始年月日と終了年月日の 2 つまで）");
 }
 
-String dateCell(const String& text, int line) {
-    String cell;
-    if (!TryDateCell(text, cell))
-        throw EDateTableError(
-            line, "line " + IntToStr(line) + ": " + ShortQuotedText(text) + " is not a date", text);
-    return cell;
+bool isHeader(const std::vector<String>& cells) {
+    return cells.size() >= 2 && cells[0] == "開始年月日" && cells[1] == "終了年月日";
+}
+
+// Each cell that is a date goes into the row; the first that is not is raised, after them.
+void readCells(const std::vector<String>& cells, int line, TDateRow& row) {
+    std::optional<EDateTableError> problem;
+    const std::size_t count = std::min<std::size_t>(cells.size(), 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        String refusal;
+        if (TryDateCell(cells[i], i == 0 ? row.Start : row.End, &refusal) || problem)
+            continue;
+        problem.emplace(
+            line, "line " + IntToStr(line) + ": " + ShortQuotedText(cells[i]) + " is not a date",
+            "「" + ShortenedText(cells[i], 40) + "」は日付ではありません（" + refusal + "）",
+            cells[i]);
+    }
+    if (problem)
+        throw *problem;
+    checkCellCount(cells, line);
 }
 
 } // namespace
@@ -89,29 +109,45 @@ String DateTableText(const TDateRows& Rows) {
     return text;
 }
 
-TDateRows ReadDateTable(std::string_view Text) {
+bool TDateTableRead::IsDateTable() const {
+    return HasHeader ||
+           std::any_of(Rows.begin(), Rows.end(), [](const TDateRow& row) { return !row.Empty(); });
+}
+
+TDateTableRead ReadDateTableLines(std::string_view Text) {
     if (Text.starts_with(byteOrderMark))
         Text.remove_prefix(byteOrderMark.size());
     const std::vector<std::vector<String>> lines = SplitTabSeparated(Text);
-    if (lines.empty())
-        return {};
-    const std::vector<String>& header = lines.front();
-    checkText(header, 1);
-    if (header.size() < 2 || header[0] != "開始年月日" || header[1] != "終了年月日")
-        throw EDateTableError(1, "line 1 is not the header '開始年月日<TAB>終了年月日'");
-    checkCellCount(header, 1);
-    TDateRows rows;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
+    TDateTableRead read;
+    read.HasHeader = !lines.empty() && isHeader(lines.front());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         const int line = static_cast<int>(i) + 1;
-        const std::vector<String>& cells = lines[i];
-        checkText(cells, line);
-        checkCellCount(cells, line);
-        TDateRow& row = rows.emplace_back();
-        row.Start = dateCell(cells[0], line);
-        if (cells.size() > 1)
-            row.End = dateCell(cells[1], line);
+        try {
+            checkText(lines[i], line);
+            if (i == 0 && read.HasHeader) {
+                checkCellCount(lines[i], line);
+                continue;
+            }
+            if (i == 0)
+                read.Damaged.emplace_back(1, "line 1 is not the header '開始年月日<TAB>終了年月日'",
+                                          "見出し「開始年月日<TAB>終了年月日」ではありません");
+            readCells(lines[i], line, read.Rows.emplace_back());
+        } catch (const EDateTableError& e) {
+            if (read.Damaged.empty() || read.Damaged.back().Line() != line)
+                read.Damaged.push_back(e);
+        }
+        // A line that is no text at all keeps its place too.
+        if (read.Rows.size() < i + (read.HasHeader ? 0 : 1))
+            read.Rows.emplace_back();
     }
-    while (!rows.empty() && rows.back().Empty())
-        rows.pop_back();
-    return rows;
+    while (!read.Rows.empty() && read.Rows.back().Empty())
+        read.Rows.pop_back();
+    return read;
+}
+
+TDateRows ReadDateTable(std::string_view Text) {
+    TDateTableRead read = ReadDateTableLines(Text);
+    if (!read.Damaged.empty())
+        throw read.Damaged.front();
+    return std::move(read.Rows);
 }

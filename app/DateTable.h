@@ -26,15 +26,19 @@ using TDateRows = std::vector<TDateRow>;
 
 // Text that is not a table of dates, with the line it was found on (from 1). The message
 // quotes a cell shortened to a line; Quoted is that cell whole, as the file has it.
+// Japanese is the reason in words for the window (「2019年に2月30日はありません」).
 class EDateTableError : public EConvertError {
 public:
-    EDateTableError(int ALine, const String& AMessage, const String& AQuoted = String())
-        : EConvertError(AMessage), FLine(ALine), FQuoted(AQuoted) {}
+    EDateTableError(int ALine, const String& AMessage, const String& AJapanese,
+                    const String& AQuoted = String())
+        : EConvertError(AMessage), FLine(ALine), FJapanese(AJapanese), FQuoted(AQuoted) {}
     int Line() const { return FLine; }
+    const String& Japanese() const { return FJapanese; }
     const String& Quoted() const { return FQuoted; }
 
 private:
     int FLine;
+    String FJapanese;
     String FQuoted;
 };
 
@@ -54,6 +58,21 @@ bool TryDateCell(std::string_view Text, String& Cell, String* Refusal = nullptr)
 // The kept file's text for Rows: the header, then the rows up to the last that is not empty.
 String DateTableText(const TDateRows& Rows);
 
-// Reads a kept file's text. Raises EDateTableError for text that is no such table: not UTF-8,
-// no header, a cell that is not a date, more than two cells holding text.
+// A kept file's text read line by line: every line that is a row of dates gives its row, and
+// every other line (not UTF-8, a cell that is not a date, more than two cells holding text, a
+// first line that is not the header) is named in Damaged, in the order of the lines. A damaged
+// line keeps its place as a row, with the cells of it that are dates, so that the rows after it
+// stay where the file has them.
+struct TDateTableRead {
+    TDateRows Rows;
+    std::vector<EDateTableError> Damaged;
+    bool HasHeader = false;
+
+    // The text is a table of dates, damaged or not: it has the header or a row of dates. One
+    // with neither is some other file, which is no place for dates.
+    bool IsDateTable() const;
+};
+TDateTableRead ReadDateTableLines(std::string_view Text);
+
+// Reads a kept file's text whole. Raises the first damaged line's EDateTableError.
 TDateRows ReadDateTable(std::string_view Text);

@@ -70,3 +70,46 @@ TEST(DateTable, SplitsLinesAndCellsAsTheClipboardCarriesThem) {
     EXPECT_EQ(SplitTabSeparated("a\tb\r\n\nc\t"), (TLines{{"a", "b"}, {""}, {"c", ""}}));
     EXPECT_EQ(SplitTabSeparated("a\n"), (TLines{{"a"}})) << "a final line end starts no line";
 }
+
+namespace {
+
+// Every line that is a row of dates is read; the others are named, and keep their places.
+TEST(DateTable, ReadsEveryGoodLineOfADamagedFileAndNamesTheOthers) {
+    const String header = "開始年月日\t終了年月日\n";
+    const struct {
+        String Text;
+        TDateRows Rows;
+        std::vector<int> Damaged;
+        bool IsDateTable;
+    } cases[] = {
+        {header + "2019/02/28\t\n2019/02/30\t\n2019/03/01\t2019/03/02\n",
+         {{"2019年02月28日", ""}, {"", ""}, {"2019年03月01日", "2019年03月02日"}},
+         {3},
+         true},
+        {header + "2019/01/04\tmemo\n\xff\t\n2019/01/05\t\ta\n",
+         {{"2019年01月04日", ""}, {"", ""}, {"2019年01月05日", ""}},
+         {2, 3, 4},
+         true},
+        {header + "2019/13/01\n", {}, {2}, true},
+        {"2019/01/04\t2019/01/05\n", {{"2019年01月04日", "2019年01月05日"}}, {1}, true},
+        {"# notes\nbuy milk\n", {}, {1, 2}, false},
+        {String("\x89PNG\r\n\x1a\n\0\0", 10), {}, {1, 2, 3}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const TDateTableRead read = ReadDateTableLines(c.Text);
+        EXPECT_EQ(read.Rows, c.Rows);
+        std::vector<int> damaged;
+        for (const EDateTableError& e : read.Damaged)
+            damaged.push_back(e.Line());
+        EXPECT_EQ(damaged, c.Damaged);
+        EXPECT_EQ(read.IsDateTable(), c.IsDateTable);
+    }
+    const TDateTableRead read = ReadDateTableLines(header + "2019/02/30\t\n");
+    ASSERT_EQ(read.Damaged.size(), 1u);
+    EXPECT_EQ(read.Damaged[0].Message(), "line 2: '2019/02/30' is not a date");
+    EXPECT_EQ(read.Damaged[0].Japanese(),
+              "「2019/02/30」は日付ではありません（2019年に2月30日はありません）");
+}
+
+} // namespace
