@@ -1,6 +1,7 @@
 #include "app/DateStore.h"
 
 #include "app/FileAccess.h"
+#include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/QuotedText.h"
 
 namespace {
@@ -14,14 +15,21 @@ String DefaultDatesPath(String* Ignored) {
     return JoinPath(JoinPath(UserDataFolder(Ignored), "wz-date-entry"), "dates.tsv");
 }
 
-TDateStore::TDateStore(const String& Path, bool IsDefaultPath) : FPath(Path), FSavePath(Path) {
-    if (IsDefaultPath)
-        MakeFolders(ParentFolder(Path));
+TDateStore::TDateStore(const String& Path, bool IsDefaultPath) : FPath(Path) {
+    if (IsDefaultPath) {
+        try {
+            MakeFolders(ParentFolder(Path));
+        } catch (const EFileError& e) {
+            KeepNothing(e.Message(), "データのフォルダを作れません（" + e.Message() + "）");
+            return;
+        }
+    }
     switch (FLock.TryLock(Path)) {
     case TFileLock::Locked:
-        RemoveStaleTemporaries(FSavePath);
+        RemoveStaleTemporaries(FPath);
         break;
     case TFileLock::InUse:
+        FInUse = true;
         OpenReadOnly("is in use by another wz-date-entry", "別の wz-date-entry が使用中の");
         break;
     case TFileLock::Unavailable:
@@ -32,27 +40,45 @@ TDateStore::TDateStore(const String& Path, bool IsDefaultPath) : FPath(Path), FS
     Read();
 }
 
+TDateStore::TDateStore(const TNoFile& NoFile) {
+    KeepNothing(NoFile.Problem, NoFile.ProblemJapanese);
+}
+
 void TDateStore::Read() {
     String text;
     bool othersFile = false;
     try {
-        if (ReadWholeFile(FPath, text, largestFile, othersFile))
-            FRows = ReadDateTable(text);
+        if (!ReadWholeFile(FPath, text, largestFile, othersFile))
+            return;
     } catch (const EFileProblem& e) {
-        RedirectSaves(e.Message(), e.Japanese);
+        KeepNothing(FPath + ": " + e.Message(),
+                    "「" + ShortenedText(FPath) + "」を読み込めません（" + e.Japanese + "）");
         return;
     } catch (const EFileError& e) {
-        RedirectSaves(e.Message(), e.Message());
-        return;
-    } catch (const EDateTableError& e) {
-        RedirectSaves(e.Message(), IntToStr(e.Line()) + " 行目が日付の一覧として読めません");
-        if (ShortenedText(e.Quoted()) != EscapedText(e.Quoted()))
-            FQuotedInFull = "line " + IntToStr(e.Line()) + " in full: " + QuotedText(e.Quoted());
+        KeepNothing(FPath + ": " + e.Message(),
+                    "「" + ShortenedText(FPath) + "」を読み込めません（" + e.Message() + "）");
         return;
     }
+    // Nothing but blanks is no dates, as an empty file is.
+    if (text.find_first_not_of(" \t\r\n") == String::npos)
+        return;
+    const TDateTableRead read = ReadDateTableLines(text);
+    if (!read.Damaged.empty() && !read.IsDateTable()) {
+        KeepNothing(FPath + ": " + read.Damaged.front().Message() + ": it is no list of dates",
+                    "「" + ShortenedText(FPath) + "」は日付の一覧ではありません（" +
+                        IntToStr(read.Damaged.front().Line()) +
+                        " 行目: " + read.Damaged.front().Japanese() + "）");
+        return;
+    }
+    FRows = read.Rows;
     // Replacing another user's file would take it from them: it is shown, not saved over.
     if (othersFile && !FReadOnly)
         OpenReadOnly("belongs to another user", "他のユーザーのファイルの");
+    if (read.Damaged.empty())
+        return;
+    if (!FReadOnly)
+        KeepDamaged(text, read);
+    TellDamaged(read);
 }
 
 void TDateStore::OpenReadOnly(const String& Reason, const String& ReasonJapanese) {
@@ -62,25 +88,75 @@ void TDateStore::OpenReadOnly(const String& Reason, const String& ReasonJapanese
                    "ため、読み取り専用で開きました。変更は保存されません。";
 }
 
-void TDateStore::RedirectSaves(const String& Problem, const String& ProblemJapanese) {
+// Nothing is read, and nothing will be written: the dates entered live as long as the window.
+void TDateStore::KeepNothing(const String& Problem, const String& ProblemJapanese) {
     FRows.clear();
-    for (int n = 1;; ++n)
-        if (FSavePath = FPath + "." + IntToStr(n); !PathTaken(FSavePath))
-            break;
-    const String notice = FPath + ": " + Problem + "; it is left as it is";
-    const String shown = "「" + ShortenedText(FPath) + "」を読み込めません（" +
-                         ShortenedText(ProblemJapanese, 200) + "）。ファイルはそのまま残します。";
-    if (FReadOnly) {
-        FNotice += "; " + notice;
-        FShownNotice += shown;
-        return;
+    FUnsavedReason = ProblemJapanese;
+    FNotice = Problem + "; it is left as it is, and the dates entered are not saved";
+    FShownNotice = ShortenedText(ProblemJapanese, 300) +
+                   "。ファイルはそのまま残します。入力した日付は保存されず、ウィンドウを閉じると"
+                   "失われます。";
+}
+
+namespace {
+
+// Name, or Name-2, Name-3, ... when it is taken.
+String freeName(const String& name) {
+    String candidate = name;
+    for (int n = 2; PathTaken(candidate); ++n)
+        candidate = name + "-" + IntToStr(n);
+    return candidate;
+}
+
+} // namespace
+
+// The damaged file is kept whole beside it before anything is written over it; then the
+// dates read from it are the file's, so that the next start reads them, and only them.
+void TDateStore::KeepDamaged(const String& Text, const TDateTableRead& Read) {
+    const String copy = freeName(FPath + ".damaged-" + FormatDateTime("yyyymmdd-hhnnss", Now()));
+    try {
+        WriteFileAtomically(copy, Text);
+        FDamagedCopy = copy;
+        WriteFileAtomically(FPath, DateTableText(Read.Rows));
+    } catch (const EFileError& e) {
+        // Without its copy the file must stay as it is: the dates read are shown, not saved.
+        FUnsavedReason = "壊れた行のある元のファイルを残せません（" + e.Message() + "）";
     }
-    FNotice = notice + ", and the dates entered now are saved to " + FSavePath;
-    FShownNotice =
-        shown + "これから入力する日付は「" + ShortenedText(FSavePath) + "」に保存します。";
+}
+
+void TDateStore::TellDamaged(const TDateTableRead& Read) {
+    String lines, linesJapanese;
+    constexpr std::size_t namedLines = 10;
+    for (std::size_t i = 0; i < Read.Damaged.size() && i < namedLines; ++i) {
+        lines += (i ? ", " : "") + IntToStr(Read.Damaged[i].Line());
+        linesJapanese += (i ? "、" : "") + IntToStr(Read.Damaged[i].Line());
+    }
+    if (Read.Damaged.size() > namedLines) {
+        const String more = IntToStr(static_cast<long long>(Read.Damaged.size() - namedLines));
+        lines += " and " + more + " more";
+        linesJapanese += " ほか " + more + " 行";
+    }
+    const EDateTableError& first = Read.Damaged.front();
+    const bool one = Read.Damaged.size() == 1;
+    FNotice += String(FNotice.empty() ? "" : "; ") + FPath + ": " + (one ? "line " : "lines ") +
+               lines + (one ? " is" : " are") + " no row of dates, left out (" + first.Message() +
+               ")";
+    FShownNotice += "「" + ShortenedText(FPath) + "」の " + linesJapanese +
+                    " 行目は日付の行として読めないため、表に入れていません（" +
+                    IntToStr(first.Line()) + " 行目: " + first.Japanese() + "）。";
+    if (ShortenedText(first.Quoted()) != EscapedText(first.Quoted()))
+        FQuotedInFull =
+            "line " + IntToStr(first.Line()) + " in full: " + QuotedText(first.Quoted());
+    if (!FUnsavedReason.empty()) {
+        FNotice += "; the dates are not saved: " + FUnsavedReason;
+        FShownNotice += FUnsavedReason + "。日付は保存しません。";
+    } else if (!FDamagedCopy.empty()) {
+        FNotice += "; the file as it was is kept as " + FDamagedCopy;
+        FShownNotice += "元のファイルは「" + ShortenedText(FDamagedCopy) + "」として残しました。";
+    }
 }
 
 void TDateStore::Save(const TDateRows& Rows) {
-    if (!FReadOnly)
-        WriteFileAtomically(FSavePath, DateTableText(Rows));
+    if (Saves())
+        WriteFileAtomically(FPath, DateTableText(Rows));
 }

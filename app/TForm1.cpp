@@ -7,6 +7,8 @@
 #include "platform/rtl/DateConversion.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/forms/TMessageForm.h"
+#include "platform/ui/forms/TScreen.h"
+#include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -152,8 +154,16 @@ void TForm1::KeepDatesIn(std::unique_ptr<TDateStore> Store) {
     FDateStore = std::move(Store);
     FSavedDates = FDateStore->Rows();
     wzDropGrid1->SetDates(FSavedDates);
-    if (FDateStore->ReadOnly())
+    if (FDateStore->ReadOnly()) {
         wzDropGrid1->SetOptions(wzDropGrid1->Options() - TGridOptions{goEditing});
+        wzDropGrid1->SetColor(clBtnFace);
+        wzDropGrid1->OnKeyDown = TKeyEvent(this, &TForm1::GridKeyDown);
+        wzDropGrid1->OnKeyPress = TKeyPressEvent(this, &TForm1::GridKeyPress);
+        SetCaption(Caption() + "（読み取り専用）");
+        FOffsetOnShow = FDateStore->InUse();
+    } else if (!FDateStore->Saves()) {
+        SetCaption(Caption() + "（保存されません）");
+    }
     if (!FDateStore->Notice().empty())
         TellUser(this,
                  FDateStore->Notice() + (FDateStore->QuotedInFull().empty()
@@ -162,16 +172,71 @@ void TForm1::KeepDatesIn(std::unique_ptr<TDateStore> Store) {
                  FDateStore->ShownNotice());
 }
 
-void TForm1::SaveDates() {
-    if (!FDateStore || FDateStore->ReadOnly())
+void TForm1::DoShow() {
+    TForm::DoShow();
+    if (!FOffsetOnShow)
         return;
-    TDateRows kept = wzDropGrid1->Dates();
+    FOffsetOnShow = false;
+    // As a window manager cascades a second window: down and right by about a title bar, or
+    // up and left where that would leave the work area.
+    constexpr int offset = 32;
+    const TRect area = Screen->MonitorFromPoint({Left(), Top()})->WorkareaRect();
+    const int dx = Left() + Width() + offset <= area.Right ? offset : -offset;
+    const int dy = Top() + Height() + offset <= area.Bottom ? offset : -offset;
+    SetBounds(Left() + dx, Top() + dy, Width(), Height());
+}
+
+// The keys that would change a cell: typing, Delete and Backspace, F2, the paste, cut and
+// undo keys.
+void TForm1::GridKeyDown(TObject*, int& Key, TShiftState Shift) {
+    const bool ctrl = Shift == TShiftState{ssCtrl};
+    const bool changes = (Shift.Empty() && (Key == VK_DELETE || Key == VK_BACK || Key == VK_F2)) ||
+                         (ctrl && (Key == 'V' || Key == 'X' || Key == 'Z' || Key == 'Y')) ||
+                         (Shift == TShiftState{ssShift} && Key == VK_INSERT);
+    if (changes)
+        TellReadOnly();
+}
+
+void TForm1::GridKeyPress(TObject*, Char& Key) {
+    if (Key >= U' ' && Key != 0x7F)
+        TellReadOnly();
+}
+
+void TForm1::TellReadOnly() {
+    MessageBeep(0);
+    if (FReadOnlyTold)
+        return;
+    FReadOnlyTold = true;
+    (new TMessageForm(Application, Application->Title(),
+                      "このウィンドウは読み取り専用のため、日付を変えられません。" +
+                          FDateStore->ShownNotice()))
+        ->Show();
+}
+
+namespace {
+
+// The grid's dates as the file would keep them.
+TDateRows keptDates(const TDateRows& cells, const TDateRows& saved) {
+    TDateRows kept = cells;
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        const TDateRow saved = i < FSavedDates.size() ? FSavedDates[i] : TDateRow();
-        kept[i] = {keptCell(kept[i].Start, saved.Start), keptCell(kept[i].End, saved.End)};
+        const TDateRow was = i < saved.size() ? saved[i] : TDateRow();
+        kept[i] = {keptCell(kept[i].Start, was.Start), keptCell(kept[i].End, was.End)};
     }
     while (!kept.empty() && kept.back().Empty())
         kept.pop_back();
+    return kept;
+}
+
+} // namespace
+
+bool TForm1::UnsavedDates() const {
+    return keptDates(wzDropGrid1->Dates(), FSavedDates) != FSavedDates;
+}
+
+void TForm1::SaveDates() {
+    if (!FDateStore || !FDateStore->Saves())
+        return;
+    const TDateRows kept = keptDates(wzDropGrid1->Dates(), FSavedDates);
     if (kept == FSavedDates)
         return;
     try {
@@ -202,7 +267,7 @@ void TForm1::SessionEnds(TObject*) {
         char stamp[32];
         const std::time_t now = std::time(nullptr);
         std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-        const String note = FDateStore->SavePath() + ".partial-" + stamp;
+        const String note = FDateStore->Path() + ".partial-" + stamp;
         try {
             WriteFileAtomically(note, DateTableText(wzDropGrid1->Dates()));
             FPartialNote = note;
@@ -227,6 +292,12 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
         return;
     }
     SaveDates();
+    if (FDateStore && !FDateStore->ReadOnly() && !FDateStore->Saves() && UnsavedDates() &&
+        !userAgrees("入力した日付は保存されていません（" + FDateStore->UnsavedReason() +
+                    "）。閉じると失われます。閉じますか？")) {
+        CanClose = false;
+        return;
+    }
     if (!FSaveError.empty() &&
         !userAgrees("日付を保存できません（" + FSaveError + "）。保存せずに閉じますか？")) {
         CanClose = false;

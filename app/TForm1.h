@@ -36,7 +36,11 @@ public:
 
     // Shows Store's dates in the grid, tells the user what Store has to say about its file (on
     // stderr and in a message box), and saves to it from now on. Read-only, the grid takes no
-    // edits, since nothing entered could be kept.
+    // edits, since nothing entered could be kept: its cells are drawn on the colour of a
+    // read-only field, the title says 「（読み取り専用）」, the first key that would change a
+    // cell says why, and the window, when another has the file, opens offset from where that
+    // one opens. A store that cannot save takes edits, says 「（保存されません）」 in the
+    // title, and a close asks before dates entered are dropped.
     void KeepDatesIn(std::unique_ptr<TDateStore> Store);
     TDateStore* DateStore() const { return FDateStore.get(); }
     // Writes the cells' dates to the store when they differ from what it holds. A cell that is
@@ -59,6 +63,10 @@ public:
     TwzMyDropStringGrid* DropGrid() const { return wzDropGrid1; }
     TwzCalendarForm* CalendarForm() const { return CalForm; }
 
+protected:
+    // A read-only window on a file another window has moves off that one's place.
+    void DoShow() override;
+
 private:
     void GridGetEditStyle(TObject* Sender, int ACol, int ARow, TEditStyle& EditStyle);
     void GridGetEditMask(TObject* Sender, int ACol, int ARow, String& Value);
@@ -68,6 +76,12 @@ private:
     void CalFormClose(TObject* Sender, TCloseAction& Action);
     void GridSetEditText(TObject* Sender, int ACol, int ARow, const String& Value);
     void GridDatesChanged(TObject* Sender);
+    // Read-only: the keys that would change a cell say why, once.
+    void GridKeyDown(TObject* Sender, int& Key, TShiftState Shift);
+    void GridKeyPress(TObject* Sender, char32_t& Key);
+    void TellReadOnly();
+    // Dates in the grid that the store does not hold.
+    bool UnsavedDates() const;
     // A close keeps the open editor's date, and asks before it drops one that cannot be kept.
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     // Opens the popup below the cell on the editor's date, or closes it when it is open.
@@ -80,6 +94,8 @@ private:
     TDateRows FSavedDates;
     String FSaveError;
     bool FCloseAgreed = false;
+    bool FReadOnlyTold = false;
+    bool FOffsetOnShow = false;
     String FPartialNote;
     THolidayFiles* FHolidayFiles = nullptr;
 };

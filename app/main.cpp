@@ -22,11 +22,19 @@ int flushedStdout() {
     return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
 
+// A data folder that cannot be found or made does not stop the program: the dates entered
+// are kept for as long as the window is open, and the window says why they are not saved.
 std::unique_ptr<TDateStore> openDates(const String& file) {
     if (!file.empty())
         return std::make_unique<TDateStore>(file);
     String ignored;
-    const String path = DefaultDatesPath(&ignored);
+    String path;
+    try {
+        path = DefaultDatesPath(&ignored);
+    } catch (const EFileError& e) {
+        return std::make_unique<TDateStore>(TDateStore::TNoFile{
+            e.Message(), "日付を保存するフォルダがわかりません（" + e.Message() + "）"});
+    }
     if (!ignored.empty())
         std::fprintf(stderr, "wz-date-entry: %s\n", ignored.c_str());
     return std::make_unique<TDateStore>(path, true);
@@ -73,13 +81,8 @@ int main(int argc, char** argv) {
         return flushedStdout();
     }
     std::unique_ptr<TDateStore> dates;
-    try {
-        if (line.Mode == TCommandLine::Window)
-            dates = openDates(line.File);
-    } catch (const EFileError& e) {
-        std::fprintf(stderr, "wz-date-entry: %s\n", e.what());
-        return 1;
-    }
+    if (line.Mode == TCommandLine::Window)
+        dates = openDates(line.File);
 
     if (line.Mode == TCommandLine::Window)
         WatchSessionEndSignals();

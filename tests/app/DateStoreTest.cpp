@@ -55,6 +55,7 @@ protected:
         const char* Name;
         std::function<void(const fs::path& file, const fs::path& lock)> Make;
         bool ReadOnly;
+        bool Saves;
         const char* Says;  // in Notice, "" for none
         const char* Shown; // in ShownNotice
         bool NeedsRoot;    // to give a file away
@@ -68,19 +69,28 @@ protected:
         Case.Make(File, Folder / ".dates.tsv.lock");
         TDateStore store(File);
         EXPECT_EQ(store.ReadOnly(), Case.ReadOnly);
+        EXPECT_EQ(store.Saves(), Case.Saves);
         EXPECT_NE(store.Notice().find(Case.Says), String::npos) << store.Notice();
         EXPECT_NE(store.ShownNotice().find(Case.Shown), String::npos) << store.ShownNotice();
         if (*Case.Says)
             EXPECT_NE(store.Notice().find(File), String::npos) << "the path, on stderr";
         else
             EXPECT_EQ(store.Notice(), "");
+        const auto entries = [this] {
+            return std::distance(fs::directory_iterator(Folder), fs::directory_iterator());
+        };
+        const auto before = entries();
         store.Save(Dates);
         if (Case.ReadOnly) {
             EXPECT_EQ(Read(File), DatesText) << "nothing saved";
             return;
         }
-        EXPECT_EQ(Read(store.SavePath()), DatesText);
-        EXPECT_EQ(Mode(store.SavePath()), 0600u);
+        if (!Case.Saves) {
+            EXPECT_EQ(entries(), before) << "nothing saved, beside it either";
+            return;
+        }
+        EXPECT_EQ(Read(File), DatesText);
+        EXPECT_EQ(Mode(File), 0600u);
     }
 
     fs::path Folder;
@@ -142,46 +152,48 @@ TEST_F(DateStoreTest, EveryKindOfPathOpensAndSavesForTheOwnerAlone) {
              Write(f, DatesText);
              fs::permissions(f, fs::perms(0666));
          },
-         false, "", "", false},
+         false, true, "", "", false},
         {"FIFO",
          [](const fs::path& f, const fs::path&) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }, false,
-         "it is not a regular file but a FIFO", "名前付きパイプ", false},
+         false, "it is not a regular file but a FIFO", "名前付きパイプ", false},
         {"folder", [](const fs::path& f, const fs::path&) { fs::create_directory(f); }, false,
-         "it is not a regular file but a folder", "フォルダ", false},
+         false, "it is not a regular file but a folder", "フォルダ", false},
         {"link to a FIFO",
          [this](const fs::path& f, const fs::path&) {
              ASSERT_EQ(::mkfifo((Folder / "fifo").c_str(), 0600), 0);
              fs::create_symlink(Folder / "fifo", f);
          },
-         false, "it is not a regular file but a FIFO", "名前付きパイプ", false},
+         false, false, "it is not a regular file but a FIFO", "名前付きパイプ", false},
         {"link to a device",
          [](const fs::path& f, const fs::path&) { fs::create_symlink("/dev/zero", f); }, false,
-         "it is not a regular file but a device", "デバイス", false},
+         false, "it is not a regular file but a device", "デバイス", false},
         {"another user's file",
          [&](const fs::path& f, const fs::path&) {
              Write(f, DatesText);
              giveAway(f);
          },
-         true, " belongs to another user: opened read-only", "他のユーザーのファイル", true},
+         true, false, " belongs to another user: opened read-only", "他のユーザーのファイル", true},
         {"another user's lock",
          [&](const fs::path& f, const fs::path& l) {
              Write(f, DatesText);
              Write(l, "");
              giveAway(l);
          },
-         true, "cannot be locked (its lock file", "ロックファイルが他のユーザーのものです", true},
+         true, false, "cannot be locked (its lock file", "ロックファイルが他のユーザーのものです",
+         true},
         {"lock that is a link",
          [this](const fs::path& f, const fs::path& l) {
              Write(f, DatesText);
              fs::create_symlink(Folder / "elsewhere", l);
          },
-         true, "is a symbolic link", "シンボリックリンク", false},
+         true, false, "is a symbolic link", "シンボリックリンク", false},
         {"lock that is a FIFO",
          [this](const fs::path& f, const fs::path& l) {
              Write(f, DatesText);
              ASSERT_EQ(::mkfifo(l.c_str(), 0600), 0);
          },
-         true, "is not a regular file", "ロックファイルが通常のファイルではありません", false},
+         true, false, "is not a regular file", "ロックファイルが通常のファイルではありません",
+         false},
     };
     for (const TPathCase& c : cases)
         if (!c.NeedsRoot || (::geteuid() == 0 && nobody))
@@ -226,31 +238,95 @@ TEST_F(DateStoreTest, ReplacesASymbolicLinkAndLeavesItsTarget) {
     EXPECT_EQ(Read(target), DatesText) << "never written through";
 }
 
-TEST_F(DateStoreTest, AFileItCannotTakeIsLeftAndSavesGoBesideIt) {
-    const String sixLines = "開始年月日\t終了年月日\n\t\n\t\n\t\n\t\n\t\n";
+// A damaged file: every row of dates is read, the file as it was is kept beside it, and the
+// dates read are the file's from now on, so that the next start shows them as they are.
+TEST_F(DateStoreTest, ADamagedFileKeepsItsGoodLinesAndACopyOfItself) {
+    const String header = "開始年月日\t終了年月日\n";
+    const struct {
+        const char* Name;
+        String Text;
+        TDateRows Rows;
+        const char* Says;
+        const char* Shown;
+    } cases[] = {
+        {"a day that does not exist",
+         header + "2019/02/28\t\n2019/02/30\t2019/03/01\n",
+         {{"2019年02月28日", ""}, {"", "2019年03月01日"}},
+         "line 3 is no row of dates, left out (line 3: '2019/02/30' is not a date)",
+         "の 3 行目は日付の行として読めないため、表に入れていません（3 行目: 「2019/02/30」は日付"
+         "ではありません（2019年に2月30日はありません））。"},
+        {"no header",
+         "2019年01月04日\n",
+         {{"2019年01月04日", ""}},
+         "line 1 is not the header",
+         "見出し「開始年月日<TAB>終了年月日」ではありません"},
+        {"lines 2 and 4",
+         header + "x\t\n2019/1/4\t\n\xff\n",
+         {{"", ""}, {"2019年01月04日", ""}},
+         "lines 2, 4 are no row of dates",
+         "の 2、4 行目は"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+        Write(File, c.Text);
+        String copy;
+        {
+            TDateStore store(File);
+            EXPECT_EQ(store.Rows(), c.Rows);
+            EXPECT_FALSE(store.ReadOnly());
+            EXPECT_TRUE(store.Saves());
+            copy = store.DamagedCopy();
+            const String name = fs::path(copy).filename().string();
+            EXPECT_TRUE(name.starts_with("dates.tsv.damaged-") && name.size() == 33) << name;
+            EXPECT_EQ(Read(copy), c.Text) << "the file as it was";
+            EXPECT_EQ(Mode(copy), 0600u);
+            EXPECT_EQ(Read(File), DateTableText(c.Rows)) << "the dates read, saved at once";
+            EXPECT_NE(store.Notice().find(File + ": "), String::npos) << store.Notice();
+            EXPECT_NE(store.Notice().find(c.Says), String::npos) << store.Notice();
+            EXPECT_NE(store.Notice().find("kept as " + copy), String::npos) << store.Notice();
+            EXPECT_EQ(store.Notice().find('\n'), String::npos) << "one line";
+            EXPECT_NE(store.ShownNotice().find(c.Shown), String::npos) << store.ShownNotice();
+            EXPECT_NE(store.ShownNotice().find("元のファイルは「"), String::npos);
+            TDateRows more = c.Rows;
+            more.push_back({"2020年01月01日", ""});
+            store.Save(more);
+            EXPECT_EQ(Read(File), DateTableText(more)) << "saves go to the file itself";
+        }
+        TDateStore again(File);
+        EXPECT_EQ(again.Notice(), "") << "the next start reads it as it is";
+        EXPECT_EQ(again.Rows().back(), (TDateRow{"2020年01月01日", ""}));
+        EXPECT_EQ(again.DamagedCopy(), "");
+        EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 3)
+            << "the file, its lock and the one copy";
+    }
+}
+
+// What is no file of dates, or cannot be read, is never written, nor is anything beside it:
+// the dates entered are kept as long as the window, and the user is told why.
+TEST_F(DateStoreTest, AFileItCannotTakeIsLeftAndNothingIsSaved) {
     const struct {
         const char* Name;
         std::function<void(const fs::path&)> Make;
         const char* Says;
+        const char* Shown;
     } cases[] = {
-        {"no header", [](const fs::path& p) { Write(p, "2019年01月04日\n"); }, "line 1"},
-        {"bad date on line 7", [&](const fs::path& p) { Write(p, sixLines + "2019年13月01日\n"); },
-         "line 7: '2019年13月01日' is not a date"},
         {"binary",
          [](const fs::path& p) {
              Write(p, String("\x7f"
                              "ELF\x02\x01\x01\0\0",
                              9));
          },
-         "not UTF-8"},
-        {"folder", [](const fs::path& p) { fs::create_directory(p); },
-         "it is not a regular file but a folder"},
+         "not UTF-8", "は日付の一覧ではありません（1 行目: UTF-8 のテキストではありません）"},
+        {"some other text", [](const fs::path& p) { Write(p, "# notes\nbuy milk\n"); },
+         "it is no list of dates", "は日付の一覧ではありません"},
         {"no permission",
          [](const fs::path& p) {
              Write(p, "開始年月日\t終了年月日\n");
              fs::permissions(p, fs::perms::none);
          },
-         "cannot read it: Permission denied"},
+         "cannot read it: Permission denied", "を読み込めません（読み込めません（Permission"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -263,23 +339,46 @@ TEST_F(DateStoreTest, AFileItCannotTakeIsLeftAndSavesGoBesideIt) {
         TDateStore store(File);
         EXPECT_TRUE(store.Rows().empty());
         EXPECT_FALSE(store.ReadOnly());
-        EXPECT_EQ(store.SavePath(), File + ".1");
+        EXPECT_FALSE(store.Saves());
         EXPECT_NE(store.Notice().find(File + ": "), String::npos) << store.Notice();
         EXPECT_NE(store.Notice().find(c.Says), String::npos) << store.Notice();
-        EXPECT_NE(store.Notice().find("saved to " + File + ".1"), String::npos);
+        EXPECT_NE(store.Notice().find("the dates entered are not saved"), String::npos);
         EXPECT_EQ(store.Notice().find('\n'), String::npos) << "one line";
+        EXPECT_NE(store.ShownNotice().find(c.Shown), String::npos) << store.ShownNotice();
+        EXPECT_NE(store.ShownNotice().find("ウィンドウを閉じると失われます"), String::npos);
         store.Save(Dates);
-        EXPECT_EQ(Read(File + ".1"), DatesText);
-        EXPECT_EQ(fs::last_write_time(File), before) << "the bad file is never written";
-        EXPECT_EQ(TDateStore(File).SavePath(), File + ".2") << "the next free name";
+        EXPECT_EQ(fs::last_write_time(File), before) << "the file is never written";
+        EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 2)
+            << "nothing beside it but the lock";
     }
+}
+
+// A data folder that cannot be made: the window still opens, with nothing to save to.
+TEST_F(DateStoreTest, ADataFolderThatCannotBeMadeKeepsTheDatesUnsaved) {
+    // A file where a folder should be stops root as well as a read-only home stops a user.
+    Write(Folder / ".local", "");
+    const fs::path file = Folder / ".local" / "share" / "wz-date-entry" / "dates.tsv";
+    TDateStore store(file.string(), true);
+    EXPECT_FALSE(store.Saves());
+    EXPECT_FALSE(store.ReadOnly());
+    EXPECT_TRUE(store.Rows().empty());
+    EXPECT_NE(store.Notice().find("cannot make the folder"), String::npos) << store.Notice();
+    EXPECT_NE(store.Notice().find("the dates entered are not saved"), String::npos);
+    EXPECT_NE(store.UnsavedReason().find("データのフォルダを作れません"), String::npos)
+        << store.UnsavedReason();
+    store.Save(Dates);
+    EXPECT_EQ(Read(Folder / ".local"), "") << "nothing written";
+    const TDateStore noHome(
+        TDateStore::TNoFile{"cannot find the home folder", "ホームがありません"});
+    EXPECT_FALSE(noHome.Saves());
+    EXPECT_EQ(noHome.UnsavedReason(), "ホームがありません");
 }
 
 TEST_F(DateStoreTest, AnEmptyFileIsNoDatesAndIsSavedOver) {
     Write(File, "");
     TDateStore store(File);
     EXPECT_EQ(store.Notice(), "");
-    EXPECT_EQ(store.SavePath(), File);
+    EXPECT_TRUE(store.Saves());
     store.Save(Dates);
     EXPECT_EQ(Read(File), DatesText);
 }

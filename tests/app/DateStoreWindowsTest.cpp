@@ -98,14 +98,24 @@ TEST_F(DateStoreWindowsTest, ASecondStartOnTheSameFileOpensItReadOnly) {
     EXPECT_EQ(Read(PathOf(File)), DatesText) << "and saves nothing";
 }
 
-TEST_F(DateStoreWindowsTest, AFileItCannotReadIsLeftAndSavesGoBesideIt) {
+TEST_F(DateStoreWindowsTest, AFileThatIsNoTableIsLeftAndNothingIsSaved) {
     Write(PathOf(File), "not\ta\tdate table\n");
     TDateStore store(File);
     EXPECT_TRUE(store.Rows().empty());
-    EXPECT_EQ(store.SavePath(), File + ".1");
+    EXPECT_FALSE(store.Saves());
     store.Save(Dates);
     EXPECT_EQ(Read(PathOf(File)), "not\ta\tdate table\n");
-    EXPECT_EQ(Read(PathOf(File + ".1")), DatesText);
+    EXPECT_EQ(Names(), (std::vector<String>{".日付.tsv.lock", "日付.tsv"}));
+}
+
+TEST_F(DateStoreWindowsTest, ADamagedFileKeepsItsGoodLinesAndACopyOfItself) {
+    const String damaged = "開始年月日\t終了年月日\n2019/1/4\t2019/1/20\n2019/2/30\t\n";
+    Write(PathOf(File), damaged);
+    TDateStore store(File);
+    EXPECT_EQ(store.Rows(), Dates);
+    EXPECT_TRUE(store.Saves());
+    EXPECT_EQ(Read(PathOf(store.DamagedCopy())), damaged);
+    EXPECT_EQ(Read(PathOf(File)), DatesText);
 }
 
 TEST_F(DateStoreWindowsTest, AFailedSaveSaysWhyAndLeavesNothingBehind) {

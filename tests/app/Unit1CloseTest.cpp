@@ -162,3 +162,30 @@ TEST_F(Unit1CloseTest, NoHalfTypedDateIsLeftInACellWhateverPathClosesItsEditor) 
     EXPECT_EQ(Close("はい"), "") << "nothing is left to ask about";
     EXPECT_EQ(FileText(), Header + "2019年02月28日\t\n");
 }
+
+// Without a place to keep them, dates entered live as long as the window: a close asks first.
+TEST_F(Unit1CloseTest, DatesThatCannotBeSavedAreDroppedOnlyWhenTheUserSaysSo) {
+    Form1->KeepDatesIn(std::make_unique<TDateStore>(TDateStore::TNoFile{
+        "cannot make the folder /home/u/.local: Permission denied",
+        "データのフォルダを作れません（cannot make the folder /home/u/.local: Permission "
+        "denied）"}));
+    EXPECT_EQ(Form1->Caption(), "Form1（保存されません）");
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (auto* box = dynamic_cast<TMessageForm*>(Screen->Forms(i)))
+            box->Close(); // read, and out of the way of the clicks
+    Application->ProcessMessages();
+    TypeInto(1, 1, "20190104");
+    Backend->Click(CellCenter(2, 2));
+    Application->ProcessMessages();
+    ASSERT_EQ(Grid->Cells(1, 1), "2019年01月04日");
+    const String question = Close("いいえ");
+    EXPECT_NE(question.find("入力した日付は保存されていません（データのフォルダを作れません"),
+              String::npos)
+        << question;
+    EXPECT_NE(question.find("閉じると失われます。閉じますか？"), String::npos) << question;
+    EXPECT_FALSE(Application->Terminated());
+    EXPECT_EQ(Grid->Cells(1, 1), "2019年01月04日") << "nothing lost";
+    EXPECT_EQ(FileText(), Header + "2019年01月04日\t\n") << "the old file is not this store's";
+    EXPECT_NE(Close("はい"), "");
+    EXPECT_TRUE(Application->Terminated());
+}

@@ -46,6 +46,15 @@ protected:
         const TRect r = Grid->CellRect(ACol, ARow);
         return Grid->ClientToScreen({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
     }
+    // A new main form, as the next start makes it; what the last one held is let go.
+    void Restart() {
+        ResetApplication(*Backend);
+        Backend = &THeadlessBackend::Install();
+        Backend->SetScreens({{ScreenBounds, Rect(0, 0, 1024, 738)}});
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        Grid = Form1->DropGrid();
+    }
     void Type(int ACol, int ARow, const String& Digits) {
         Backend->Click(CellPoint(ACol, ARow));
         Backend->TypeText(Digits);
@@ -98,39 +107,95 @@ TEST_F(Unit1KeptDatesTest, AListLongerThanTheLayoutGetsRowsForAllOfIt) {
     EXPECT_EQ(Grid->Cells(1, 12), "2019年01月12日");
 }
 
-TEST_F(Unit1KeptDatesTest, ABadFileIsReportedAndTheNewDatesGoBesideIt) {
-    Keep(Header + "\t\n\t\n\t\n\t\n\t\nnot a date\t\n");
-    EXPECT_EQ(Grid->Cells(1, 1), "");
-    EXPECT_EQ(MessageBoxes(), 1);
-    Type(1, 1, "20190104");
-    EXPECT_EQ(FileText(File + ".1"), Header + "2019年01月04日\t\n");
-    EXPECT_EQ(FileText(), Header + "\t\n\t\n\t\n\t\n\t\nnot a date\t\n");
+// The message boxes' texts, in the order they opened.
+std::vector<String> Messages() {
+    std::vector<String> texts;
+    for (int i = 0; i < Screen->FormCount(); ++i)
+        if (auto* box = dynamic_cast<TMessageForm*>(Screen->Forms(i)))
+            texts.push_back(box->Message());
+    return texts;
 }
 
-TEST_F(Unit1KeptDatesTest, AFileInUseIsShownButNotEditable) {
+TEST_F(Unit1KeptDatesTest, ADamagedFileShowsItsGoodLinesAndTheNextStartTheSame) {
+    const String damaged = Header + "2019年02月28日\t\n2019/02/30\t\n2019年03月01日\t\n";
+    Keep(damaged);
+    EXPECT_EQ(Grid->Cells(1, 1), "2019年02月28日");
+    EXPECT_EQ(Grid->Cells(1, 2), "") << "the damaged line keeps its place, empty";
+    EXPECT_EQ(Grid->Cells(1, 3), "2019年03月01日");
+    ASSERT_EQ(Messages().size(), 1u) << "one message names the lines";
+    EXPECT_NE(Messages()[0].find("の 3 行目は日付の行として読めない"), String::npos)
+        << Messages()[0];
+    EXPECT_NE(Messages()[0].find("2019年に2月30日はありません"), String::npos);
+    const String copy = Form1->DateStore()->DamagedCopy();
+    EXPECT_EQ(FileText(copy), damaged) << "the file as it was, beside it";
+    EXPECT_EQ(Form1->Caption(), "Form1") << "it saves as usual";
+    Type(1, 2, "20190302");
+    const String kept = Header + "2019年02月28日\t\n2019年03月02日\t\n2019年03月01日\t\n";
+    EXPECT_EQ(FileText(), kept) << "saved to the file itself";
+
+    // The next start: the same dates, nothing to tell, no second copy.
+    Restart();
+    const auto files = [this] {
+        return std::distance(fs::directory_iterator(Folder), fs::directory_iterator());
+    };
+    const auto before = files();
+    Keep(FileText());
+    EXPECT_EQ(Grid->Cells(1, 2), "2019年03月02日");
+    EXPECT_EQ(Messages().size(), 0u) << "nothing to tell";
+    EXPECT_EQ(files(), before);
+}
+
+TEST_F(Unit1KeptDatesTest, AFileInUseIsShownReadOnlyAndAChangeSaysWhyOnce) {
     const String text = Header + "2019年01月04日\t\n";
     std::ofstream(File, std::ios::binary) << text;
     TDateStore first(File);
     Keep(text);
-    EXPECT_EQ(MessageBoxes(), 1) << "the user is told it is read-only";
+    ASSERT_EQ(Messages().size(), 1u) << "the user is told it is read-only";
+    EXPECT_NE(Messages()[0].find("別の wz-date-entry が使用中"), String::npos) << Messages()[0];
+    EXPECT_EQ(Form1->Caption(), "Form1（読み取り専用）");
+    EXPECT_EQ(Grid->Color(), clBtnFace) << "the cells on a read-only field's colour";
     EXPECT_EQ(Grid->Cells(1, 1), "2019年01月04日");
     Type(1, 2, "20200229");
     EXPECT_EQ(Grid->Cells(1, 2), "") << "nothing typed that could not be kept";
+    ASSERT_EQ(Messages().size(), 2u) << "the first key says why";
+    EXPECT_NE(Messages()[1].find("読み取り専用のため、日付を変えられません"), String::npos)
+        << Messages()[1];
+    Backend->Click(CellPoint(1, 1));
+    Backend->PressKey(VK_DELETE);
+    Backend->PressKey('V', {ssCtrl});
+    Application->ProcessMessages();
+    EXPECT_EQ(Messages().size(), 2u) << "once";
+    EXPECT_EQ(Grid->Cells(1, 1), "2019年01月04日");
     EXPECT_EQ(FileText(), text);
 }
 
-TEST_F(Unit1KeptDatesTest, AFifoAtThePathIsToldInJapaneseAndTheWindowOpens) {
+TEST_F(Unit1KeptDatesTest, AReadOnlyWindowOnAFileInUseOpensOffsetFromTheFirst) {
+    const String text = Header + "2019年01月04日\t\n";
+    std::ofstream(File, std::ios::binary) << text;
+    Form1->Show();
+    const TRect alone = Form1->BoundsRect();
+    Restart();
+    TDateStore first(File);
+    Form1->KeepDatesIn(std::make_unique<TDateStore>(File));
+    ShowForm();
+    EXPECT_EQ(Form1->Left(), alone.Left + 32);
+    EXPECT_EQ(Form1->Top(), alone.Top + 32);
+}
+
+TEST_F(Unit1KeptDatesTest, AFifoAtThePathIsToldInJapaneseAndTheDatesAreNotSaved) {
     ASSERT_EQ(::mkfifo(File.c_str(), 0600), 0);
     Form1->KeepDatesIn(std::make_unique<TDateStore>(File));
     ShowForm();
-    String shown;
-    for (int i = 0; i < Screen->FormCount(); ++i)
-        if (auto* box = dynamic_cast<TMessageForm*>(Screen->Forms(i)))
-            shown = box->Message();
+    ASSERT_EQ(Messages().size(), 1u);
+    const String shown = Messages()[0];
     EXPECT_NE(shown.find("通常のファイルではなく名前付きパイプです"), String::npos) << shown;
+    EXPECT_NE(shown.find("ウィンドウを閉じると失われます"), String::npos) << shown;
     EXPECT_EQ(shown.find("FIFO"), String::npos) << "the English line is for stderr";
+    EXPECT_EQ(Form1->Caption(), "Form1（保存されません）");
     Type(1, 1, "20190104");
-    EXPECT_EQ(FileText(File + ".1"), Header + "2019年01月04日\t\n");
+    EXPECT_EQ(Grid->Cells(1, 1), "2019年01月04日") << "the dates are entered all the same";
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 2)
+        << "nothing saved beside the FIFO (and its lock)";
 }
 
 TEST_F(Unit1KeptDatesTest, TheSessionsEndKeepsAPartlyTypedDateAside) {
