@@ -12,3 +12,7 @@ void WatchSessionEndSignals();
 // Whether a signal reaches Application->Interrupt: on while the application runs its loop,
 // off before the application goes. A signal while off is dropped.
 void DeliverSessionEndSignals(bool On);
+
+// Raises Application->Interrupt when delivery is on; for the waiting thread of each system
+// (SessionEndDelivery.cpp, shared by SessionEndSignalsPosix.cpp and ...Windows.cpp).
+void DeliverSessionEnd();

@@ -1,15 +1,8 @@
 #include "app/SessionEndSignals.h"
 
-#include "platform/ui/forms/TApplication.h"
-
-#include <mutex>
-
 #include <windows.h>
 
 namespace {
-
-std::mutex deliveryMutex;
-bool delivering = false; // guarded by deliveryMutex
 
 // The system calls it on a thread of its own: a console closed, a logoff, a shutdown, Ctrl+C
 // in the console the program was started from.
@@ -17,11 +10,7 @@ BOOL WINAPI onConsoleEnd(DWORD Event) {
     if (Event != CTRL_C_EVENT && Event != CTRL_BREAK_EVENT && Event != CTRL_CLOSE_EVENT &&
         Event != CTRL_LOGOFF_EVENT && Event != CTRL_SHUTDOWN_EVENT)
         return FALSE;
-    {
-        const std::lock_guard<std::mutex> lock(deliveryMutex);
-        if (delivering)
-            Application->Interrupt();
-    }
+    DeliverSessionEnd();
     // The system ends the process once this returns from a close, a logoff or a shutdown: the
     // loop has a moment to keep what was typed (the system waits 5 s at most).
     // FIXME: a window program hears of a logoff through WM_QUERYENDSESSION and WM_ENDSESSION,
@@ -35,9 +24,4 @@ BOOL WINAPI onConsoleEnd(DWORD Event) {
 
 void WatchSessionEndSignals() {
     SetConsoleCtrlHandler(onConsoleEnd, TRUE);
-}
-
-void DeliverSessionEndSignals(bool On) {
-    const std::lock_guard<std::mutex> lock(deliveryMutex);
-    delivering = On;
 }
