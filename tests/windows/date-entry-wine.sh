@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# wz-date-entry.exe under Wine on Xvfb, driven as the Linux program's end-to-end tests drive it
+# (Wine's windows are X windows): 20190104 typed into the first start cell reads 2019年01月04日;
+# the button opens the calendar right below the cell, January 2019 with 1 and 14 January red
+# and Saturdays blue, and the owner's title bar stays active; a click on the 20th writes
+# 2019年01月20日; a click on the bare desktop closes a second calendar with nothing written;
+# after Alt+F4 the kept file under Wine's %APPDATA% holds the date; --pick prints a picked date.
+#   date-entry-wine.sh BUILD_WINDOWS
+. "$(dirname "$0")/../e2e/lib.sh"
+. "$(dirname "$0")/../e2e/main-grid-cells.sh"
+. "$(dirname "$0")/../e2e/calendar/popup-cells.sh"
+build=$(cd "${1:?usage: date-entry-wine.sh BUILD_WINDOWS}" && pwd)
+program=$build/bin/wz-date-entry.exe
+
+e2e_start_display
+. "$(dirname "$0")/wine-env.sh" "$build"
+trap 'wineserver -k >/dev/null 2>&1; e2e_cleanup' EXIT
+kept="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/wz-date-entry/dates.tsv"
+rm -f "$kept"
+shot=$E2E_TMP/shot.png
+artifacts() { [ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" && cp "$shot" "$E2E_ARTIFACTS/$1"; }
+owner_active() { [ "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')" = "$(printf '0x%x' "$main")" ]; }
+
+e2e_start_program wine "$program"
+e2e_open_window Form1 284 182
+main=$E2E_WINDOW
+e2e_geometry "$main"
+main_x=$GEOM_X main_y=$GEOM_Y
+
+click_cell 1 1
+xdotool type --delay 60 20190104
+sleep 0.3
+expect_cell 2019年01月04日 "the typed date"
+
+# The start column's button is the editor's whole right end: a press opens the calendar.
+xdotool mousemove "$(button_x 1)" "$(cell_y 1)" click 1
+open_popup "the start cell's button"
+e2e_expect_eq "$POP_X,$POP_Y" "$((main_x + col_left[1])),$((main_y + row_top[2] - 1))" \
+  "the calendar's place, right below the cell"
+owner_active || e2e_fail "the calendar took the activation from its owner"
+e2e_screenshot "$shot"
+artifacts wine-calendar-january.png
+expect_colour red 0 0 "the Sunday header"
+expect_colour blue 6 0 "the Saturday header"
+expect_colour red 2 1 "New Year's Day"
+expect_colour red 1 3 "the 14th"
+expect_colour blue 6 1 "Saturday the 5th"
+expect_colour dark 2 2 "Tuesday the 8th"
+read -r x y <<<"$(cell_center 0 4)"
+xdotool mousemove "$x" "$y" click 1
+expect_closed "a click on the 20th"
+sleep 0.3
+expect_cell 2019年01月20日 "the picked date"
+
+xdotool mousemove "$(button_x 1)" "$(cell_y 1)" click 1
+open_popup "the button again"
+xdotool mousemove 20 $((E2E_SCREEN_HEIGHT - 20)) click 1
+expect_closed "a click on the bare desktop"
+e2e_activate "$main"
+click_cell 1 1
+expect_cell 2019年01月20日 "the cell after the calendar closed unpicked"
+e2e_screenshot "$shot"
+artifacts wine-main.png
+
+e2e_close_with_alt_f4 30 "the main window"
+e2e_expect_eq "$(cat "$kept")" $'開始年月日\t終了年月日\n2019年01月20日\t' "the kept file"
+
+# --pick: the calendar alone; a click on the 20th prints it.
+e2e_start_program wine "$program" --pick --date 2019-01-04
+e2e_poll 60 popup_shown || e2e_fail "--pick: no calendar"
+e2e_geometry "$(popup_window)"
+POP_X=$GEOM_X POP_Y=$GEOM_Y
+sleep 0.5
+e2e_screenshot "$shot"
+artifacts wine-pick.png
+read -r x y <<<"$(cell_center 0 4)"
+xdotool mousemove "$x" "$y" click 1
+e2e_wait_exit "$E2E_PROGRAM_PID" 30
+e2e_expect_eq "$E2E_EXIT_CODE" 0 "--pick's exit code"
+e2e_expect_eq "$(cat "$E2E_TMP/program.out")" 2019-01-20 "--pick's output"
+e2e_log "date-entry-wine: ok"
