@@ -51,12 +51,14 @@ void TDateStore::Read() {
         if (!ReadWholeFile(FPath, text, largestFile, othersFile))
             return;
     } catch (const EFileProblem& e) {
-        KeepNothing(FPath + ": " + e.Message(),
-                    "「" + ShortenedText(FPath) + "」を読み込めません（" + e.Japanese + "）");
+        KeepNothing(FPath + ": " + e.Message() + "; it is left as it is",
+                    "「" + ShortenedText(FPath) + "」を読み込めません（" + e.Japanese +
+                        "）。ファイルはそのまま残します");
         return;
     } catch (const EFileError& e) {
-        KeepNothing(FPath + ": " + e.Message(),
-                    "「" + ShortenedText(FPath) + "」を読み込めません（" + e.Message() + "）");
+        KeepNothing(FPath + ": " + e.Message() + "; it is left as it is",
+                    "「" + ShortenedText(FPath) + "」を読み込めません（" + e.Message() +
+                        "）。ファイルはそのまま残します");
         return;
     }
     // Nothing but blanks is no dates, as an empty file is.
@@ -64,10 +66,11 @@ void TDateStore::Read() {
         return;
     const TDateTableRead read = ReadDateTableLines(text);
     if (!read.Damaged.empty() && !read.IsDateTable()) {
-        KeepNothing(FPath + ": " + read.Damaged.front().Message() + ": it is no list of dates",
+        KeepNothing(FPath + ": " + read.Damaged.front().Message() +
+                        ": it is no list of dates, and is left as it is",
                     "「" + ShortenedText(FPath) + "」は日付の一覧ではありません（" +
-                        IntToStr(read.Damaged.front().Line()) +
-                        " 行目: " + read.Damaged.front().Japanese() + "）");
+                        IntToStr(read.Damaged.front().Line()) + " 行目: " +
+                        read.Damaged.front().Japanese() + "）。ファイルはそのまま残します");
         return;
     }
     FRows = read.Rows;
@@ -92,10 +95,9 @@ void TDateStore::OpenReadOnly(const String& Reason, const String& ReasonJapanese
 void TDateStore::KeepNothing(const String& Problem, const String& ProblemJapanese) {
     FRows.clear();
     FUnsavedReason = ProblemJapanese;
-    FNotice = Problem + "; it is left as it is, and the dates entered are not saved";
+    FNotice = Problem + "; the dates entered are kept only while the window is open";
     FShownNotice = ShortenedText(ProblemJapanese, 300) +
-                   "。ファイルはそのまま残します。入力した日付は保存されず、ウィンドウを閉じると"
-                   "失われます。";
+                   "。入力した日付は保存されず、ウィンドウを閉じると失われます。";
 }
 
 namespace {

@@ -342,7 +342,8 @@ TEST_F(DateStoreTest, AFileItCannotTakeIsLeftAndNothingIsSaved) {
         EXPECT_FALSE(store.Saves());
         EXPECT_NE(store.Notice().find(File + ": "), String::npos) << store.Notice();
         EXPECT_NE(store.Notice().find(c.Says), String::npos) << store.Notice();
-        EXPECT_NE(store.Notice().find("the dates entered are not saved"), String::npos);
+        EXPECT_NE(store.Notice().find("the dates entered are kept only while the window is open"),
+                  String::npos);
         EXPECT_EQ(store.Notice().find('\n'), String::npos) << "one line";
         EXPECT_NE(store.ShownNotice().find(c.Shown), String::npos) << store.ShownNotice();
         EXPECT_NE(store.ShownNotice().find("ウィンドウを閉じると失われます"), String::npos);
@@ -363,7 +364,8 @@ TEST_F(DateStoreTest, ADataFolderThatCannotBeMadeKeepsTheDatesUnsaved) {
     EXPECT_FALSE(store.ReadOnly());
     EXPECT_TRUE(store.Rows().empty());
     EXPECT_NE(store.Notice().find("cannot make the folder"), String::npos) << store.Notice();
-    EXPECT_NE(store.Notice().find("the dates entered are not saved"), String::npos);
+    EXPECT_NE(store.Notice().find("the dates entered are kept only while the window is open"),
+              String::npos);
     EXPECT_NE(store.UnsavedReason().find("データのフォルダを作れません"), String::npos)
         << store.UnsavedReason();
     store.Save(Dates);

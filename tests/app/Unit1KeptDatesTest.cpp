@@ -153,6 +153,8 @@ TEST_F(Unit1KeptDatesTest, AFileInUseIsShownReadOnlyAndAChangeSaysWhyOnce) {
     ASSERT_EQ(Messages().size(), 1u) << "the user is told it is read-only";
     EXPECT_NE(Messages()[0].find("別の wz-date-entry が使用中"), String::npos) << Messages()[0];
     EXPECT_EQ(Form1->Caption(), "Form1（読み取り専用）");
+    EXPECT_EQ(Backend->Window(Form1->Handle())->Caption, "Form1（読み取り専用）")
+        << "in the title bar";
     EXPECT_EQ(Grid->Color(), clBtnFace) << "the cells on a read-only field's colour";
     EXPECT_EQ(Grid->Cells(1, 1), "2019年01月04日");
     Type(1, 2, "20200229");
@@ -192,6 +194,7 @@ TEST_F(Unit1KeptDatesTest, AFifoAtThePathIsToldInJapaneseAndTheDatesAreNotSaved)
     EXPECT_NE(shown.find("ウィンドウを閉じると失われます"), String::npos) << shown;
     EXPECT_EQ(shown.find("FIFO"), String::npos) << "the English line is for stderr";
     EXPECT_EQ(Form1->Caption(), "Form1（保存されません）");
+    EXPECT_EQ(Backend->Window(Form1->Handle())->Caption, "Form1（保存されません）");
     Type(1, 1, "20190104");
     EXPECT_EQ(Grid->Cells(1, 1), "2019年01月04日") << "the dates are entered all the same";
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 2)

@@ -3,6 +3,7 @@
 #include "platform/core/ComponentStreaming.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/forms/TScreen.h"
+#include "platform/ui/window/Backend.h"
 #include "platform/ui/window/FocusMessages.h"
 #include "platform/ui/window/KeyMessages.h"
 #include "platform/ui/window/MessageTable.h"
@@ -412,6 +413,12 @@ void TCustomForm::PlaceOnShow() {
     SetBounds(x, y, FWidth, FHeight);
     FPlacedByPosition = true;
     FPlacedOrigin = ClientOrigin();
+}
+
+void TCustomForm::TextChanged() {
+    TWinControl::TextChanged();
+    if (TBackend* backend = GetBackend(); backend && HandleAllocated() && !Parent())
+        backend->Windows().SetNativeCaption(Handle(), Text());
 }
 
 void TCustomForm::FrameChanged() {

@@ -109,6 +109,8 @@ protected:
     bool ShowsAsTopLevel() const override { return true; }
     void ShowingChanged() override;
 
+    // A caption set while the window is there goes to its title bar as well.
+    void TextChanged() override;
     virtual void DoCreate();
     virtual void DoDestroy();
     virtual void DoShow();
