@@ -5,8 +5,12 @@
 //
 //   | fixed 0 |line| fixed 1 |line| TopLeft |line| TopLeft+1 |line| ...
 //
-// Fixed cells never scroll; scrollable cells before TopLeft are out of view.
+// Fixed cells never scroll; scrollable cells before TopLeft are out of view. Each question is
+// answered from running totals of the sizes (in O(log n)), never by a walk over the cells.
 
+#include "platform/ui/grid/TPrefixSums.h"
+
+#include <cstdint>
 #include <vector>
 
 class TGridAxis {
@@ -47,10 +51,21 @@ public:
     bool ScrollInView(int Index, int ClientExtent);
 
 private:
+    // Pixels of the cells before `Index` with their lines, as if nothing scrolled.
+    std::int64_t Offset(int Index) const;
+    // Where the scrollable cell `Index` would start with `Top` as TopLeft.
+    std::int64_t ScrolledStart(int Index, int Top) const;
+    // The first cell in [From, FCount) for which Pred holds, FCount when none does; Pred holds
+    // from some cell on.
+    template <typename Pred> int FirstWhere(int From, Pred&& pred) const;
+    int LastFullyVisibleFrom(int Top, int ClientExtent) const;
+
     int FCount = 0;
     int FFixedCount = 0;
     int FDefaultSize = 0;
     int FLineWidth = 1;
     int FTopLeft = 0;
     std::vector<int> FSizes;
+    // The running totals of FSizes, kept while there are individual sizes.
+    TPrefixSums FSums;
 };
