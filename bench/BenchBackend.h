@@ -20,5 +20,6 @@ void PaintNow(HWND Wnd);
 // up on the window that has the focus, as the window system reports them.
 void ClickAt(TWinControl* Control, TPoint ClientPoint);
 void PressKey(int Key, const String& Text = String());
+void PressKey(int Key, TShiftState Shift);
 // The application and its forms gone, ready for the next scene.
 void EndScene();

@@ -26,6 +26,10 @@ void PressKey(int Key, const String& Text) {
     static_cast<THeadlessBackend*>(GetBackend())->PressKey(Key, {}, Text);
 }
 
+void PressKey(int Key, TShiftState Shift) {
+    static_cast<THeadlessBackend*>(GetBackend())->PressKey(Key, Shift);
+}
+
 void EndScene() {
     TApplicationRef::Destroy();
     GetBackend()->Loop().ProcessNativeEvents(false);

@@ -63,6 +63,12 @@ void PressKey(int Key, const String& Text) {
     WindowManager().NativeKey(active, false, Key, {}, String());
 }
 
+void PressKey(int Key, TShiftState Shift) {
+    const HWND active = GetActiveWindow();
+    WindowManager().NativeKey(active, true, Key, Shift, String());
+    WindowManager().NativeKey(active, false, Key, Shift, String());
+}
+
 void EndScene() {
     TApplicationRef::Destroy();
     GetBackend()->Loop().ProcessNativeEvents(false);
