@@ -111,9 +111,16 @@ e2e_wait_wm_ready() {
 }
 
 # The window managers a test can run under: e2e_start_display WM, or E2E_WM in the environment.
-# The suite runs the first four; ./dev e2e-desktops the others as well.
-E2E_WINDOW_MANAGERS=(openbox xfwm4 icewm none)
+# The suite runs the first five; ./dev e2e-desktops the others as well. twm knows nothing of the
+# desktop standards (no active window, no frame extents, no work area) and applies a raise
+# plainly, as none does.
+E2E_WINDOW_MANAGERS=(openbox xfwm4 icewm twm none)
 E2E_MORE_WINDOW_MANAGERS=(i3 metacity kwin_x11)
+
+# True for a window manager that names no active window: the input focus tells which is.
+e2e_wm_without_active_window() {
+  case "${E2E_WM:-openbox}" in none | twm) return 0 ;; *) return 1 ;; esac
+}
 
 # e2e_start_wm WM: starts the window manager WM (one of E2E_WINDOW_MANAGERS; none: no window
 # manager at all) on $DISPLAY, with its settings from the test's own configuration.
@@ -131,6 +138,19 @@ e2e_start_wm() {
       # Every window floats, as dialogs and popups do on a tiling desktop; no bar.
       printf '# i3 config file (v4)\nfor_window [class=".*"] floating enable\nfocus_follows_mouse no\n' >"$E2E_TMP/i3.conf"
       i3 -c "$E2E_TMP/i3.conf" >"$E2E_TMP/wm.log" 2>&1 &
+      ;;
+    twm)
+      # Windows go where they ask to (twm would have the user place each by hand), focus
+      # follows the pointer as twm has it by default, its fonts the server's own "fixed" (its
+      # default "variable" is no font of a bare server). It sets no check property: its start
+      # shows in the window it manages.
+      printf '%s\n' NoGrabServer RandomPlacement 'UsePPosition "on"' DecorateTransients \
+        'TitleFont "fixed"' 'MenuFont "fixed"' 'IconFont "fixed"' 'ResizeFont "fixed"' \
+        'IconManagerFont "fixed"' >"$E2E_TMP/twmrc"
+      twm -f "$E2E_TMP/twmrc" >"$E2E_TMP/wm.log" 2>&1 &
+      e2e_track $!
+      e2e_wait_wm_ready || e2e_fail "twm on $DISPLAY does not take windows: $(cat "$E2E_TMP/wm.log")"
+      return 0
       ;;
     none) return 0 ;;
     *) e2e_fail "unknown window manager \"$1\" (known: ${E2E_WINDOW_MANAGERS[*]} ${E2E_MORE_WINDOW_MANAGERS[*]})" ;;
@@ -249,6 +269,30 @@ e2e_wait_geometry() {
   done
 }
 
+# e2e_toplevel WID: the child of the root window that holds WID (WID itself, or the frame its
+# window manager put around it), as a number.
+e2e_toplevel() {
+  local w=$(($1)) parent root
+  root=$(($(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')))
+  while :; do
+    parent=$(xwininfo -children -id "$w" 2>/dev/null | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$parent" ] || return 1
+    [ $((parent)) = "$root" ] && break
+    w=$((parent))
+  done
+  echo "$w"
+}
+
+# e2e_stacked_above UPPER LOWER: true when UPPER lies above LOWER in the X server's stacking
+# order (xwininfo lists the root's children topmost first).
+e2e_stacked_above() {
+  local upper lower order
+  upper=$(e2e_toplevel "$1") && lower=$(e2e_toplevel "$2") || return 1
+  order=$(xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' |
+    while read -r w; do echo $((w)); done | grep -xn -e "$upper" -e "$lower" | cut -d: -f2 | head -1)
+  [ "$order" = "$upper" ]
+}
+
 e2e_allowed_actions() {
   xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null | sed -n 's/.*= *//p'
 }
@@ -275,9 +319,10 @@ e2e_activate() {
     timeout 10 xdotool windowfocus --sync "$1"
 }
 
-# NOTE: without a window manager nobody names an active window: the input focus tells.
+# NOTE: without a window manager (or with twm) nobody names an active window: the input focus
+# tells.
 e2e_window_is_active() {
-  if [ "${E2E_WM:-openbox}" = none ]; then
+  if e2e_wm_without_active_window; then
     [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
   else
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]

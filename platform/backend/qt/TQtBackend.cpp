@@ -149,15 +149,17 @@ void TQtBackend::ShowNativeWindow(HWND Wnd, bool Visible, bool Activate) {
             window->KeepPlaceAgainstOwner();
     }
     window->show();
+    // NOTE: a window shown again is mapped where it lay in the stacking order, which its owner's
+    // raise since may have passed: with no window manager (or one that leaves a window where it
+    // is mapped) the popup would open under its owner, and still take the clicks there.
+    window->raise();
     if (window->IsPopup()) {
         FPopupGrab.PopupShown(*window);
         if (takesActivation)
             HoldActivationFor(Wnd);
     }
-    if (activate) {
-        window->raise();
+    if (activate)
         window->requestActivate();
-    }
 }
 
 void TQtBackend::SetNativeBounds(HWND Wnd, const TRect& Bounds) {
@@ -174,11 +176,22 @@ void TQtBackend::ActivateNativeWindow(HWND Wnd) {
     TQtWindow* window = NativeWindow(Wnd);
     if (window == nullptr || !window->isVisible() || !window->Look().TakesFocus)
         return;
-    window->raise();
+    RaiseWithOwnedWindows(*window);
     if (window->IsPopup())
         HoldActivationFor(Wnd);
     else if (!HasNativeActivation(*window))
         window->requestActivate();
+}
+
+void TQtBackend::RaiseWithOwnedWindows(TQtWindow& Window) {
+    Window.raise();
+    // An owned window stays above its owner, as the layer has it: where no window manager keeps
+    // it there, the owner's raise would pass over its open dialogs and popups.
+    for (auto& [handle, other] : FWindows) {
+        if (other->isVisible() && !other->IsPopup() && other->transientParent() == &Window)
+            other->raise();
+    }
+    FPopupGrab.RaiseOpenPopups();
 }
 
 bool TQtBackend::HasNativeActivation(const TQtWindow& Window) const {

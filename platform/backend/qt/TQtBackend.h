@@ -91,6 +91,8 @@ public:
     void NoteFrame(TQtWindow& Window) override;
 
 private:
+    // Raises Window, then the visible windows it owns and the open popups above it.
+    void RaiseWithOwnedWindows(TQtWindow& Window);
     void FocusWindowChanged(QWindow* Focus);
     // The window the layer hears holds the native activation while Qt's focus is in Focus.
     HWND ActiveHandleFor(QWindow* Focus) const;

@@ -104,6 +104,13 @@ void TQtPopupGrab::WindowHidden(TQtWindow& Window) {
     });
 }
 
+void TQtPopupGrab::RaiseOpenPopups() {
+    for (const QPointer<TQtWindow>& popup : FPopups) {
+        if (popup && popup->isVisible())
+            popup->raise();
+    }
+}
+
 TQtWindow* TQtPopupGrab::WindowAt(QPoint Global, const TQtWindow* Except) {
     TQtWindow* found = nullptr;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {

@@ -27,6 +27,8 @@ public:
     // popup below it, if one is still open).
     void PopupShown(TQtWindow& Popup);
     void WindowHidden(TQtWindow& Window);
+    // Raises the open popups, the oldest first: each lies above the window it hangs from.
+    void RaiseOpenPopups();
     // True while Window holds the grab: its pointer events may belong to other windows.
     bool Holds(const TQtWindow& Window) const;
     // True while one of the popups holds it.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The popup calendar under one window manager, as a user of that desktop sees it: it opens at
-# the anchor's bottom-left, above it near the bottom of the screen; a click on the bare desktop
+# the anchor's bottom-left, above it near the bottom of the screen, each time above the main
+# window (which the program raised when the popup before closed); a click on the bare desktop
 # and one on another program's window close it and write nothing, a click on a day picks it,
 # Escape closes it; the main window's title bar keeps its active look while it is open; Alt+F4
 # ends the program with 0 and nothing on its standard error.
@@ -38,6 +39,9 @@ open() {
   e2e_geometry "$POPUP"
   (( GEOM_X - POP_X <= 1 && POP_X - GEOM_X <= 1 && GEOM_Y - POP_Y <= 1 && POP_Y - GEOM_Y <= 1 )) ||
     e2e_fail "the popup's window at $GEOM_X,$GEOM_Y, not at $POP_X,$POP_Y (±1)"
+  OPENED=$((${OPENED:-0} + 1))
+  e2e_stacked_above "$POPUP" "$main" ||
+    e2e_fail "opening $OPENED: the popup lies under the main window: $(xwininfo -root -children | grep -E '^ +0x' | head -6 | tr -s ' ')"
   sleep 0.3
 }
 closed_by() { # closed_by WHAT: the popup went and nothing was picked
@@ -73,8 +77,14 @@ open F5
 xdotool mousemove "$other_x" "$other_y" click 1
 closed_by "a click on another program's window"
 
-# A day: Wednesday the 16th.
+# A day: Wednesday the 16th, where the popup overlaps the main window: the click picks the day
+# the user sees there.
 open F5
+e2e_screenshot "$shot"
+[ -n "${E2E_ARTIFACTS:-}" ] && cp "$shot" "$E2E_ARTIFACTS/desktop-popup-$E2E_WM-third.png"
+e2e_geometry "$main"
+(( $(cell_top 3) < GEOM_Y + GEOM_H )) || e2e_fail "the 16th lies clear of the main window"
+expect_colour dark 3 3 "the 16th on the screen"
 read -r x y <<<"$(cell_center 3 3)"
 xdotool mousemove "$x" "$y" click 1
 expect_line "close 13 2019/01/16 2019年 1月"

@@ -2,9 +2,22 @@
 # belongs under any window manager (see E2E_WINDOW_MANAGERS in lib.sh) or none. Source it after
 # lib.sh, once the display is up.
 
-# outer WID: sets OUTER_X OUTER_Y OUTER_W OUTER_H, the window with the window manager's frame.
+# outer WID: sets OUTER_X OUTER_Y OUTER_W OUTER_H, the window with the window manager's frame:
+# as its _NET_FRAME_EXTENTS tell, else (a manager of no desktop standard, twm) the frame window
+# it put the window into.
 outer() {
   e2e_frame_extents "$1"
+  local frame
+  if [ "$FRAME_LEFT,$FRAME_RIGHT,$FRAME_TOP,$FRAME_BOTTOM" = 0,0,0,0 ] &&
+    frame=$(e2e_toplevel "$1") && [ "$frame" != $(($1)) ]; then
+    # xwininfo gives the frame's outer corner, and its size within its X border.
+    local border
+    border=$(xwininfo -id "$frame" | sed -n 's/.*Border width: *\([0-9]*\).*/\1/p')
+    e2e_geometry "$frame"
+    OUTER_X=$GEOM_X OUTER_Y=$GEOM_Y
+    OUTER_W=$((GEOM_W + 2 * border)) OUTER_H=$((GEOM_H + 2 * border))
+    return
+  fi
   e2e_geometry "$1"
   OUTER_X=$((GEOM_X - FRAME_LEFT)) OUTER_Y=$((GEOM_Y - FRAME_TOP))
   OUTER_W=$((GEOM_W + FRAME_LEFT + FRAME_RIGHT)) OUTER_H=$((GEOM_H + FRAME_TOP + FRAME_BOTTOM))
@@ -20,7 +33,11 @@ centred() {
 
 # framed WID: the window manager has framed the window (always true without one).
 framed() {
-  [ "$E2E_WM" = none ] || xprop -id "$1" _NET_FRAME_EXTENTS | grep -q =
+  case "$E2E_WM" in
+    none) return 0 ;;
+    twm) [ "$(e2e_toplevel "$1")" != $(($1)) ] ;;
+    *) xprop -id "$1" _NET_FRAME_EXTENTS | grep -q = ;;
+  esac
 }
 
 # seen_whole WID: what the screen shows where the window lies is the window's own picture:
