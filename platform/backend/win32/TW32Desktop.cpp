@@ -54,9 +54,12 @@ std::unique_ptr<TW32System> TW32System::Open(TW32Events& Events, String& Problem
     return desktop;
 }
 
-TW32Desktop::TW32Desktop(TW32Events& Events) : FEvents(Events), FThread(GetCurrentThreadId()) {}
+TW32Desktop::TW32Desktop(TW32Events& Events)
+    : FEvents(Events), FEventsToken(std::make_shared<TW32Events*>(&Events)),
+      FThread(GetCurrentThreadId()) {}
 
 TW32Desktop::~TW32Desktop() {
+    *FEventsToken = nullptr;
     for (auto& [id, window] : FWindows)
         ::DestroyWindow(window.Native);
     FWindows.clear();

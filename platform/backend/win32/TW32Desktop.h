@@ -3,6 +3,7 @@
 // window of the layer, its messages turned into the layer's events. Sources of the system's
 // side only: this header includes <windows.h>.
 
+#include "platform/backend/win32/TW32Accessible.h"
 #include "platform/backend/win32/TW32Fonts.h"
 #include "platform/backend/win32/Win32System.h"
 
@@ -76,6 +77,8 @@ private:
     void PlaceImeWindows(HWND Window, TW32Id Wnd);
 
     TW32Events& FEvents;
+    // The events as the screen reader's objects reach them: cleared when the desktop goes.
+    TW32EventsToken FEventsToken;
     TW32Fonts FFonts;
     DWORD FThread = 0;
     ATOM FClass = 0;

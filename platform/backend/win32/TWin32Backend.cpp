@@ -61,8 +61,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<TWin32Backend> TWin32Backend::Open(String& Problem) {
-    std::unique_ptr<TWin32Backend> backend(new TWin32Backend);
+std::unique_ptr<TWin32Backend> TWin32Backend::Open(String& Problem,
+                                                   TAccessibilitySink* Accessibility) {
+    std::unique_ptr<TWin32Backend> backend(new TWin32Backend(Accessibility));
     backend->FSystem = TW32System::Open(*backend, Problem);
     if (!backend->FSystem)
         return nullptr;
@@ -281,6 +282,18 @@ void TWin32Backend::ImeComposition(TW32Id Wnd, const String& Commit, const Strin
                                    int Cursor) {
     if (FSink)
         FSink->NativeImeComposition(Wnd, {Commit, Preedit, Cursor});
+}
+
+bool TWin32Backend::Describe(const TW32Node& Node, TW32NodeInfo& Info) {
+    return FAccessibility.Describe(Node, Info);
+}
+
+bool TWin32Backend::FocusedNode(TW32Id Wnd, TW32Node& Node) {
+    return FAccessibility.FocusedNode(Wnd, Node);
+}
+
+bool TWin32Backend::Press(const TW32Node& Node) {
+    return FAccessibility.Press(Node);
 }
 
 void TWin32Backend::Posted() {

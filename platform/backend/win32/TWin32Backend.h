@@ -4,6 +4,7 @@
 // It keeps what Windows does not know of the layer: a popup that holds the layer's activation
 // while the system's stays with its owner.
 
+#include "platform/backend/win32/TWin32Accessibility.h"
 #include "platform/backend/win32/Win32System.h"
 #include "platform/ui/window/TWholeBackend.h"
 
@@ -12,8 +13,9 @@
 
 class TWin32Backend final : public TWholeBackend, private TW32Events {
 public:
-    // nullptr with Problem set when the system shows no windows.
-    static std::unique_ptr<TWin32Backend> Open(String& Problem);
+    // nullptr with Problem set when the system shows no windows. A screen reader's questions
+    // go to Accessibility (none: it is told of no window's content).
+    static std::unique_ptr<TWin32Backend> Open(String& Problem, TAccessibilitySink* Accessibility);
     ~TWin32Backend() override;
 
     void SetSink(TBackendSink* Sink) override;
@@ -43,7 +45,7 @@ public:
     void Wake() override;
 
 private:
-    TWin32Backend() = default;
+    explicit TWin32Backend(TAccessibilitySink* Accessibility) : FAccessibility(Accessibility) {}
 
     // TW32Events
     void Paint(TW32Id Wnd, TW32Painter& Painter, const TW32Rect& Dirty) override;
@@ -60,12 +62,16 @@ private:
     TW32ImeQuery ImeQuery(TW32Id Wnd) override;
     void ImeComposition(TW32Id Wnd, const String& Commit, const String& Preedit,
                         int Cursor) override;
+    bool Describe(const TW32Node& Node, TW32NodeInfo& Info) override;
+    bool FocusedNode(TW32Id Wnd, TW32Node& Node) override;
+    bool Press(const TW32Node& Node) override;
     void Posted() override;
 
     // The layer hears loss before gain, and the application's state around its windows'.
     void ReportActivation(HWND Now);
     HWND HeldActivation() const { return FPopupActive != 0 ? FPopupActive : FSystemActive; }
 
+    TWin32Accessibility FAccessibility;
     std::unique_ptr<TW32System> FSystem;
     std::unordered_set<HWND> FPopups;
     TBackendSink* FSink = nullptr;

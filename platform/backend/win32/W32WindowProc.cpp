@@ -148,6 +148,11 @@ LRESULT TW32Desktop::Handle(HWND Window, TW32Id Wnd, UINT Msg, WPARAM WParam, LP
     case WM_TIMER:
         FEvents.Timer(Wnd, WParam);
         return 0;
+    case WM_GETOBJECT:
+        // The client area is the layer's; the frame around it stays the system's object.
+        if (static_cast<LONG>(LParam) == static_cast<LONG>(OBJID_CLIENT))
+            return TW32Accessible::Answer(FEventsToken, Window, Wnd, WParam);
+        break;
     case WM_CAPTURECHANGED:
         // Taken away from an open popup (another program came forward): the popup closes.
         if (FPopupCapture == Wnd && reinterpret_cast<HWND>(LParam) != Window) {

@@ -1,5 +1,6 @@
 #include "platform/backend/win32/Win32Backend.h"
 #include "platform/backend/win32/TWin32Backend.h"
+#include "platform/ui/access/TLayerAccessibility.h"
 
 #include <cstdio>
 
@@ -11,7 +12,7 @@ std::unique_ptr<TWin32Backend> gBackend;
 
 bool InstallWin32Backend(const char* ProgramName) {
     String problem;
-    gBackend = TWin32Backend::Open(problem);
+    gBackend = TWin32Backend::Open(problem, &LayerAccessibility());
     if (!gBackend) {
         std::fprintf(stderr, "%s: %s\n", ProgramName, problem.c_str());
         return false;

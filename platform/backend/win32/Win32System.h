@@ -54,6 +54,24 @@ struct TW32ImeQuery {
     bool SetOpen = false; // the control asks for Open (imOpen, imClose); else the user's choice
 };
 
+// A node of what a screen reader sees of a window (MSAA): the top-level window, and the child
+// indices from its control down (a part of a control is a leaf). It is resolved afresh at every
+// question, so a node whose control went away answers as gone, never through a freed control.
+struct TW32Node {
+    TW32Id Wnd = 0;
+    std::vector<int> Path;
+};
+
+// What the reader is told of a node, in MSAA's terms (ROLE_SYSTEM_*, STATE_SYSTEM_*).
+struct TW32NodeInfo {
+    long Role = 0;
+    unsigned long States = 0;
+    String Name, Description, Value;
+    TW32Rect Bounds; // on the screen
+    int ChildCount = 0;
+    bool Pressable = false;
+};
+
 // The layer's side: the system's side reports here, on the user-interface thread.
 class TW32Events {
 public:
@@ -74,6 +92,10 @@ public:
     virtual TW32ImeQuery ImeQuery(TW32Id Wnd) = 0;
     virtual void ImeComposition(TW32Id Wnd, const String& Commit, const String& Preedit,
                                 int Cursor) = 0;
+    // The screen reader's questions (W32Accessible.cpp): false for a node that is gone.
+    virtual bool Describe(const TW32Node& Node, TW32NodeInfo& Info) = 0;
+    virtual bool FocusedNode(TW32Id Wnd, TW32Node& Node) = 0;
+    virtual bool Press(const TW32Node& Node) = 0;
     // Work posted from the loop itself (TW32System::Post).
     virtual void Posted() = 0;
 };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <oleacc.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -55,6 +57,40 @@ public:
                         int Cursor) override {
         Log.push_back("ime " + std::to_string(Wnd) + " '" + Commit + "' '" + Preedit + "' " +
                       std::to_string(Cursor));
+    }
+    // A window of a table with two cells, the first of them pressable and focused.
+    bool Describe(const TW32Node& Node, TW32NodeInfo& Info) override {
+        if (Node.Wnd != 1 || Node.Path.size() > 1 || (Node.Path.size() == 1 && Node.Path[0] > 1))
+            return false;
+        if (Node.Path.empty()) {
+            Info = {ROLE_SYSTEM_TABLE,
+                    STATE_SYSTEM_FOCUSABLE,
+                    "日付",
+                    "",
+                    "",
+                    {100, 100, 300, 200},
+                    2,
+                    false};
+            return true;
+        }
+        const int cell = Node.Path[0];
+        Info = {ROLE_SYSTEM_CELL,
+                0,
+                cell == 0 ? "2019年01月04日" : "2019年01月20日",
+                "",
+                "",
+                {100 + 100 * cell, 100, 200 + 100 * cell, 130},
+                0,
+                cell == 0};
+        return true;
+    }
+    bool FocusedNode(TW32Id Wnd, TW32Node& Node) override {
+        Node = {Wnd, {0}};
+        return Wnd == 1;
+    }
+    bool Press(const TW32Node& Node) override {
+        Log.push_back("press " + std::to_string(Node.Path.empty() ? -1 : Node.Path[0]));
+        return !Node.Path.empty() && Node.Path[0] == 0;
     }
     void Posted() override { Log.push_back("posted"); }
 
@@ -224,4 +260,85 @@ TEST_F(W32DesktopTest, TheInputMethodsCompositionIsTheLayersToDraw) {
     EXPECT_EQ(SendMessageW(window, WM_IME_STARTCOMPOSITION, 0, 0), 0);
     SendMessageW(window, WM_IME_ENDCOMPOSITION, 0, 0);
     EXPECT_TRUE(Events.Has("ime 1 '' '' 0")) << ::testing::PrintToString(Events.Log);
+}
+
+namespace {
+
+VARIANT self() {
+    VARIANT v{};
+    v.vt = VT_I4;
+    v.lVal = CHILDID_SELF;
+    return v;
+}
+
+std::wstring nameOf(IAccessible& Node) {
+    BSTR name = nullptr;
+    Node.get_accName(self(), &name);
+    std::wstring result = name ? name : L"";
+    SysFreeString(name);
+    return result;
+}
+
+long roleOf(IAccessible& Node) {
+    VARIANT role{};
+    Node.get_accRole(self(), &role);
+    return role.vt == VT_I4 ? role.lVal : -1;
+}
+
+} // namespace
+
+TEST_F(W32DesktopTest, AScreenReaderReadsAndPressesTheLayersNodesThroughMsaa) {
+    OpenMain();
+    const LRESULT answer =
+        SendMessageW(Native(1), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    ASSERT_GT(answer, 0);
+    IAccessible* root = nullptr;
+    ASSERT_EQ(ObjectFromLresult(answer, __uuidof(IAccessible), 0, reinterpret_cast<void**>(&root)),
+              S_OK);
+    EXPECT_EQ(roleOf(*root), ROLE_SYSTEM_TABLE);
+    EXPECT_EQ(nameOf(*root), L"日付");
+    long count = 0;
+    EXPECT_EQ(root->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 2);
+
+    VARIANT first{};
+    first.vt = VT_I4;
+    first.lVal = 1;
+    IDispatch* dispatch = nullptr;
+    ASSERT_EQ(root->get_accChild(first, &dispatch), S_OK);
+    IAccessible* cell = nullptr;
+    ASSERT_EQ(dispatch->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&cell)),
+              S_OK);
+    dispatch->Release();
+    EXPECT_EQ(roleOf(*cell), ROLE_SYSTEM_CELL);
+    EXPECT_EQ(nameOf(*cell), L"2019年01月04日");
+    long x = 0, y = 0, w = 0, h = 0;
+    EXPECT_EQ(cell->accLocation(&x, &y, &w, &h, self()), S_OK);
+    EXPECT_EQ(std::vector<long>({x, y, w, h}), std::vector<long>({100, 100, 100, 30}));
+    Events.Log.clear();
+    EXPECT_EQ(cell->accDoDefaultAction(self()), S_OK);
+    EXPECT_EQ(Events.Log, std::vector<std::string>{"press 0"});
+
+    VARIANT hit{};
+    EXPECT_EQ(root->accHitTest(250, 110, &hit), S_OK);
+    ASSERT_EQ(hit.vt, VT_DISPATCH) << "the second cell";
+    IAccessible* second = nullptr;
+    hit.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&second));
+    hit.pdispVal->Release();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(nameOf(*second), L"2019年01月20日");
+    second->Release();
+
+    VARIANT focus{};
+    EXPECT_EQ(root->get_accFocus(&focus), S_OK);
+    EXPECT_EQ(focus.vt, VT_DISPATCH) << "the focused cell";
+    if (focus.vt == VT_DISPATCH)
+        focus.pdispVal->Release();
+
+    // The reader may keep its objects past the backend: they answer as gone.
+    Desktop.reset();
+    EXPECT_EQ(nameOf(*cell), L"");
+    EXPECT_NE(cell->accDoDefaultAction(self()), S_OK);
+    cell->Release();
+    root->Release();
 }
