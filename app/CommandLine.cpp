@@ -9,11 +9,12 @@
 const char* const UsageText =
     "usage: wz-date-entry [--holidays FILE] [--days-off FILE] [FILE] | --pick [--date DATE] "
     "[--format FORMAT] [--title TITLE] [--text TEXT] [--holidays FILE] [--days-off FILE] | "
-    "--version | --help";
+    "--export OUT [FILE] | --version | --help";
 const char* const HelpText =
     "usage: wz-date-entry [--holidays FILE] [--days-off FILE] [FILE]\n"
     "       wz-date-entry --pick [--date DATE] [--format FORMAT] [--title TITLE]\n"
     "                            [--text TEXT] [--holidays FILE] [--days-off FILE]\n"
+    "       wz-date-entry --export OUT [FILE]\n"
     "       wz-date-entry --version | --help\n"
     "\n"
     "Opens the date-entry window: start and end dates typed or picked\n"
@@ -21,7 +22,8 @@ const char* const HelpText =
     "\n"
     "The dates are kept in FILE, tab-separated, or by default in\n"
     "$XDG_DATA_HOME/wz-date-entry/dates.tsv (~/.local/share/wz-date-entry/dates.tsv),\n"
-    "saved at every change.\n"
+    "saved at every change. --export writes them to OUT (- for standard output)\n"
+    "with ISO dates (2019-01-04), which every spreadsheet reads as dates.\n"
     "\n"
     "--pick shows the calendar alone, on DATE (any common Japanese form:\n"
     "2019-01-04, 2019年1月4日, 令和元年5月1日, R1.5.1) or today. A pick prints the\n"
@@ -59,6 +61,11 @@ TCommandLine ParseCommandLine(const std::vector<String>& Arguments) {
             line.Mode = TCommandLine::Help;
         } else if (!optionsEnd && argument == "--pick") {
             line.Mode = TCommandLine::Pick;
+        } else if (!optionsEnd && argument == "--export") {
+            line.Mode = TCommandLine::Export;
+            line.ExportFile = valueOf(i);
+            if (line.ExportFile.empty())
+                throw EConvertError("--export: the file name is empty");
         } else if (!optionsEnd && argument == "--date") {
             const String& text = valueOf(i);
             TDateTime date = 0;
@@ -91,5 +98,7 @@ TCommandLine ParseCommandLine(const std::vector<String>& Arguments) {
         throw EConvertError("--date, --format, --title and --text go with --pick");
     if (line.Mode == TCommandLine::Pick && !line.File.empty())
         throw EConvertError("--pick takes no file");
+    if (line.Mode == TCommandLine::Export && !(line.HolidaysFile + line.DaysOffFile).empty())
+        throw EConvertError("--export takes no --holidays or --days-off");
     return line;
 }

@@ -4,6 +4,8 @@
 //   wz-date-entry [FILE]                  the date-entry window, its dates kept in FILE
 //   wz-date-entry --pick [--date DATE] [--format FORMAT] [--title TITLE] [--text TEXT]
 //                                         the calendar alone; a pick prints the date
+//   wz-date-entry --export OUT [FILE]     FILE's dates (the default place's) written to OUT
+//                                         (- for stdout) with ISO dates, 2019-01-04
 //   wz-date-entry --version | --help
 //
 // Both of the first two also take --holidays FILE (a holiday list in the government's layout)
@@ -23,9 +25,10 @@ extern const char* const UsageText;
 extern const char* const HelpText;
 
 struct TCommandLine {
-    enum TMode { Window, Pick, Version, Help };
+    enum TMode { Window, Pick, Export, Version, Help };
     TMode Mode = Window;
-    String File;                   // Window: empty for the default place
+    String File;                   // Window, Export: empty for the default place
+    String ExportFile;             // Export: where the ISO dates go, - for stdout
     std::optional<TDateTime> Date; // Pick: today when absent
     String Format = "yyyy-mm-dd";  // Pick
     String Title;                  // Pick: empty for the program's own

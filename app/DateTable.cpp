@@ -2,6 +2,7 @@
 
 #include "platform/rtl/QuotedText.h"
 
+#include "platform/rtl/DateConversion.h"
 #include "platform/rtl/DateParser.h"
 #include "platform/rtl/FormatDateTime.h"
 
@@ -112,6 +113,65 @@ String DateTableText(const TDateRows& Rows) {
 bool TDateTableRead::IsDateTable() const {
     return HasHeader ||
            std::any_of(Rows.begin(), Rows.end(), [](const TDateRow& row) { return !row.Empty(); });
+}
+
+String IsoDateCell(const String& Cell) {
+    TDateTime date = 0;
+    return !Cell.empty() && TryStrToDate(Cell, date) ? FormatDateTime("yyyy-mm-dd", date) : Cell;
+}
+
+String DateTableIsoText(const TDateRows& Rows) {
+    TDateRows iso = Rows;
+    for (TDateRow& row : iso)
+        row = {IsoDateCell(row.Start), IsoDateCell(row.End)};
+    return DateTableText(iso);
+}
+
+namespace {
+
+String escapedHtml(std::string_view text) {
+    String out;
+    for (char c : text)
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    return out;
+}
+
+String htmlCell(const String& cell) {
+    TDateTime date = 0;
+    if (cell.empty() || !TryStrToDate(cell, date))
+        return "<td>" + escapedHtml(cell) + "</td>";
+    // The day as a spreadsheet counts it (from 1899-12-30, as TDateTime does); the format is
+    // written in en-US terms, the one LibreOffice takes from any locale.
+    return "<td sdval=\"" + IntToStr(static_cast<long long>(date)) +
+           "\" sdnum=\"1033;0;YYYY-MM-DD\">" + FormatDateTime("yyyy-mm-dd", date) + "</td>";
+}
+
+} // namespace
+
+String DateCellsHtml(const std::vector<std::vector<String>>& Lines) {
+    String html = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
+    for (const std::vector<String>& line : Lines) {
+        html += "<tr>";
+        for (const String& cell : line)
+            html += htmlCell(cell);
+        html += "</tr>\n";
+    }
+    return html + "</table></body></html>\n";
 }
 
 TDateTableRead ReadDateTableLines(std::string_view Text) {

@@ -58,6 +58,17 @@ bool TryDateCell(std::string_view Text, String& Cell, String* Refusal = nullptr)
 // The kept file's text for Rows: the header, then the rows up to the last that is not empty.
 String DateTableText(const TDateRows& Rows);
 
+// For tools that read dates as ISO 8601 writes them (a spreadsheet in any language, a script):
+// a date cell as 2019-01-04, other text as it is; and the kept file's text in that form.
+String IsoDateCell(const String& Cell);
+String DateTableIsoText(const TDateRows& Rows);
+
+// Lines of cells as an HTML table, the clipboard's form for spreadsheets: a date cell holds the
+// ISO text, which gnumeric reads as a date, and carries its day as the value and format
+// LibreOffice reads (sdval, sdnum), so that both paste date cells whatever their language.
+// Other cells hold their text.
+String DateCellsHtml(const std::vector<std::vector<String>>& Lines);
+
 // A kept file's text read line by line: every line that is a row of dates gives its row, and
 // every other line (not UTF-8, a cell that is not a date, more than two cells holding text, a
 // first line that is not the header) is named in Damaged, in the order of the lines. A damaged

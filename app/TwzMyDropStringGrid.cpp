@@ -247,21 +247,28 @@ bool TwzMyDropStringGrid::ClipboardKey(int Key, TShiftState Shift) {
     return true;
 }
 
+// The text as the cells show it, and beside it the same cells as an HTML table that
+// spreadsheets paste as date cells (DateCellsHtml).
 void TwzMyDropStringGrid::CopySelection() {
     const TGridRect r = Selection();
     if (r.Left <= startDateCol && r.Right >= endDateCol && r.Top <= firstDateRow &&
         r.Bottom >= RowCount() - 1) {
-        SetClipboardText(DateTableText(Dates()));
+        const String text = DateTableText(Dates());
+        SetClipboardTextAndHtml(text, DateCellsHtml(SplitTabSeparated(text)));
         return;
     }
     String text;
+    std::vector<std::vector<String>> lines;
     for (int row = r.Top; row <= r.Bottom; ++row) {
-        for (int col = r.Left; col <= r.Right; ++col)
+        std::vector<String>& cells = lines.emplace_back();
+        for (int col = r.Left; col <= r.Right; ++col) {
             text += (col > r.Left ? "\t" : "") + Cells(col, row);
+            cells.push_back(Cells(col, row));
+        }
         if (r.Top != r.Bottom || r.Left != r.Right)
             text += "\n";
     }
-    SetClipboardText(text);
+    SetClipboardTextAndHtml(text, DateCellsHtml(lines));
 }
 
 void TwzMyDropStringGrid::PasteBlock() {

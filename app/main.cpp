@@ -2,6 +2,7 @@
 // --pick, the calendar alone), run the message loop.
 
 #include "app/CommandLine.h"
+#include "app/ExportDates.h"
 #include "app/PickForm.h"
 #include "app/SessionEndSignals.h"
 #include "app/TForm1.h"
@@ -79,6 +80,14 @@ int main(int argc, char** argv) {
     if (line.Mode == TCommandLine::Help) {
         std::fputs(HelpText, stdout);
         return flushedStdout();
+    }
+    if (line.Mode == TCommandLine::Export) {
+        try {
+            return ExportDates(line.File.empty() ? DefaultDatesPath() : line.File, line.ExportFile);
+        } catch (const EFileError& e) {
+            std::fprintf(stderr, "wz-date-entry: --export: %s\n", e.what());
+            return 1;
+        }
     }
     std::unique_ptr<TDateStore> dates;
     if (line.Mode == TCommandLine::Window)

@@ -28,6 +28,7 @@ TEST(CommandLine, ReadsEachFormOfIt) {
          EncodeDate(2019, 5, 1),
          "yyyy年mm月dd日"},
         {{"--date", "2019-01-04", "--pick"}, T::Pick, "", EncodeDate(2019, 1, 4), "yyyy-mm-dd"},
+        {{"--export", "-", "a.tsv"}, T::Export, "a.tsv", 0, "yyyy-mm-dd"},
     };
     for (const auto& c : cases) {
         const TCommandLine line = ParseCommandLine(c.Arguments);
@@ -78,6 +79,9 @@ TEST(CommandLine, RefusesAnythingElseSayingWhy) {
         {{"--pick", "--format", "%Y-%q"}, "--format: '%q' is not a field of a date"},
         {{"--pick", "--format", "'day'"}, "--format: ''day'' writes nothing of the date"},
         {{"--title", "x"}, "go with --pick"},
+        {{"--export"}, "--export needs a value"},
+        {{"--export", ""}, "--export: the file name is empty"},
+        {{"--export", "o.tsv", "--holidays", "h.csv"}, "--export takes no --holidays"},
         {{"--pick", "--text"}, "--text needs a value"},
         {{"--date", "2019-01-04"}, "go with --pick"},
         {{"--pick", "a.tsv"}, "--pick takes no file"},

@@ -113,3 +113,24 @@ TEST(DateTable, ReadsEveryGoodLineOfADamagedFileAndNamesTheOthers) {
 }
 
 } // namespace
+
+namespace {
+
+// What spreadsheets and scripts are handed: ISO dates, and an HTML table carrying each day.
+TEST(DateTable, WritesDatesAsIsoAndAsAnHtmlTableForSpreadsheets) {
+    EXPECT_EQ(IsoDateCell("2019年01月04日"), "2019-01-04");
+    EXPECT_EQ(IsoDateCell("2019年01月  日"), "2019年01月  日") << "a date still being typed";
+    EXPECT_EQ(IsoDateCell("開始年月日"), "開始年月日");
+    EXPECT_EQ(IsoDateCell(""), "");
+    EXPECT_EQ(DateTableIsoText({{"2019年01月04日", ""}, {"", "2019年01月20日"}}),
+              "開始年月日\t終了年月日\n2019-01-04\t\n\t2019-01-20\n");
+    EXPECT_EQ(
+        DateCellsHtml({{"開始年月日", "a<b&\"c\""}, {"2019年01月04日", ""}, {"1899年12月30日"}}),
+        "<html><head><meta charset=\"utf-8\"></head><body><table>\n"
+        "<tr><td>開始年月日</td><td>a&lt;b&amp;&quot;c&quot;</td></tr>\n"
+        "<tr><td sdval=\"43469\" sdnum=\"1033;0;YYYY-MM-DD\">2019-01-04</td><td></td></tr>\n"
+        "<tr><td sdval=\"0\" sdnum=\"1033;0;YYYY-MM-DD\">1899-12-30</td></tr>\n"
+        "</table></body></html>\n");
+}
+
+} // namespace

@@ -79,6 +79,12 @@ TEST_F(Unit1SpreadsheetKeysTest, CopyPasteDeleteAndUndoOnCellsNotBeingEdited) {
     Press('A', {ssCtrl});
     Press('C', {ssCtrl});
     EXPECT_EQ(Backend->ClipboardText(), "開始年月日\t終了年月日\n2019年01月04日\t2019年01月20日\n");
+    // Beside the text, the table a spreadsheet pastes as date cells.
+    EXPECT_NE(Backend->ClipboardHtml().find(
+                  "<tr><td>開始年月日</td><td>終了年月日</td></tr>\n<tr><td sdval=\"43469\" "
+                  "sdnum=\"1033;0;YYYY-MM-DD\">2019-01-04</td><td sdval=\"43485\""),
+              String::npos)
+        << Backend->ClipboardHtml();
 
     Backend->SetClipboardText("2020/1/1\t2020/1/2\n令和2年1月3日\n2020-01-04\t2020-01-05\n");
     Select(1, 2);

@@ -170,7 +170,12 @@ void THeadlessBackend::SetCursorPos(TPoint P) {
 String THeadlessBackend::ClipboardText() {
     return FClipboard;
 }
+void THeadlessBackend::SetClipboardTextAndHtml(const String& Text, const String& Html) {
+    FClipboard = Text;
+    FClipboardHtml = Html;
+}
 void THeadlessBackend::SetClipboardText(const String& Text) {
+    FClipboardHtml.clear();
     FClipboard = Text;
 }
 void THeadlessBackend::Beep() {

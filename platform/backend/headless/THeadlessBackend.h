@@ -69,6 +69,9 @@ public:
     // TBackendClipboard
     String ClipboardText() override;
     void SetClipboardText(const String& Text) override;
+    void SetClipboardTextAndHtml(const String& Text, const String& Html) override;
+    // The HTML form the clipboard holds beside its text, empty when none.
+    const String& ClipboardHtml() const { return FClipboardHtml; }
 
     // Set up by tests.
     void SetScreens(std::vector<TBackendScreen> Screens);
@@ -162,6 +165,7 @@ private:
     HWND FPointerWindow = 0; // the window under the pointer at the last mouse event
     TPoint FCursor;
     String FClipboard;
+    String FClipboardHtml;
     int FBeeps = 0;
     String FImePreedit;
     int FImeChanges = 0;

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QMimeData>
 #include <QScreen>
 #include <QStyleHints>
 #include <QTextLayout>
@@ -332,6 +333,15 @@ void TQtBackend::SetClipboardText(const String& Text) {
     if (FShutDown)
         return;
     QGuiApplication::clipboard()->setText(QString::fromStdString(Text));
+}
+
+void TQtBackend::SetClipboardTextAndHtml(const String& Text, const String& Html) {
+    if (FShutDown)
+        return;
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(Text));
+    data->setHtml(QString::fromStdString(Html));
+    QGuiApplication::clipboard()->setMimeData(data); // the clipboard owns it
 }
 
 void TQtBackend::Beep() {

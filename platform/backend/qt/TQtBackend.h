@@ -70,6 +70,7 @@ public:
     // TBackendClipboard
     String ClipboardText() override;
     void SetClipboardText(const String& Text) override;
+    void SetClipboardTextAndHtml(const String& Text, const String& Html) override;
 
     // Closes every native window and lets go of Qt; the backend answers as a window system
     // without windows afterwards. For the program's end, before the QGuiApplication goes.

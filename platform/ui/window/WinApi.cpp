@@ -83,3 +83,8 @@ void SetClipboardText(const String& Text) {
     if (TBackend* b = GetBackend())
         b->Clipboard().SetClipboardText(Text);
 }
+
+void SetClipboardTextAndHtml(const String& Text, const String& Html) {
+    if (TBackend* b = GetBackend())
+        b->Clipboard().SetClipboardTextAndHtml(Text, Html);
+}

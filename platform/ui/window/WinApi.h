@@ -32,3 +32,5 @@ unsigned GetCaretBlinkTime();
 
 String ClipboardText();
 void SetClipboardText(const String& Text);
+// Text, and an HTML form of it that a spreadsheet reads as a table (TBackendClipboard.h).
+void SetClipboardTextAndHtml(const String& Text, const String& Html);
