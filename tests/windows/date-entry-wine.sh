@@ -5,6 +5,7 @@
 # and Saturdays blue, and the owner's title bar stays active; a click on the 20th writes
 # 2019年01月20日; a click on the bare desktop closes a second calendar with nothing written;
 # after Alt+F4 the kept file under Wine's %APPDATA% holds the date; --pick prints a picked date.
+# A screen reader's view (MSAA, read by msaa-probe.exe) holds the grid, its headers and the date.
 #   date-entry-wine.sh BUILD_WINDOWS
 . "$(dirname "$0")/../e2e/lib.sh"
 . "$(dirname "$0")/../e2e/main-grid-cells.sh"
@@ -31,6 +32,18 @@ click_cell 1 1
 xdotool type --delay 60 20190104
 sleep 0.3
 expect_cell 2019年01月04日 "the typed date"
+
+# A screen reader's view through WM_GETOBJECT: the grid is a table (ROLE_SYSTEM_TABLE, 24) with
+# the column headers (25) and the typed date in the editor's text (42).
+# (The probe writes its lines as a console program does, with CR LF.)
+wine "$build/bin/msaa-probe.exe" Form1 2>&1 | tr -d '\r' >"$E2E_TMP/msaa.txt" ||
+  e2e_fail "the program answers no IAccessible: $(cat "$E2E_TMP/msaa.txt")"
+[ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" && cp "$E2E_TMP/msaa.txt" "$E2E_ARTIFACTS/"
+grep -qP '^\s*24\t' "$E2E_TMP/msaa.txt" || e2e_fail "no table in: $(cat "$E2E_TMP/msaa.txt")"
+grep -qP '^\s*25\t開始年月日\t' "$E2E_TMP/msaa.txt" ||
+  e2e_fail "no column header 開始年月日 in: $(cat "$E2E_TMP/msaa.txt")"
+grep -qP '^\s*42\t.*\t2019年01月04日$' "$E2E_TMP/msaa.txt" ||
+  e2e_fail "the editor's text is not read: $(cat "$E2E_TMP/msaa.txt")"
 
 # The start column's button is the editor's whole right end: a press opens the calendar.
 xdotool mousemove "$(button_x 1)" "$(cell_y 1)" click 1
