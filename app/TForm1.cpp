@@ -5,6 +5,7 @@
 #include "components/wzChgCompo.h"
 #include "platform/core/ComponentStreaming.h"
 #include "platform/rtl/DateConversion.h"
+#include "platform/rtl/QuotedText.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/forms/TMessageForm.h"
 #include "platform/ui/forms/TScreen.h"
@@ -245,7 +246,9 @@ void TForm1::SaveDates() {
         FSaveError.clear();
     } catch (const EFileError& e) {
         if (e.Message() != FSaveError)
-            TellUser(this, e.Message() + "; the dates are not saved");
+            TellUser(this, e.Message() + "; the dates are not saved",
+                     "日付を保存できません（" + ShortenedText(e.Message(), 200) +
+                         "）。保存できるようになるまで、変更はこのウィンドウにだけ残ります。");
         FSaveError = e.Message();
     }
 }

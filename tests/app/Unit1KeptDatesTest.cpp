@@ -215,3 +215,17 @@ TEST_F(Unit1KeptDatesTest, TheSessionsEndKeepsAPartlyTypedDateAside) {
     EXPECT_EQ(FileText(), Header + "2019年01月04日\t\n") << "the kept file holds whole dates only";
     fs::remove(Form1->PartialNote());
 }
+
+// A save that fails is told once, in Japanese in the window; what was typed stays in the cell.
+TEST_F(Unit1KeptDatesTest, AFailedSaveIsToldInJapaneseAndTheDateStays) {
+    Keep(Header + "2019年01月04日\t\n");
+    fs::remove(File);
+    fs::create_directories(fs::path(File) / "inside"); // nothing can replace it
+    Type(1, 2, "20200229");
+    ASSERT_EQ(Grid->Cells(1, 2), "2020年02月29日");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_TRUE(Messages()[0].starts_with("日付を保存できません（cannot replace " + File))
+        << Messages()[0];
+    Type(2, 2, "20200301");
+    EXPECT_EQ(Messages().size(), 1u) << "once, until a save succeeds";
+}
