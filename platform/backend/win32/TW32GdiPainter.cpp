@@ -62,6 +62,8 @@ void TW32GdiPainter::Text(int X, int Y, const String& Text, const TW32Font& Font
     ExtTextOutW(FBuffer, X, Y, 0, nullptr, text.c_str(), static_cast<UINT>(text.size()), nullptr);
 }
 
+// The pixels over what is drawn, as their alpha says: a picture with transparent parts (an
+// icon) shows the background through them.
 void TW32GdiPainter::Image(const TW32Rect& Dest, int Width, int Height,
                            const std::uint32_t* Pixels) {
     if (Width <= 0 || Height <= 0)
@@ -73,7 +75,25 @@ void TW32GdiPainter::Image(const TW32Rect& Dest, int Width, int Height,
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    SetStretchBltMode(FBuffer, HALFTONE);
-    StretchDIBits(FBuffer, Dest.Left, Dest.Top, Dest.Right - Dest.Left, Dest.Bottom - Dest.Top, 0,
-                  0, Width, Height, Pixels, &info, DIB_RGB_COLORS, SRCCOPY);
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(FBuffer, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap == nullptr)
+        return;
+    // AlphaBlend takes the colours premultiplied by their alpha.
+    auto* target = static_cast<std::uint32_t*>(bits);
+    for (std::size_t i = 0, n = std::size_t(Width) * Height; i < n; ++i) {
+        const std::uint32_t p = Pixels[i], a = p >> 24;
+        const auto channel = [&](int shift) {
+            return ((p >> shift & 0xFF) * a + 127) / 255 << shift;
+        };
+        target[i] = a << 24 | channel(16) | channel(8) | channel(0);
+    }
+    const HDC source = CreateCompatibleDC(FBuffer);
+    const HGDIOBJ old = SelectObject(source, bitmap);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    AlphaBlend(FBuffer, Dest.Left, Dest.Top, Dest.Right - Dest.Left, Dest.Bottom - Dest.Top, source,
+               0, 0, Width, Height, blend);
+    SelectObject(source, old);
+    DeleteDC(source);
+    DeleteObject(bitmap);
 }

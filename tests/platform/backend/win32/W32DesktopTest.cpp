@@ -32,6 +32,9 @@ public:
         ++Paints;
         Painter.Fill(Dirty, PaintedColor);
         Painter.Text(2, 2, "日付", {"ＭＳ ゴシック", -12}, 0);
+        // Opaque red, then white at half its alpha, over the fill.
+        const std::uint32_t picture[] = {0xFFFF0000, 0x80FFFFFF};
+        Painter.Image({10, 50, 12, 51}, 2, 1, picture);
     }
     void Mouse(TW32Id Wnd, TW32MouseKind Kind, TW32Button Button, unsigned, int X, int Y) override {
         Log.push_back("mouse " + std::to_string(Wnd) + " " + std::to_string(Kind) + " " +
@@ -155,6 +158,10 @@ TEST_F(W32DesktopTest, APaintDrawsTheLayersPixelsIntoTheWindow) {
     EXPECT_GE(Events.Paints, 1);
     const HDC dc = GetDC(Native(1));
     EXPECT_EQ(GetPixel(dc, 250, 150), Events.PaintedColor);
+    EXPECT_EQ(GetPixel(dc, 10, 50), RGB(255, 0, 0));
+    const COLORREF blended = GetPixel(dc, 11, 50); // half white over 0x99, 0x66, 0x33
+    EXPECT_NEAR(GetRValue(blended), (0x99 + 255) / 2, 2);
+    EXPECT_NEAR(GetBValue(blended), (0x33 + 255) / 2, 2);
     ReleaseDC(Native(1), dc);
 }
 
