@@ -39,7 +39,10 @@ const char* const HelpText =
     "else /etc/xdg/wz-date-entry/holidays.csv, in the layout of the government's list,\n"
     "or from --holidays FILE; it marks the office's days off of days-off.tsv there,\n"
     "or of --days-off FILE (2027-01-04<TAB>name, 2026-12-29<TAB>2027-01-03<TAB>name,\n"
-    "毎週水曜日<TAB>name a line).\n";
+    "毎週水曜日<TAB>name a line).\n"
+    "\n"
+    "On Windows both live in %APPDATA%\\wz-date-entry (the settings also in\n"
+    "%PROGRAMDATA%\\wz-date-entry): dates.tsv, holidays.csv, days-off.tsv.\n";
 
 TCommandLine ParseCommandLine(const std::vector<String>& Arguments) {
     TCommandLine line;
