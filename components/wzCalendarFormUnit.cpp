@@ -167,6 +167,12 @@ void TwzCalendarFormCalendar::KeyDown(int& Key, TShiftState Shift) {
     }
     if (!isArrowKey(Key)) {
         FCanClose = true;
+        // A key no rule of the grid's gives a meaning: it turns the month or the year.
+        if (TSpeedButton* button = FCalForm->ButtonOfKey(Key, Shift)) {
+            button->Click();
+            Key = 0;
+            return;
+        }
         TCalendar::KeyDown(Key, Shift);
         return;
     }
@@ -206,6 +212,8 @@ void TwzCalendarForm::DoCreate() {
     // One pixel wider than the client area on each side: its side border lines fall outside.
     FwzCalendar->SetBounds(-1, Panel->Height(), ClientWidth() + 2, FwzCalendar->Height());
     PlaceButtons(buttonTop);
+    for (TSpeedButton* button : {btnPrevYear, btnPrevMonth, btnToday, btnNextMonth, btnNextYear})
+        FButtonRow.Add(button);
     SetRectEmpty(FExceptRect);
     FPanelFormatDate = "yyyy年 M月";
     ShowMonthCaption();
@@ -333,6 +341,48 @@ void TwzCalendarForm::btnMoveYearMonthClick(TObject* Sender) {
         FwzCalendar->NextYear();
 }
 
+TSpeedButton* TwzCalendarForm::ButtonOfKey(int Key, TShiftState Shift) const {
+    if (Shift.Contains(ssAlt))
+        return nullptr;
+    const bool year = Shift.Contains(ssCtrl);
+    if (Key == VK_OEM_MINUS || Key == VK_SUBTRACT)
+        return year ? btnPrevYear : btnPrevMonth;
+    if (Key == VK_OEM_PLUS || Key == VK_ADD)
+        return year ? btnNextYear : btnNextMonth;
+    return nullptr;
+}
+
+bool TwzCalendarForm::DialogKey(int Key, TShiftState Shift) {
+    if (Key != VK_TAB || Shift.Contains(ssCtrl) || Shift.Contains(ssAlt) ||
+        FButtonRow.Focused() >= 0)
+        return TForm::DialogKey(Key, Shift);
+    // From the month grid to the buttons: the form holds the focus while the keyboard is on
+    // one of them, which takes none itself.
+    FButtonRow.Key(Key, Shift);
+    SetFocus();
+    return true;
+}
+
+void TwzCalendarForm::KeyDown(int& Key, TShiftState Shift) {
+    if (FButtonRow.Focused() < 0) {
+        TForm::KeyDown(Key, Shift);
+        return;
+    }
+    if (Key == VK_ESCAPE && Shift.Empty()) {
+        FKindOfClose = ClosedByDismissal;
+        Key = 0;
+        Close();
+        return;
+    }
+    const TButtonRowAction action = FButtonRow.Key(Key, Shift).Action;
+    if (action == TButtonRowAction::LeaveForward || action == TButtonRowAction::LeaveBackward)
+        FwzCalendar->SetFocus();
+    if (action != TButtonRowAction::None)
+        Key = 0;
+    else
+        TForm::KeyDown(Key, Shift);
+}
+
 // ---- focus and activation ----------------------------------------------------------------
 
 void TwzCalendarForm::DoShow() {
@@ -362,6 +412,7 @@ bool TwzCalendarForm::Closing() const {
 
 void TwzCalendarForm::CMActivate(TMessage& Message) {
     TForm::Dispatch(Message);
+    FButtonRow.SetFocused(-1);
     FwzCalendar->SetFocus();
     // The window the popup opened over keeps its active frame.
     if (FhActivePrevForm != 0)
@@ -371,6 +422,7 @@ void TwzCalendarForm::CMActivate(TMessage& Message) {
 void TwzCalendarForm::CMShowingChanged(TMessage& Message) {
     TForm::Dispatch(Message);
     CancelCaptionHint();
+    FButtonRow.SetFocused(-1);
     if (Visible())
         FwzCalendar->SetFocus();
 }

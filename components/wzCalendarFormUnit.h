@@ -16,6 +16,7 @@
 // twice: first with 13, then with 27.
 
 #include "components/holidays/THolidaySource.h"
+#include "platform/ui/controls/TButtonRow.h"
 #include "platform/ui/controls/TPanel.h"
 #include "platform/ui/controls/TSpeedButton.h"
 #include "platform/ui/forms/TForm.h"
@@ -104,6 +105,12 @@ public:
 
     // The five buttons' OnClick.
     void btnMoveYearMonthClick(TObject* Sender);
+    // The button a key of the month grid presses, nullptr for none: the keys that picking
+    // leaves free, - and + (either row of keys) for the month, with Ctrl for the year.
+    TSpeedButton* ButtonOfKey(int Key, TShiftState Shift) const;
+    // The button the keyboard is on (Tab from the month grid leads to the buttons and back),
+    // -1 while it is in the month grid.
+    int FocusedButton() const { return FButtonRow.Focused(); }
 
 protected:
     void Dispatch(TMessage& Message) override;
@@ -111,6 +118,8 @@ protected:
     void DoCreate() override;
     void DoShow() override;
     void Deactivate() override;
+    bool DialogKey(int Key, TShiftState Shift) override;
+    void KeyDown(int& Key, TShiftState Shift) override;
 
 private:
     void CMActivate(TMessage& Message);
@@ -138,6 +147,7 @@ private:
     TMessageHint* FCaptionHint = nullptr;
     bool FCaptionHintTracked = false; // asked for since the pointer came onto the caption
     const THolidaySource* FHolidaySource = nullptr;
+    TButtonRow FButtonRow{false};
 
     friend class TwzCalendarFormCalendar;
 };

@@ -66,7 +66,7 @@ protected:
         for (int i = 0; i < Screen->FormCount(); ++i)
             if (auto* box = dynamic_cast<TMessageForm*>(Screen->Forms(i)); box && box->Modal())
                 for (int b = 0; b < box->ButtonCount(); ++b)
-                    if (box->Button(b)->Caption() == Answer_) {
+                    if (box->Button(b)->Caption().starts_with(Answer_)) {
                         *Question_ = box->Message();
                         box->Button(b)->Click();
                         return;

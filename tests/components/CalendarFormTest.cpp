@@ -453,6 +453,88 @@ TEST_F(CalendarFormTest, ArrowsCrossWeeksMonthsAndYearsAndTheNextClickPicks) {
     EXPECT_EQ(Owner->Closes, (TLog{"13 2019/02/01", "27 2019/02/01"}));
 }
 
+TEST_F(CalendarFormTest, TheMonthAndYearKeysTurnWithoutPicking) {
+    const struct {
+        int Key;
+        TShiftState Shift;
+        TDateTime To;
+    } cases[] = {
+        {VK_OEM_MINUS, {}, EncodeDate(2018, 12, 4)},
+        {VK_SUBTRACT, {}, EncodeDate(2018, 12, 4)},
+        {VK_OEM_PLUS, {}, EncodeDate(2019, 2, 4)},
+        {VK_OEM_PLUS, {ssShift}, EncodeDate(2019, 2, 4)}, // + is Shift and = on most keyboards
+        {VK_ADD, {}, EncodeDate(2019, 2, 4)},
+        {VK_OEM_MINUS, {ssCtrl}, EncodeDate(2018, 1, 4)},
+        {VK_ADD, {ssCtrl}, EncodeDate(2020, 1, 4)},
+        {VK_OEM_MINUS, {ssAlt}, EncodeDate(2019, 1, 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Key);
+        Open();
+        Backend->PressKey(c.Key, c.Shift);
+        Pump();
+        EXPECT_EQ(Cal->Calendar->CalendarDate(), c.To);
+        EXPECT_TRUE(Cal->Visible());
+        EXPECT_TRUE(Owner->Closes.empty());
+    }
+    // The keys of picking keep their meaning: Page Down still picks.
+    Open();
+    Backend->PressKey(VK_NEXT);
+    Pump();
+    EXPECT_FALSE(Cal->Visible());
+    ASSERT_FALSE(Owner->Closes.empty());
+    EXPECT_EQ(Owner->Closes.front().substr(0, 2), "13");
+}
+
+TEST_F(CalendarFormTest, TabLeadsFromTheDaysThroughTheButtonsAndBack) {
+    Open();
+    TSpeedButton* const order[] = {Cal->btnPrevYear, Cal->btnPrevMonth, Cal->btnToday,
+                                   Cal->btnNextMonth, Cal->btnNextYear};
+    for (int i = 0; i < 5; ++i) {
+        Backend->PressKey(VK_TAB);
+        Pump();
+        EXPECT_EQ(Cal->FocusedButton(), i);
+        EXPECT_TRUE(order[i]->FocusShown());
+        EXPECT_TRUE(Cal->Focused()) << "the form holds the focus for its buttons";
+        EXPECT_TRUE(Cal->Visible());
+    }
+    Backend->PressKey(VK_TAB);
+    Pump();
+    EXPECT_EQ(Cal->FocusedButton(), -1);
+    EXPECT_TRUE(Cal->Calendar->Focused()) << "past the last button, back in the days";
+    Backend->PressKey(VK_TAB, {ssShift});
+    Pump();
+    EXPECT_EQ(Cal->FocusedButton(), 4) << "Shift+Tab comes to the last";
+    // Enter and Space press the button the keyboard is on; neither picks nor closes.
+    Backend->PressKey(VK_RETURN);
+    Pump();
+    EXPECT_EQ(Cal->Calendar->CalendarDate(), EncodeDate(2020, 1, 4));
+    Backend->PressKey(VK_LEFT);
+    Backend->PressKey(VK_SPACE);
+    Pump();
+    EXPECT_EQ(Cal->Calendar->CalendarDate(), EncodeDate(2020, 2, 4));
+    EXPECT_TRUE(Cal->Visible());
+    EXPECT_TRUE(Owner->Closes.empty());
+    Backend->PressKey(VK_TAB, {ssShift});
+    Backend->PressKey(VK_TAB, {ssShift});
+    Backend->PressKey(VK_TAB, {ssShift});
+    Backend->PressKey(VK_TAB, {ssShift});
+    Pump();
+    EXPECT_TRUE(Cal->Calendar->Focused()) << "Shift+Tab before the first, back in the days";
+    for (TSpeedButton* button : order)
+        EXPECT_FALSE(button->FocusShown());
+    // Escape on a button closes without a pick, as in the days.
+    Backend->PressKey(VK_TAB);
+    Backend->PressKey(VK_ESCAPE);
+    Pump();
+    EXPECT_FALSE(Cal->Visible());
+    EXPECT_EQ(Owner->Closes, (TLog{"27 2020/02/04", "27 2020/02/04"})) << "as Escape in the days";
+    // Opened again, the keyboard is in the days.
+    Open();
+    EXPECT_EQ(Cal->FocusedButton(), -1);
+    EXPECT_TRUE(Cal->Calendar->Focused());
+}
+
 TEST_F(CalendarFormTest, TheWheelTurnsTheMonthAndNeverPicks) {
     struct Case {
         TDateTime From;

@@ -89,7 +89,11 @@ QAccessibleInterface* TQtAccessibility::Node(TControl* Control, int Part) {
 QAccessibleInterface* TQtAccessibility::FocusNode() {
     TControl* control = FLayer.FocusControl();
     TAccessible* describer = Describer(control);
-    return describer ? Node(control, describer->FocusedPart()) : nullptr;
+    if (!describer)
+        return nullptr;
+    if (TControl* child = describer->FocusedChild())
+        return Node(child);
+    return Node(control, describer->FocusedPart());
 }
 
 void TQtAccessibility::Update() {

@@ -5,6 +5,7 @@
 #include "platform/ui/access/TFormAccessible.h"
 #include "platform/ui/access/THintAccessible.h"
 #include "platform/ui/access/TInplaceEditAccessible.h"
+#include "platform/ui/access/TMessageFormAccessible.h"
 #include "platform/ui/access/TPanelAccessible.h"
 #include "platform/ui/access/TSpeedButtonAccessible.h"
 
@@ -29,6 +30,7 @@ std::unique_ptr<TAccessible> AccessibleOf(TControl& Control) {
         ifA<TEditContextMenuAccessible, TEditContextMenu>,
         ifA<TListBoxAccessible, TCustomListBox>,
         ifA<THintAccessible, TMessageHint>,
+        ifA<TMessageFormAccessible, TMessageForm>,
         ifA<TFormAccessible, TCustomForm>,
         ifA<TPanelAccessible, TPanel>,
         ifA<TSpeedButtonAccessible, TSpeedButton>,

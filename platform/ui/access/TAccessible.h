@@ -33,6 +33,9 @@ public:
     virtual TAccessiblePart Part(int Index) const;
     // The part that has the keyboard focus while the control has it; -1: the control itself.
     virtual int FocusedPart() const { return -1; }
+    // A child control without a window of its own that the keyboard is on while the control
+    // holds the focus (a form's speed button, TButtonRow); nullptr for none.
+    virtual TControl* FocusedChild() const { return nullptr; }
 
     virtual bool Pressable() const { return false; }
     // Does what a click does on the control (Part -1) or on one of its pressable parts.

@@ -1,6 +1,7 @@
 #include "platform/ui/access/TFormAccessible.h"
 
 #include "platform/ui/controls/TPanel.h"
+#include "platform/ui/controls/TSpeedButton.h"
 #include "platform/ui/window/TWindowManager.h"
 
 bool TFormAccessible::HasTitleBar() const {
@@ -28,4 +29,13 @@ TAccessibleStates TFormAccessible::States() const {
     states.Focused = false;
     states.Active = Form().HandleAllocated() && WindowManager().Active() == Form().Handle();
     return states;
+}
+
+TControl* TFormAccessible::FocusedChild() const {
+    if (!Form().Focused())
+        return nullptr;
+    for (TControl* child : ChildControls())
+        if (auto* button = dynamic_cast<TSpeedButton*>(child); button && button->FocusShown())
+            return button;
+    return nullptr;
 }

@@ -13,8 +13,11 @@ public:
     TAccessibleRole Role() const override;
     String Name() const override;
     TAccessibleStates States() const override;
+    TControl* FocusedChild() const override;
+
+protected:
+    TCustomForm& Form() const { return static_cast<TCustomForm&>(Control()); }
 
 private:
-    TCustomForm& Form() const { return static_cast<TCustomForm&>(Control()); }
     bool HasTitleBar() const;
 };

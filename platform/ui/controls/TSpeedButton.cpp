@@ -1,6 +1,7 @@
 #include "platform/ui/controls/TSpeedButton.h"
 
 #include "platform/ui/graphics/DrawButtonFace.h"
+#include "platform/ui/graphics/DrawFocusRect.h"
 
 WZ_REGISTER(TSpeedButton) {
     Published.Property("Flat", &TSpeedButton::Flat, &TSpeedButton::SetFlat).Default(false);
@@ -26,6 +27,13 @@ void TSpeedButton::SetDown(bool Value) {
     if (Value == FDown)
         return;
     FDown = Value;
+    Invalidate();
+}
+
+void TSpeedButton::SetFocusShown(bool Value) {
+    if (Value == FFocusShown)
+        return;
+    FFocusShown = Value;
     Invalidate();
 }
 
@@ -83,6 +91,8 @@ void TSpeedButton::Paint() {
         canvas->Brush()->SetColor(Color());
         canvas->FillRect(r);
     }
+    if (FFocusShown)
+        DrawFocusRect(*canvas, {r.Left + 3, r.Top + 3, r.Right - 3, r.Bottom - 3});
     if (Caption().empty())
         return;
     canvas->Brush()->SetStyle(bsClear);

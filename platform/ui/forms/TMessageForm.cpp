@@ -7,6 +7,7 @@
 #include "platform/ui/graphics/WrapText.h"
 
 #include <algorithm>
+#include <cctype>
 
 WZ_REGISTER(TMessageForm) {}
 
@@ -20,6 +21,19 @@ constexpr int buttonHeight = 25;
 constexpr int buttonGap = 8; // between two buttons
 constexpr int minClientWidth = 200;
 constexpr int maxClientWidth = 640; // a line wider than this reads badly; the text wraps
+
+char acceleratorOf(const TMessageButton& Button) {
+    if (Button.Accelerator != 0)
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(Button.Accelerator)));
+    switch (Button.Result) {
+    case mrYes:
+        return 'Y';
+    case mrNo:
+        return 'N';
+    default:
+        return 0;
+    }
+}
 
 } // namespace
 
@@ -35,11 +49,15 @@ TMessageForm::TMessageForm(TComponent* AOwner, const String& ATitle, const Strin
     SetCaption(ATitle);
     for (const TMessageButton& button : FButtons) {
         auto* control = new TSpeedButton(this);
-        control->SetCaption(button.Caption);
+        const char accelerator = acceleratorOf(button);
+        control->SetCaption(accelerator ? button.Caption + "(" + accelerator + ")"
+                                        : button.Caption);
         control->OnClick = TNotifyEvent(this, &TMessageForm::ButtonClick);
         control->SetParent(this);
         FButtonControls.push_back(control);
+        FRow.Add(control, accelerator);
     }
+    FRow.SetFocused(FDefault);
     LayOut();
     OnClose = TCloseEvent(this, &TMessageForm::FormClose);
 }
@@ -95,11 +113,20 @@ void TMessageForm::LayOut() {
 }
 
 bool TMessageForm::DialogKey(int Key, TShiftState Shift) {
-    if (Key == VK_RETURN || Key == VK_ESCAPE) {
-        Answer(FButtons[Key == VK_RETURN ? FDefault : FButtons.size() - 1].Result);
+    if (Key == VK_ESCAPE) {
+        Answer(FButtons.back().Result);
         return true;
     }
     return TForm::DialogKey(Key, Shift);
+}
+
+void TMessageForm::KeyDown(int& Key, TShiftState Shift) {
+    // The form itself holds the focus: every key of the buttons comes here first.
+    if (FRow.Key(Key, Shift).Action != TButtonRowAction::None) {
+        Key = 0;
+        return;
+    }
+    TForm::KeyDown(Key, Shift);
 }
 
 void TMessageForm::ButtonClick(TObject* Sender) {

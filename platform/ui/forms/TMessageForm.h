@@ -2,10 +2,13 @@
 // The small window that reports an error or asks a question: the message and a row of buttons
 // (OK alone by default). It sizes itself to the message, wrapped into lines that fit the
 // screen's work area. A click on a button answers with its result: ShowModal returns it, or,
-// shown without a modal loop, the window closes. Enter answers with the default button, Escape
-// with the last one (put the cautious answer last, such as いいえ), the close box with
+// shown without a modal loop, the window closes. The keyboard starts on the default button;
+// Tab, Shift+Tab and the arrows move between the buttons, Space and Enter answer with the one
+// it is on, a button's letter (はい(Y), いいえ(N), with Alt or without) with that button. Escape
+// answers with the last one (put the cautious answer last, such as いいえ), the close box with
 // mrCancel. Shown without a modal loop, it frees itself when closed.
 
+#include "platform/ui/controls/TButtonRow.h"
 #include "platform/ui/forms/TForm.h"
 
 #include <vector>
@@ -16,6 +19,9 @@ class TSpeedButton;
 struct TMessageButton {
     String Caption;
     TModalResult Result;
+    // The letter that answers with it, shown after the caption; 0: Y for mrYes, N for mrNo,
+    // none for the others.
+    char Accelerator = 0;
 };
 
 class TMessageForm : public TForm {
@@ -32,9 +38,12 @@ public:
     TSpeedButton* Button(int Index) const { return FButtonControls.at(Index); }
     int ButtonCount() const { return static_cast<int>(FButtonControls.size()); }
     TSpeedButton* OkButton() const { return Button(0); }
+    // The button the keyboard is on.
+    int FocusedButton() const { return FRow.Focused(); }
 
 protected:
     bool DialogKey(int Key, TShiftState Shift) override;
+    void KeyDown(int& Key, TShiftState Shift) override;
 
 private:
     void LayOut();
@@ -47,6 +56,7 @@ private:
     std::vector<TMessageButton> FButtons;
     std::vector<TSpeedButton*> FButtonControls;
     int FDefault = 0;
+    TButtonRow FRow{true};
 };
 
 // Asks the user in a modal message window; the result of the button chosen.

@@ -228,6 +228,10 @@ constexpr int VK_RIGHT = 0x27;
 constexpr int VK_DOWN = 0x28;
 constexpr int VK_INSERT = 0x2D;
 constexpr int VK_DELETE = 0x2E;
+constexpr int VK_ADD = 0x6B;      // + of the number pad
+constexpr int VK_SUBTRACT = 0x6D; // - of the number pad
+constexpr int VK_OEM_PLUS = 0xBB; // the key of + (and =)
+constexpr int VK_OEM_MINUS = 0xBD;
 constexpr int VK_F1 = 0x70;
 constexpr int VK_F2 = 0x71;
 constexpr int VK_F3 = 0x72;

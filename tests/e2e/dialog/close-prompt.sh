@@ -3,7 +3,9 @@
 # partly typed date is in the editor, it asks 入力中の日付は不完全です。破棄して閉じますか？ in a
 # dialog that lies where it belongs (centred on the screen, frame included, seen whole in front,
 # the main form staying where it was). Escape answers いいえ: the dialog goes, the program stays;
-# asked again, はい ends the program with 0 and nothing on its standard error.
+# so does a click on いいえ. Asked again, the keyboard answers はい: Tab from いいえ (the default)
+# and Enter end the program with 0 and nothing on its standard error, and so, in a second run,
+# does Alt+Y.
 #   close-prompt.sh PROGRAM [WM]   (WM: see E2E_WINDOW_MANAGERS in lib.sh; default openbox)
 . "$(dirname "$0")/../lib.sh"
 . "$(dirname "$0")/dialog-checks.sh"
@@ -30,13 +32,38 @@ e2e_make_active "$DIALOG"
 xdotool key Escape
 expect_dialog_closed "$title" Form1 "Escape (いいえ)"
 
-# Asked again; はい, the first of the two buttons at the bottom, closes the program.
+# Asked again; いいえ, the second of the two buttons at the bottom, clicked.
 e2e_make_active "$main"
 xdotool key --clearmodifiers alt+F4
 expect_dialog_over "$main" "$title"
 e2e_geometry "$DIALOG"
-xdotool mousemove $((GEOM_X + GEOM_W / 2 - 4 - 75 / 2)) $((GEOM_Y + GEOM_H - 24)) click 1
+xdotool mousemove $((GEOM_X + GEOM_W / 2 + 4 + 75 / 2)) $((GEOM_Y + GEOM_H - 24)) click 1
+expect_dialog_closed "$title" Form1 "a click on いいえ"
+
+# Asked once more; Tab goes from いいえ to はい, Enter answers with it and the program ends.
+e2e_make_active "$main"
+xdotool key --clearmodifiers alt+F4
+expect_dialog_over "$main" "$title"
+e2e_make_active "$DIALOG"
+xdotool key Tab Return
 e2e_wait_exit "$E2E_PROGRAM_PID" 20
-e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after はい"
+e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Tab and Enter (はい)"
+e2e_expect_quiet_stderr
+
+# A second run: Alt+Y answers はい.
+unset E2E_EXIT_CODE
+e2e_start_program "$program"
+e2e_open_window Form1 284 182
+main=$E2E_WINDOW
+e2e_geometry "$main"
+click_cell 1 1
+xdotool type --delay 60 2019
+sleep 0.3
+xdotool key --clearmodifiers alt+F4
+expect_dialog_over "$main" "$title"
+e2e_make_active "$DIALOG"
+xdotool key alt+y
+e2e_wait_exit "$E2E_PROGRAM_PID" 20
+e2e_expect_eq "$E2E_EXIT_CODE" 0 "exit code after Alt+Y (はい)"
 e2e_expect_quiet_stderr
 e2e_log "PASS ($E2E_WM)"

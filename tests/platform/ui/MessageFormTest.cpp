@@ -98,6 +98,35 @@ TEST_F(MessageFormTest, EachAnswerGivesItsResult) {
         {"click on いいえ", [](TMessageForm* b) { b->Button(1)->Click(); }, mrNo},
         {"Enter, the default", [this](TMessageForm*) { Backend->PressKey(VK_RETURN); }, mrNo},
         {"Escape, the last", [this](TMessageForm*) { Backend->PressKey(VK_ESCAPE); }, mrNo},
+        {"Space, on the default", [this](TMessageForm*) { Backend->PressKey(VK_SPACE); }, mrNo},
+        {"Tab, then Enter",
+         [this](TMessageForm*) {
+             Backend->PressKey(VK_TAB);
+             Backend->PressKey(VK_RETURN);
+         },
+         mrYes},
+        {"Shift+Tab, then Space",
+         [this](TMessageForm*) {
+             Backend->PressKey(VK_TAB, {ssShift});
+             Backend->PressKey(VK_SPACE);
+         },
+         mrYes},
+        {"Left, then Enter",
+         [this](TMessageForm*) {
+             Backend->PressKey(VK_LEFT);
+             Backend->PressKey(VK_RETURN);
+         },
+         mrYes},
+        {"Tab twice goes round",
+         [this](TMessageForm*) {
+             Backend->PressKey(VK_TAB);
+             Backend->PressKey(VK_TAB);
+             Backend->PressKey(VK_RETURN);
+         },
+         mrNo},
+        {"Alt+Y", [this](TMessageForm*) { Backend->PressKey('Y', {ssAlt}); }, mrYes},
+        {"Y alone", [this](TMessageForm*) { Backend->PressKey('Y', {}, "y"); }, mrYes},
+        {"N alone", [this](TMessageForm*) { Backend->PressKey('N', {}, "n"); }, mrNo},
         {"the close box", [this](TMessageForm* b) { Backend->RequestClose(b->Handle()); },
          mrCancel},
     };
@@ -106,6 +135,41 @@ TEST_F(MessageFormTest, EachAnswerGivesItsResult) {
         Pump();
         EXPECT_EQ(ModalBox(), nullptr) << c.How << ": the window is gone";
     }
+}
+
+TEST_F(MessageFormTest, TheKeyboardStartsOnTheDefaultAndShowsWhereItIs) {
+    auto* main = new TForm(Application);
+    main->Show();
+    Pump();
+    auto* box =
+        new TMessageForm(Application, "t", "閉じますか？", {{"はい", mrYes}, {"いいえ", mrNo}}, 1);
+    box->Show();
+    Pump();
+    EXPECT_EQ(box->Button(0)->Caption(), "はい(Y)");
+    EXPECT_EQ(box->Button(1)->Caption(), "いいえ(N)");
+    EXPECT_EQ(box->FocusedButton(), 1);
+    EXPECT_FALSE(box->Button(0)->FocusShown());
+    EXPECT_TRUE(box->Button(1)->FocusShown());
+    // The focus frame is drawn inside the focused button's face, and in no other.
+    const auto framedIn = [&](const TSpeedButton* Button) {
+        const TRect face = Button->BoundsRect();
+        for (const TPaintOp& op : Backend->Paint(box->Handle()))
+            if (op.Kind == poFillRect && op.Rect.Width() == 1 && op.Rect.Height() == 1 &&
+                op.Color == ColorToRGB(clWindowFrame) && op.Rect.Left > face.Left + 1 &&
+                op.Rect.Right < face.Right - 1 && op.Rect.Top > face.Top + 1 &&
+                op.Rect.Bottom < face.Bottom - 1)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(framedIn(box->Button(1)));
+    EXPECT_FALSE(framedIn(box->Button(0)));
+    Backend->PressKey(VK_RIGHT);
+    Pump();
+    EXPECT_EQ(box->FocusedButton(), 0) << "Right goes round";
+    EXPECT_TRUE(framedIn(box->Button(0)));
+    EXPECT_FALSE(framedIn(box->Button(1)));
+    box->Close();
+    Pump();
 }
 
 TEST_F(MessageFormTest, AReportWithoutALoopClosesAndFreesItself) {
