@@ -45,10 +45,10 @@ e2e_poll 10 bash -c "[ \"\$(e2e_window_pixel $popup 5 5)\" = 0000ff ]" 2>/dev/nu
   [ "$(e2e_window_pixel "$popup" 5 5)" = 0000ff ] || e2e_fail "popup not painted"
 e2e_expect_eq "$(xdotool getactivewindow)" "$main" "the active window while the popup is open"
 
-# Keys reach the layer through the main window, which has the window system's focus; the layer
-# hands them to the popup, its active window.
+# Keys reach the layer through the popup, which holds the keyboard while it is open (the main
+# window keeps the window system's focus); the layer hands them to its active window.
 xdotool key --clearmodifiers Escape Return
-expect_log "key 1 27" "key 1 13"
+expect_log "key 2 27" "key 2 13"
 
 # The beep is the X server's bell, heard here by xkbevd, which the server tells of every bell.
 # A named bell of xkbbell tells when it listens; xkbevd writes "bell" for that one as well.
@@ -62,7 +62,7 @@ program_rang() { [ $(($(grep -cx bell "$bells") - $(grep -cx ready "$bells"))) -
 e2e_poll 10 bell_listening || e2e_fail "xkbevd does not hear bells: $(cat "$E2E_TMP/xkbevd.log")"
 program_rang && e2e_fail "a bell before the program rang one: $(cat "$bells")"
 xdotool key --clearmodifiers b
-expect_log "key 1 66"
+expect_log "key 2 66"
 e2e_poll 10 program_rang ||
   e2e_fail "the beep rang no bell: $(cat "$bells" "$E2E_TMP/xkbevd.log")"
 

@@ -50,15 +50,30 @@ void TQtPopupGrab::Grab(TQtWindow* Window) {
         return;
     Release();
     FHolder = Window;
-    if (onX11())
-        Window->setMouseGrabEnabled(true);
+    if (!onX11())
+        return;
+    Window->setMouseGrabEnabled(true);
+    // A popup takes the keyboard as well, as a menu does: a key the window manager binds
+    // (Alt+F4) reaches the popup, which closes as it does on Escape, instead of the window
+    // manager closing the window under it.
+    // NOTE: only while the application has the window system's focus: a popup shown before its
+    // owner was ever focused (the calendar of --pick) would keep the window manager's focus
+    // change from reaching the owner.
+    if (Window->IsPopup() && QGuiApplication::focusWindow() != nullptr)
+        FKeyboardGrabbed = Window->setKeyboardGrabEnabled(true);
 }
 
 void TQtPopupGrab::Release() {
-    if (FHolder == nullptr)
+    if (FHolder == nullptr) {
+        FKeyboardGrabbed = false; // a window gone lets go of its grabs
         return;
+    }
     TQtWindow* holder = FHolder;
     FHolder = nullptr;
+    if (FKeyboardGrabbed) {
+        FKeyboardGrabbed = false;
+        holder->setKeyboardGrabEnabled(false);
+    }
     if (onX11() && !holder->KeepGrabForLayer())
         holder->setMouseGrabEnabled(false);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The pointer while one of the backend's popups is open, as menus have it on every desktop: the
-// popup holds the pointer grab on X11 (on Wayland the compositor's popup grab does the same), so
-// that a press anywhere comes to the application. A press over another window of the
+// The pointer and the keyboard while one of the backend's popups is open, as menus have them on
+// every desktop: the popup holds the pointer and the keyboard grab on X11 (on Wayland the
+// compositor's popup grab does the same), so that a press anywhere comes to the application and
+// no key goes to the window manager. A press over another window of the
 // application is that window's; one outside every window closes the popup, which the window
 // system would not do for us. The second press of a double click whose first one closed a popup
 // goes nowhere, instead of reaching whatever lay under the popup.
@@ -52,6 +53,7 @@ private:
 
     QObject FContext; // the timers' receiver: none fires once the grab is gone
     QPointer<TQtWindow> FHolder;
+    bool FKeyboardGrabbed = false;            // FHolder holds the keyboard too
     std::vector<QPointer<TQtWindow>> FPopups; // the open popups, the newest last
     // The last press in a popup, for the double click that may follow once it closed.
     struct TPress {

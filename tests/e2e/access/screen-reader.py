@@ -154,7 +154,7 @@ def type_a_date(table, grid):
 
 def open_the_calendar(app, table):
     """The calendar, opened through the editor's button's action; returns it and the editor."""
-    keys("F2")
+    keys("Up", "F2")  # Enter went on to the next row
     editor = wait_for("the editor again", lambda: find(
         table, lambda n: n.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT), 1))
     button = find(editor, role_is(pyatspi.ROLE_PUSH_BUTTON, "カレンダーを開く"), 1)
