@@ -113,6 +113,42 @@ TEST_F(Unit1AccessibilityTest, TheEditorIsItsColumnsTextWithCaretAndAButtonThatO
     EXPECT_EQ(Cal->Calendar->CalendarDate(), EncodeDate(2019, 1, 14));
 }
 
+TEST_F(Unit1AccessibilityTest, ARefusedEditorIsAnInvalidEntryDescribedByTheHintAndKnowsItsCell) {
+    TwzInplaceEdit* editor = Edit(2, 1, "");
+    ASSERT_TRUE(editor);
+    auto describer = AccessibleOf(*editor);
+    int part = -1;
+    EXPECT_EQ(describer->FocusContext(part), Grid) << "the cell it edits is heard before it";
+    EXPECT_EQ(part, Grid->Row() * Grid->ColCount() + Grid->Col());
+    EXPECT_FALSE(describer->States().Invalid);
+    EXPECT_EQ(describer->Description(), "");
+    Backend->TypeText("20191345");
+    Backend->PressKey(VK_RETURN);
+    Pump();
+    ASSERT_TRUE(editor->Visible()) << "the date that does not exist keeps its editor";
+    EXPECT_TRUE(describer->States().Invalid);
+    EXPECT_EQ(describer->Description(), Grid->EditMessage());
+    EXPECT_NE(describer->Description(), "");
+    // Each character of the text lies inside the editor on the screen, left to right.
+    auto* text = dynamic_cast<TEditAccessible*>(describer.get());
+    ASSERT_NE(text, nullptr);
+    const TRect bounds = describer->Bounds();
+    TRect previous{};
+    for (int i = 0; i < 11; ++i) {
+        const TRect r = text->CharacterBounds(i);
+        TRect inside;
+        IntersectRect(inside, r, bounds);
+        EXPECT_EQ(inside, r) << "character " << i;
+        EXPECT_GE(r.Left, previous.Right) << "character " << i;
+        EXPECT_EQ(text->CharacterAt({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}), i);
+        previous = r;
+    }
+    EXPECT_TRUE(IsRectEmpty(text->CharacterBounds(11))) << "past the text";
+    Backend->PressKey(VK_ESCAPE);
+    Pump();
+    EXPECT_FALSE(describer->States().Invalid) << "Escape takes the refusal back";
+}
+
 TEST_F(Unit1AccessibilityTest, TheOpenCalendarIsADialogOfTheMonthWithDaysNamedInFull) {
     Edit(1, 1, "2019年01月14日");
     AccessibleOf(*Grid->InplaceEditor())->Press(0);

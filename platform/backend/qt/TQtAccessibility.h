@@ -43,6 +43,9 @@ public:
     static TQtAccessibility* Current();
     // Tells the screen reader what changed; the backend calls it when the loop goes idle.
     void Update();
+    // The control's nodes go (a reader holding one finds it gone); the next question makes new
+    // ones, which a reader takes for other objects.
+    void RenewNodesOf(TControl* Control) { DropNodesOf(Control); }
 
     // For the nodes.
     TAccessibilitySink& Layer() const { return FLayer; }

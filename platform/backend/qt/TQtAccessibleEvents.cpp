@@ -5,8 +5,10 @@
 #include "platform/backend/qt/TQtAccessibleNode.h"
 #include "platform/rtl/String.h"
 #include "platform/ui/access/TEditAccessible.h"
+#include "platform/ui/access/TGridAccessible.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <vector>
@@ -49,15 +51,43 @@ void TQtAccessibleEvents::Forget(TControl* Control) {
     std::erase_if(FSeen, [Control](const auto& Entry) { return Entry.first.first == Control; });
 }
 
+TQtAccessibleEvents::TKey TQtAccessibleEvents::ContextOf(const TKey& Focus) {
+    TAccessible* describer = Focus.first ? FOwner.Describer(Focus.first) : nullptr;
+    int part = -1;
+    TControl* control = describer ? describer->FocusContext(part) : nullptr;
+    return control ? TKey{control, part} : TKey{nullptr, -1};
+}
+
 void TQtAccessibleEvents::TellFocus() {
+    // NOTE: a reader takes a focus before the window's activation (which Qt tells it once the
+    // window system has activated the window) for one in a window it does not read yet, and
+    // says nothing of it: the focus waits for the activation.
+    if (QGuiApplication::focusWindow() == nullptr)
+        return;
     QAccessibleInterface* node = FOwner.FocusNode();
     auto* focus = dynamic_cast<TQtAccessibleNode*>(node);
-    const TKey key = focus ? TKey{focus->Control(), focus->Part()} : TKey{nullptr, -1};
-    if (key == FFocus)
+    TKey key = focus ? TKey{focus->Control(), focus->Part()} : TKey{nullptr, -1};
+    const TKey context = ContextOf(key);
+    if (key == FFocus && context == FFocusContext)
         return;
+    if (key == FFocus && key.first) {
+        // The same control moved on (an in-place editor to another cell): a reader hears of a
+        // focus on an object that has it already as nothing new, so the control's node is
+        // made anew.
+        FOwner.RenewNodesOf(key.first);
+        node = FOwner.FocusNode();
+        if (!node)
+            return;
+    }
     FFocus = key;
+    FFocusContext = context;
     if (!node)
         return;
+    if (QAccessibleInterface* around =
+            context.first ? FOwner.Node(context.first, context.second) : nullptr) {
+        QAccessibleEvent event(around, QAccessible::Focus);
+        send(event);
+    }
     QAccessibleEvent event(node, QAccessible::Focus);
     send(event);
 }
@@ -132,9 +162,11 @@ void TQtAccessibleEvents::TellNode(const TKey& Key, TQtAccessibleNode* Node) {
     TSeen now;
     if (Key.second >= 0) {
         const TAccessiblePart part = describer->Part(Key.second);
-        now = {part.Name, part.States};
+        now = {part.Name, part.Description, part.States};
     } else {
-        now = {describer->Name(), describer->States()};
+        now = {describer->Name(), describer->Description(), describer->States()};
+        if (auto* grid = dynamic_cast<TGridAccessible*>(describer))
+            now.Rows = grid->RowCount();
     }
     auto [seen, first] = FSeen.try_emplace(Key, now);
     if (first)
@@ -145,9 +177,37 @@ void TQtAccessibleEvents::TellNode(const TKey& Key, TQtAccessibleNode* Node) {
         QAccessibleEvent event(Node, QAccessible::NameChanged);
         send(event);
     }
+    // A reader speaks a new description of what has the focus: a refusal's message.
+    if (now.Description != was.Description) {
+        QAccessibleEvent event(Node, QAccessible::DescriptionChanged);
+        send(event);
+    }
+    if (now.Rows != was.Rows)
+        TellRows(Node, was.Rows, now.Rows);
     const QAccessible::State changed = changedStates(was.States, now.States);
     if (any(changed)) {
         QAccessibleStateChangeEvent event(Node, changed);
         send(event);
     }
+}
+
+void TQtAccessibleEvents::TellRows(TQtAccessibleNode* Node, int Was, int Is) {
+    const bool added = Is > Was;
+    QAccessibleTableModelChangeEvent event(Node,
+                                           added ? QAccessibleTableModelChangeEvent::RowsInserted
+                                                 : QAccessibleTableModelChangeEvent::RowsRemoved);
+    event.setFirstRow(added ? Was : Is);
+    event.setLastRow((added ? Is : Was) - 1);
+    send(event);
+    // The table's children changed with its rows: the cells of a new row were added.
+    if (!added)
+        return;
+    auto* grid = dynamic_cast<TGridAccessible*>(FOwner.Describer(Node->Control()));
+    for (int row = Was; grid && row < Is; ++row)
+        for (int column = 0; column < grid->ColumnCount(); ++column)
+            if (QAccessibleInterface* cell =
+                    FOwner.Node(Node->Control(), grid->CellPart(row, column))) {
+                QAccessibleEvent created(cell, QAccessible::ObjectCreated);
+                send(created);
+            }
 }

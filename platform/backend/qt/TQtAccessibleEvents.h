@@ -28,16 +28,22 @@ private:
     using TKey = std::pair<TControl*, int>;
     struct TSeen {
         String Name;
+        String Description;
         TAccessibleStates States;
+        int Rows = -1; // a table's
     };
 
     void TellFocus();
     void TellText();
     void TellNamesAndStates();
     void TellNode(const TKey& Key, TQtAccessibleNode* Node);
+    void TellRows(TQtAccessibleNode* Node, int Was, int Is);
+    // The focus node's context (TAccessible::FocusContext); {nullptr, -1} for none.
+    TKey ContextOf(const TKey& Focus);
 
     TQtAccessibility& FOwner;
     TKey FFocus{nullptr, -1};
+    TKey FFocusContext{nullptr, -1};
     TControl* FTextControl = nullptr;
     TAccessibleText FText;
     std::map<TKey, TSeen> FSeen;

@@ -350,12 +350,15 @@ int TQtAccessibleNode::characterCount() const {
     return static_cast<int>(Text().size());
 }
 
-QRect TQtAccessibleNode::characterRect(int) const {
-    return QRect();
+QRect TQtAccessibleNode::characterRect(int offset) const {
+    TEditAccessible* edit = Edit();
+    return edit ? qtRect(edit->CharacterBounds(CodePointOffset(Text(), offset))) : QRect();
 }
 
-int TQtAccessibleNode::offsetAtPoint(const QPoint&) const {
-    return -1;
+int TQtAccessibleNode::offsetAtPoint(const QPoint& point) const {
+    TEditAccessible* edit = Edit();
+    const int at = edit ? edit->CharacterAt({point.x(), point.y()}) : -1;
+    return at < 0 ? -1 : Utf16Offset(Text(), at);
 }
 
 void TQtAccessibleNode::scrollToSubstring(int, int) {}

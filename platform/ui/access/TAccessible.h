@@ -33,6 +33,13 @@ public:
     virtual TAccessiblePart Part(int Index) const;
     // The part that has the keyboard focus while the control has it; -1: the control itself.
     virtual int FocusedPart() const { return -1; }
+    // The node a reader hears of just before this one when the focus comes to it, or when it
+    // moves while this one keeps the focus (the cell an in-place editor edits): its control and
+    // part; nullptr for none.
+    virtual TControl* FocusContext(int& Part) const {
+        Part = -1;
+        return nullptr;
+    }
     // A child control without a window of its own that the keyboard is on while the control
     // holds the focus (a form's speed button, TButtonRow); nullptr for none.
     virtual TControl* FocusedChild() const { return nullptr; }

@@ -11,5 +11,6 @@ struct TAccessibleStates {
     bool ReadOnly = false;   // text that can be read and selected, not changed
     bool Editable = false;   // text the user can change
     bool Active = false;     // the active top-level window
+    bool Invalid = false;    // text the program refuses as it stands (an invalid entry)
     friend bool operator==(const TAccessibleStates&, const TAccessibleStates&) = default;
 };

@@ -16,6 +16,24 @@ TAccessibleText TEditAccessible::Text() const {
     return text;
 }
 
+TRect TEditAccessible::CharacterBounds(int Index) const {
+    const TRect r = Edit().CharacterRect(Index);
+    return IsRectEmpty(r) ? TRect{} : ClientToScreen(r);
+}
+
+int TEditAccessible::CharacterAt(TPoint Screen) const {
+    if (!PtInRect(Bounds(), Screen))
+        return -1;
+    const TPoint client = Edit().ScreenToClient(Screen);
+    const int length = static_cast<int>(Utf8ToCodePoints(Edit().EditText()).size());
+    for (int i = 0; i < length; ++i) {
+        const TRect r = Edit().CharacterRect(i);
+        if (client.X >= r.Left && client.X < r.Right)
+            return i;
+    }
+    return -1;
+}
+
 void TEditAccessible::Select(int Start, int Length) {
     Edit().SetSelStart(Start);
     Edit().SetSelLength(Length);

@@ -15,6 +15,10 @@ public:
     TAccessibleStates States() const override;
 
     TAccessibleText Text() const;
+    // The code point at Index on the screen; empty outside the text.
+    TRect CharacterBounds(int Index) const;
+    // The code point nearest to a screen point, -1 outside the control.
+    int CharacterAt(TPoint Screen) const;
     // Selects Length code points from Start on, the caret at the end; clamped to the text.
     void Select(int Start, int Length);
 

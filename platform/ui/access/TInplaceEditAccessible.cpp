@@ -11,6 +11,26 @@ String TInplaceEditAccessible::Name() const {
     return grid->Cells(grid->Col(), grid->FixedRows() - 1);
 }
 
+String TInplaceEditAccessible::Description() const {
+    TCustomGrid* grid = Editor().Grid();
+    return grid ? grid->EditMessage() : String();
+}
+
+TAccessibleStates TInplaceEditAccessible::States() const {
+    TAccessibleStates states = TEditAccessible::States();
+    states.Invalid = !Description().empty();
+    return states;
+}
+
+TControl* TInplaceEditAccessible::FocusContext(int& Part) const {
+    Part = -1;
+    TCustomGrid* grid = Editor().Grid();
+    if (!grid)
+        return nullptr;
+    Part = grid->Row() * grid->ColCount() + grid->Col();
+    return grid;
+}
+
 TInplaceEditList* TInplaceEditAccessible::WithButton() const {
     auto* list = dynamic_cast<TInplaceEditList*>(&Editor());
     return list && list->EditStyle() != esSimple ? list : nullptr;

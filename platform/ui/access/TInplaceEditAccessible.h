@@ -1,7 +1,9 @@
 #pragma once
 // A grid's in-place editor: editable text named by the header of the column it edits; with a
 // button (an ellipsis or a drop-down arrow), that button as a pressable part named by what it
-// does (ButtonName) or else by the symbol it shows.
+// does (ButtonName) or else by the symbol it shows. While the grid refuses its text, the
+// refusal's message (the hint under it) is its description and it is an invalid entry. The
+// cell it edits is what a reader hears of before it, so that a move to another cell is heard.
 
 #include "platform/ui/access/TEditAccessible.h"
 #include "platform/ui/grid/TInplaceEdit.h"
@@ -13,6 +15,9 @@ public:
     explicit TInplaceEditAccessible(TInplaceEdit& Editor) : TEditAccessible(Editor) {}
 
     String Name() const override;
+    String Description() const override;
+    TAccessibleStates States() const override;
+    TControl* FocusContext(int& Part) const override;
     int PartCount() const override;
     TAccessiblePart Part(int Index) const override;
     void Press(int Part) override;

@@ -413,6 +413,17 @@ void TCustomEdit::AnswerIme(TImeQuery& Query) const {
     Query.CaretRect = {x, format.Top, x + 1, format.Top + canvas.TextHeight("Hg")};
 }
 
+TRect TCustomEdit::CharacterRect(int Index) const {
+    if (Index < 0 || Index >= FEngine.Buffer().Length())
+        return {};
+    TCanvas canvas;
+    canvas.SetFont(Font());
+    const TRect format = FormatRect();
+    const int left = TextX() + Layout().X(Index);
+    const int right = TextX() + Layout().X(Index + 1);
+    return {left, format.Top, std::max(right, left + 1), format.Top + canvas.TextHeight("Hg")};
+}
+
 void TCustomEdit::TypeIn(const String& Text) {
     for (const char32_t c : Utf8ToCodePoints(Text))
         Perform(WM_CHAR, static_cast<WPARAM>(c), 0);

@@ -84,6 +84,9 @@ public:
     TRect FormatRect() const;
     // The code point index nearest to X (client coordinates).
     int CharIndexAt(int X) const;
+    // Where the code point at Index is drawn, client coordinates: from its left to the next
+    // one's, as high as a line; empty outside the text.
+    TRect CharacterRect(int Index) const;
     // What the input method composes at the caret; empty when nothing.
     String Composition() const { return CodePointsToUtf8(FComposition); }
 

@@ -205,6 +205,68 @@ def turn_the_month_and_close(popup, label, editor):
     check(True, "the calendar closes and the editor has the focus again")
 
 
+def entry_in(table):
+    return find(table, lambda n: n.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT), 1)
+
+
+def tab_and_refuse(table):
+    """Tab to the end date is heard as a focus; a date that does not exist is refused aloud."""
+    focus = Events("object:state-changed:focused", "focus:")
+    seen = focus.run(lambda: keys("Tab"), lambda s: any(
+        e.detail1 == 1 and e.source.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT)
+        and e.source.name == "終了年月日" for e in s))
+    check(any(e.detail1 == 1 and e.source.name == "終了年月日" for e in seen),
+          "Tab to the end date sends a focus event for its editor")
+    editor = wait_for("the end date's editor", lambda: entry_in(table))
+    # The editor's text in screen coordinates: every character inside the editor.
+    extents = editor.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    text = editor.queryText()
+    boxes = [text.getCharacterExtents(i, pyatspi.DESKTOP_COORDS) for i in range(text.characterCount)]
+    inside = all(b[2] > 0 and b[3] > 0 and extents.x <= b[0] and b[0] + b[2] <= extents.x + extents.width
+                 and extents.y <= b[1] and b[1] + b[3] <= extents.y + extents.height for b in boxes)
+    check(boxes and inside, f"each character's extents lie inside the editor ({boxes[:2]} in {extents})")
+    said = Events("object:property-change:accessible-description")
+    seen = said.run(lambda: (type_text("20191345"), keys("Return")),
+                    lambda s: any(e.source.description for e in s))
+    now = entry_in(table)
+    hint = now.description
+    check(hint.endswith("Esc キーで元に戻せます。"), f"the refused editor is described by the hint ({hint!r})")
+    check(any(e.source.description == hint for e in seen),
+          f"the refusal is sent as the editor's new description ({[e.type for e in seen]})")
+    keys("Escape", "Escape")
+    wait_for("the refusal gone", lambda: not entry_in(table) or not entry_in(table).description)
+    check(True, "Escape takes the refusal back")
+
+
+def add_a_row(table, grid):
+    rows = grid.nRows
+    added = Events("object:row-inserted", "object:children-changed:add")
+    # NOTE: Qt 6.4's bridge passes no table model change on; the new row's cells are told as
+    # children added to the table.
+    seen = added.run(lambda: keys(*["Down"] * rows),
+                     lambda s: any(e.type.startswith("object:children-changed:add") for e in s))
+    check(any(e.type.startswith("object:children-changed:add") for e in seen),
+          "and children-changed for the new row's cells")
+    check(table.queryTable().nRows == rows + 1, f"the table has {rows + 1} rows")
+
+
+def ask_before_closing(app, table):
+    type_text("2019")
+    keys("alt+F4")
+    dialog = wait_for("the close question", lambda: find(app, role_is(pyatspi.ROLE_DIALOG), 1))
+    check(dialog.description == "入力中の日付は不完全です。破棄して閉じますか？",
+          f"the close question is a dialog described by its question ({dialog.description!r})")
+    buttons = [b for b in children(dialog) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    focused = [b.name for b in buttons if has_state(b, pyatspi.STATE_FOCUSED)]
+    check(focused == ["いいえ(N)"], f"its focused button is いいえ(N) ({focused})")
+    keys("Tab")
+    wait_for("はい focused", lambda: has_state(buttons[0], pyatspi.STATE_FOCUSED))
+    check(True, "Tab moves the focus to はい(Y)")
+    keys("Escape")
+    wait_for("the question gone", lambda: not find(app, role_is(pyatspi.ROLE_DIALOG), 1))
+    keys("Escape")
+
+
 def main():
     app = application(int(sys.argv[1]))
     table, grid = check_the_grid(app)
@@ -212,6 +274,9 @@ def main():
     popup, editor = open_the_calendar(app, table)
     label = check_the_calendar(popup)
     turn_the_month_and_close(popup, label, editor)
+    tab_and_refuse(table)
+    add_a_row(table, grid)
+    ask_before_closing(app, table)
 
 
 if __name__ == "__main__":
