@@ -21,7 +21,11 @@ DefaultModule espeak-ng
 DefaultLanguage "ja"
 CONF
 echo "default_driver=null" >"$HOME/.libao"
-orca --replace --disable braille --debug-file "$E2E_TMP/orca.debug" >/dev/null 2>&1 &
+# Orca of its own: no --replace (which would end every Orca of the user, a developer's own
+# included), its settings in a private folder.
+mkdir -p "$E2E_TMP/orca-prefs"
+orca --user-prefs "$E2E_TMP/orca-prefs" --disable braille --debug-file "$E2E_TMP/orca.debug" \
+  >/dev/null 2>&1 &
 e2e_track $!
 sleep 4
 e2e_start_program "$program"
