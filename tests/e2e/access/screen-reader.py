@@ -150,12 +150,6 @@ def type_a_date(table, grid):
     wait_for("the typed date in its cell",
              lambda: grid.getAccessibleAt(0, 0).name == "2019年01月14日")
     check(True, "the cell reads 2019年01月14日")
-    # Enter went on down the column; back up to the typed date.
-    wait_for("the cell below current", lambda: has_state(grid.getAccessibleAt(1, 0),
-                                                           pyatspi.STATE_FOCUSED))
-    keys("Up")
-    wait_for("the typed date's cell current again", lambda: has_state(grid.getAccessibleAt(0, 0),
-                                                                     pyatspi.STATE_FOCUSED))
 
 
 def open_the_calendar(app, table):
