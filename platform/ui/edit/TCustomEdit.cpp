@@ -360,34 +360,24 @@ void TCustomEdit::ScrollCaretInView() {
         InputContext().Changed(FHandle);
 }
 
-std::u32string TCustomEdit::ShownChars() const {
+TComposedLayout TCustomEdit::ComposedLayout() const {
     const TEditBuffer& buffer = FEngine.Buffer();
-    std::u32string shown = buffer.Chars();
-    if (!FComposition.empty())
-        shown.replace(buffer.SelStart(), buffer.SelLength(), FComposition);
-    return shown;
-}
-
-// FIXME: the whole shown text is laid out, which costs the square of its length on Qt: a
-// composition in a long text is slow, where the layout follows the plain text piece by piece.
-std::vector<int> TCustomEdit::CompositionPositions() const {
     TCanvas canvas;
     canvas.SetFont(Font());
-    std::vector<int> positions = canvas.CaretPositions(ShownChars());
-    std::ranges::transform(positions, positions.begin(), CaretPixel);
-    return positions;
+    return TComposedLayout(canvas, Layout(), buffer.Chars(), buffer.SelStart(), buffer.SelLength(),
+                           FComposition);
 }
 
 int TCustomEdit::ShownWidth() const {
     if (FComposition.empty())
         return Layout().Width();
-    return CompositionPositions().back();
+    return ComposedLayout().Width();
 }
 
 int TCustomEdit::ShownCaretX() const {
     if (FComposition.empty())
         return Layout().X(FEngine.Buffer().Caret());
-    return CompositionPositions()[FEngine.Buffer().SelStart() + FCompositionCursor];
+    return ComposedLayout().X(FEngine.Buffer().SelStart() + FCompositionCursor);
 }
 
 bool TCustomEdit::TakesComposition() const {
@@ -482,20 +472,20 @@ void TCustomEdit::PaintMarks(TCanvas& Canvas, const TRect& Format, const TRect& 
     }
 }
 
-TCustomEdit::TTextMarks TCustomEdit::CompositionMarks(bool ShowCaret) const {
-    // A composition is short-lived and short: the shown text is drawn whole, the composition
-    // underlined, and no selection.
-    const std::vector<int> positions = CompositionPositions();
+TCustomEdit::TTextMarks TCustomEdit::CompositionMarks(const TRect& Clip, bool ShowCaret) const {
+    // The shown text's run that shows, the composition underlined, and no selection.
+    const TComposedLayout layout = ComposedLayout();
     const int x = TextX();
     const int start = FEngine.Buffer().SelStart();
+    const TEditLayout::TRun shown = layout.Visible(Clip.Left - x, Clip.Right - x);
     TTextMarks marks;
-    marks.RunX = x;
-    marks.Run = CodePointsToUtf8(ShownChars());
-    marks.Left = x + positions[start];
-    marks.Right = x + positions[start + FComposition.size()];
+    marks.RunX = x + layout.X(shown.First);
+    marks.Run = CodePointsToUtf8(layout.Shown(shown.First, shown.Last));
+    marks.Left = x + layout.X(start);
+    marks.Right = x + layout.X(start + static_cast<int>(FComposition.size()));
     marks.Underline = true;
     if (ShowCaret)
-        marks.CaretX = x + positions[start + FCompositionCursor];
+        marks.CaretX = x + layout.X(start + FCompositionCursor);
     return marks;
 }
 
@@ -537,8 +527,8 @@ void TCustomEdit::PaintWindow(HDC DC) {
     canvas.Brush()->SetColor(FBrush->Color());
     const bool focused = Focused();
     const bool showCaret = focused && FCaretShown;
-    const TTextMarks marks =
-        FComposition.empty() ? TextMarks(clip, focused, showCaret) : CompositionMarks(showCaret);
+    const TTextMarks marks = FComposition.empty() ? TextMarks(clip, focused, showCaret)
+                                                  : CompositionMarks(clip, showCaret);
     canvas.Brush()->SetStyle(bsClear);
     canvas.TextRect(clip, marks.RunX, format.Top, marks.Run);
     PaintMarks(canvas, format, clip, marks);

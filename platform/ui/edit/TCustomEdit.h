@@ -19,6 +19,7 @@
 #include "platform/ui/controls/TPanel.h"
 #include "platform/ui/controls/TWinControl.h"
 #include "platform/ui/edit/EditMessages.h"
+#include "platform/ui/edit/TComposedLayout.h"
 #include "platform/ui/edit/TEditContextMenu.h"
 #include "platform/ui/edit/TEditEngine.h"
 #include "platform/ui/edit/TEditLayout.h"
@@ -168,11 +169,10 @@ private:
 
     // The text as shown: with a composition, the composition in place of the selection; its
     // width and the x of its caret from the text's start.
-    std::u32string ShownChars() const;
     int ShownWidth() const;
     int ShownCaretX() const;
-    // The caret positions of the shown text while a composition shows (ShownChars).
-    std::vector<int> CompositionPositions() const;
+    // The caret positions of the shown text while a composition shows.
+    TComposedLayout ComposedLayout() const;
 
     // What painting draws: one run of text, and over it the selection (the run drawn again in
     // the highlight's colours) or a composition's underline, and the caret. Client x.
@@ -184,7 +184,7 @@ private:
         int CaretX = -1; // -1: no caret
     };
     TTextMarks TextMarks(const TRect& Clip, bool Focused, bool ShowCaret) const;
-    TTextMarks CompositionMarks(bool ShowCaret) const;
+    TTextMarks CompositionMarks(const TRect& Clip, bool ShowCaret) const;
     // The one painter of the selection, the underline and the caret.
     void PaintMarks(TCanvas& Canvas, const TRect& Format, const TRect& Clip,
                     const TTextMarks& Marks);

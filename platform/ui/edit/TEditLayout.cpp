@@ -7,24 +7,9 @@
 
 namespace {
 
-// The code points laid out beside a piece, either side: a glyph's place depends on a few
-// neighbours at most (kerning pairs, ligatures).
-constexpr int context = 8;
+constexpr int context = TEditLayout::Reach;
 // The most laid out at once: the backend's layout costs more than in proportion to its length.
 constexpr int piece = 64;
-
-// The first index of [0, Count) where Holds turns false; it holds for every index before it.
-template <class TPredicate> int partitionPoint(int Count, TPredicate Holds) {
-    int low = 0, high = Count;
-    while (low < high) {
-        const int i = low + (high - low) / 2;
-        if (Holds(i))
-            low = i + 1;
-        else
-            high = i;
-    }
-    return low;
-}
 
 } // namespace
 
@@ -49,8 +34,10 @@ void TEditLayout::Update(const TCanvas& Canvas, const TEditBuffer& Buffer) {
     Measure(Canvas, chars, 0, static_cast<int>(chars.size()));
 }
 
-void TEditLayout::Measure(const TCanvas& Canvas, std::u32string_view Chars, int From, int To) {
+std::vector<int> TEditLayout::Advances(const TCanvas& Canvas, std::u32string_view Chars, int From,
+                                       int To) {
     const int length = static_cast<int>(Chars.size());
+    std::vector<int> advances(std::max(To - From, 0) + 1, 0);
     for (int first = From; first < To; first += piece) {
         const int last = std::min(To, first + piece);
         const int from = std::max(0, first - context);
@@ -58,8 +45,15 @@ void TEditLayout::Measure(const TCanvas& Canvas, std::u32string_view Chars, int 
         const std::vector<int> x = Canvas.CaretPositions(Chars.substr(from, to - from));
         // Only the advances of the code points of the piece, which have their neighbours.
         for (int i = first + 1; i <= last; ++i)
-            FX[i] = FX[first] + x[i - from] - x[first - from];
+            advances[i - From] = advances[first - From] + x[i - from] - x[first - from];
     }
+    return advances;
+}
+
+void TEditLayout::Measure(const TCanvas& Canvas, std::u32string_view Chars, int From, int To) {
+    const std::vector<int> advances = Advances(Canvas, Chars, From, To);
+    for (int i = From + 1; i <= To; ++i)
+        FX[i] = FX[From] + advances[i - From];
 }
 
 void TEditLayout::Settle(int Index) {
@@ -99,12 +93,11 @@ int TEditLayout::X(int Index) const {
 
 int TEditLayout::IndexAt(int PointX) const {
     // The first code point whose middle lies beyond PointX; the middles grow from left to right.
-    return partitionPoint(Length(), [&](int I) { return PointX >= (X(I) + X(I + 1)) / 2; });
+    return EditLayoutDetail::PartitionPoint(Length(),
+                                            [&](int I) { return PointX >= (X(I) + X(I + 1)) / 2; });
 }
 
 TEditLayout::TRun TEditLayout::Visible(int Left, int Right) const {
-    // Code point i spans [X(i), X(i + 1)).
-    const int first = partitionPoint(Length(), [&](int I) { return X(I + 1) <= Left; });
-    const int last = partitionPoint(Length(), [&](int I) { return X(I) < Right; });
-    return {first, std::max(last, first)};
+    return VisibleOf(
+        Length(), [this](int I) { return X(I); }, Left, Right);
 }

@@ -4,6 +4,7 @@
 
 #include "tests/platform/ui/UiTestFixture.h"
 
+#include "platform/ui/edit/TComposedLayout.h"
 #include "platform/ui/edit/TEdit.h"
 #include "platform/ui/edit/TEditLayout.h"
 #include "platform/ui/graphics/TCanvas.h"
@@ -107,6 +108,54 @@ TEST_F(EditLayoutTest, PositionsAndRuns) {
     }
 }
 
+// A composition of any length in place of any selection, at either end or in the middle of a
+// text longer than the pieces it is laid out in: the composed layout is the shown text's,
+// laid out from nothing.
+TEST_F(EditLayoutTest, AComposedLayoutIsTheShownTextLaidOutWhole) {
+    std::mt19937 random(34);
+    const auto below = [&random](int n) {
+        return std::uniform_int_distribution<int>(0, n - 1)(random);
+    };
+    const auto chars = [&](int n) {
+        std::u32string text;
+        for (int i = 0; i < n; ++i)
+            text += below(3) ? U'x' : U'年';
+        return text;
+    };
+    TEditBuffer buffer;
+    buffer.SetChars(chars(300));
+    TEditLayout plain;
+    for (int step = 0; step < 200; ++step) {
+        if (step % 20 == 0)
+            buffer.SetChars(chars(below(300)));
+        plain.Update(Canvas, buffer);
+        const int start = below(buffer.Length() + 1);
+        const int removed = below(std::min(5, buffer.Length() - start) + 1);
+        const std::u32string composition = chars(below(3) ? below(4) : below(80));
+        const TComposedLayout composed(Canvas, plain, buffer.Chars(), start, removed, composition);
+        std::u32string shown = buffer.Chars();
+        shown.replace(start, removed, composition);
+        TEditBuffer whole;
+        whole.SetChars(shown);
+        TEditLayout expected;
+        expected.Update(Canvas, whole);
+        ASSERT_EQ(composed.Length(), expected.Length()) << "step " << step;
+        ASSERT_EQ(composed.Shown(0, composed.Length()), shown) << "step " << step;
+        std::vector<int> xs;
+        for (int i = 0; i <= composed.Length(); ++i)
+            xs.push_back(composed.X(i));
+        ASSERT_EQ(xs, Xs(expected)) << "step " << step << ", at " << start;
+        const int left = below(expected.Width() + 20) - 10;
+        const int right = left + below(100);
+        const TEditLayout::TRun run = composed.Visible(left, right);
+        const TEditLayout::TRun wanted = expected.Visible(left, right);
+        ASSERT_EQ(std::make_pair(run.First, run.Last), std::make_pair(wanted.First, wanted.Last));
+        const int first = below(composed.Length() + 1);
+        const int last = first + below(composed.Length() - first + 1);
+        ASSERT_EQ(composed.Shown(first, last), shown.substr(first, last - first));
+    }
+}
+
 // An edit 200 pixels wide holding 100,000 characters paints the part that shows, from where the
 // layout puts it, and the caret after the last one.
 TEST_F(EditLayoutTest, ALongTextPaintsWhatShows) {
@@ -146,6 +195,52 @@ TEST_F(EditLayoutTest, ALongTextPaintsWhatShows) {
     // A click in the middle of what shows lands on the character drawn there.
     Backend->Click(edit->ClientToScreen({drawnAt + 6 * 10 + 1, 5}));
     EXPECT_EQ(edit->SelStart(), 100001 - static_cast<int>(drawn.size()) + 10);
+}
+
+// A composition in the middle of 100,000 characters paints, underlines and points the input
+// method at what shows around it.
+TEST_F(EditLayoutTest, ACompositionInALongTextPaintsWhatShows) {
+    auto* form = new TForm(Application);
+    form->SetBounds(100, 100, 400, 100);
+    auto* edit = new TEdit(form);
+    edit->SetParent(form);
+    edit->SetBounds(0, 0, 200, 21);
+    form->Show();
+    Pump();
+    edit->SetFocus();
+    edit->SetText(String(100000, 'a'));
+    edit->SetSelStart(50000);
+    ASSERT_TRUE(Backend->Compose("にほ", 1));
+    const int dx = edit->ClientToScreen({0, 0}).X - form->ClientToScreen({0, 0}).X;
+    const TRect format = edit->FormatRect();
+    String drawn;
+    int drawnAt = 0, caretAt = -1;
+    TRect underline;
+    for (const TPaintOp& op : Backend->Paint(form->Handle())) {
+        if (op.Kind == poText) {
+            drawn = op.Text;
+            drawnAt = op.Rect.Left - dx;
+        }
+        if (op.Kind == poFillRect && op.Rect.Width() == 1)
+            caretAt = op.Rect.Left - dx;
+        if (op.Kind == poFillRect && op.Rect.Height() == 1)
+            underline = op.Rect;
+    }
+    // 6 pixels an ASCII character, 11 the others: the composition is in view, with the text
+    // either side of it that fits.
+    ASSERT_LE(drawn.size(), static_cast<std::size_t>(format.Width() / 6 + 8));
+    const std::size_t at = drawn.find("にほ");
+    ASSERT_NE(at, String::npos) << drawn;
+    EXPECT_EQ(drawn.substr(0, at), String(at, 'a'));
+    EXPECT_EQ(drawn.substr(at + 6), String(drawn.size() - at - 6, 'a'));
+    const int left = drawnAt + 6 * static_cast<int>(at);
+    EXPECT_EQ(underline.Left - dx, left);
+    EXPECT_EQ(underline.Right - dx, std::min(left + 22, format.Right)) << "cut where it shows";
+    EXPECT_EQ(caretAt, left + 11) << "after に, the composition's cursor";
+    EXPECT_GE(caretAt, format.Left);
+    EXPECT_LT(caretAt, format.Right);
+    const TPoint surface = form->ClientToScreen({0, 0});
+    EXPECT_EQ(Backend->ImeQuery().CaretRect.Left, edit->ClientToScreen({caretAt, 0}).X - surface.X);
 }
 
 } // namespace
