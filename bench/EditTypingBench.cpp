@@ -1,6 +1,9 @@
 // A key typed into an edit control that holds a long text, with the repaint it causes: one
 // character typed at the end (or in the middle) and one Backspace per iteration, so the text keeps
-// its length. The "per key" column is the time of one key and its paint. Built for the headless
+// its length. The "per key" column is the time of one key and its paint. A key composed through
+// an input method in the middle of the text does what a key of the method does there: the
+// composition shown, the method's query for the caret and its surroundings, the paint. Built for
+// the headless
 // backend (bench-edit-typing) and for Qt's offscreen platform with real fonts
 // (bench-edit-typing-qt).
 
@@ -40,11 +43,22 @@ public:
         Settle();
         PaintNow(FForm->Handle());
     }
+    // A composition from the input method as a key of it changes it, the method's query of the
+    // caret that follows, then the repaint.
+    void Compose(const String& Preedit) {
+        const int length = static_cast<int>(Utf8ToCodePoints(Preedit).size());
+        WindowManager().NativeImeComposition(FForm->Handle(), {String(), Preedit, length});
+        FQuery = WindowManager().NativeImeQuery(FForm->Handle());
+        Settle();
+        PaintNow(FForm->Handle());
+    }
     TEdit* Edit() const { return FEdit; }
+    const TImeQuery& LastQuery() const { return FQuery; }
 
 private:
     TForm* FForm = nullptr;
     TEdit* FEdit = nullptr;
+    TImeQuery FQuery;
 };
 
 void perKey(benchmark::State& state, long keys) {
@@ -74,6 +88,22 @@ void typeInTheMiddle(benchmark::State& state) {
     typeAndErase(state, static_cast<int>(state.range(0) / 2));
 }
 
+// "a" composed as あ in the middle of the text, then taken back (the method's Backspace).
+void composeInTheMiddle(benchmark::State& state) {
+    const auto length = static_cast<std::size_t>(state.range(0));
+    EditScene scene(static_cast<int>(length));
+    scene.Edit()->SetSelStart(static_cast<int>(length / 2));
+    for (auto _ : state) {
+        scene.Compose("あ");
+        scene.Compose(String());
+    }
+    scene.Compose("あ");
+    if (scene.Edit()->Composition() != "あ" || !scene.LastQuery().Accepts ||
+        scene.LastQuery().CaretRect.Left <= 0 || scene.Edit()->Text().size() != length)
+        state.SkipWithError("the composition did not reach the edit");
+    perKey(state, 2 * state.iterations());
+}
+
 } // namespace
 
 BENCHMARK(typeAtTheEnd)
@@ -85,5 +115,11 @@ BENCHMARK(typeAtTheEnd)
 BENCHMARK(typeInTheMiddle)
     ->Name("Edit/type-in-middle")
     ->Arg(11)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(composeInTheMiddle)
+    ->Name("Edit/compose-in-middle")
+    ->Arg(11)
+    ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMicrosecond);
