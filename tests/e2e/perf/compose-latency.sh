@@ -23,7 +23,7 @@ unset QT_QPA_PLATFORM
 e2e_start_ibus anthy
 
 # Nanoseconds on a CPU of every thread of the program so far.
-cpu_ns() { cat /proc/"$E2E_PROGRAM_PID"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { print s }'; }
+cpu_ns() { cat /proc/"$E2E_PROGRAM_PID"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'; }
 now_ns() { date +%s%N; }
 # Waits until the program has used less than 5 ms of CPU in 300 ms (at most 600 s).
 wait_idle() {
