@@ -23,6 +23,11 @@ public:
 // is taken), and Ignored, when given, says so. Windows: the roaming application data folder
 // (%APPDATA%). Raises EFileError when there is none.
 String UserDataFolder(String* Ignored = nullptr);
+// The folder a user's program state goes in (what is worth keeping between runs but is no
+// data: a window's place). POSIX: $XDG_STATE_HOME, or ~/.local/state as UserDataFolder's
+// home. Windows: the local application data folder (%LOCALAPPDATA%). Raises EFileError when
+// there is none.
+String UserStateFolder();
 
 // Folder, a separator, then Name.
 String JoinPath(const String& Folder, const String& Name);

@@ -61,6 +61,13 @@ String UserDataFolder(String* Ignored) {
     return (fs::path(homeFolder(Ignored)) / ".local" / "share").string();
 }
 
+String UserStateFolder() {
+    const char* stateHome = std::getenv("XDG_STATE_HOME");
+    if (stateHome && fs::path(stateHome).is_absolute())
+        return stateHome;
+    return (fs::path(homeFolder(nullptr)) / ".local" / "state").string();
+}
+
 String JoinPath(const String& Folder, const String& Name) {
     return (fs::path(Folder) / Name).string();
 }

@@ -73,6 +73,19 @@ String UserDataFolder(String*) {
     throw EFileError("cannot find the application data folder: APPDATA is not set");
 }
 
+String UserStateFolder() {
+    PWSTR folder = nullptr;
+    if (SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &folder) == S_OK) {
+        const String result = NarrowText(folder);
+        CoTaskMemFree(folder);
+        return result;
+    }
+    CoTaskMemFree(folder);
+    if (const wchar_t* localAppData = _wgetenv(L"LOCALAPPDATA"); localAppData && *localAppData)
+        return NarrowText(localAppData);
+    throw EFileError("cannot find the local application data folder: LOCALAPPDATA is not set");
+}
+
 String JoinPath(const String& Folder, const String& Name) {
     return textOf(pathOf(Folder) / pathOf(Name));
 }

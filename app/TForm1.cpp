@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "app/UserNotice.h"
+#include "app/WindowPlace.h"
 #include "components/holidays/THolidayFiles.h"
 #include "components/wzChgCompo.h"
 #include "platform/core/ComponentStreaming.h"
@@ -8,6 +9,7 @@
 #include "platform/rtl/QuotedText.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/forms/TMessageForm.h"
+#include "platform/ui/forms/TMonitor.h"
 #include "platform/ui/forms/TScreen.h"
 #include "platform/ui/window/WinApi.h"
 
@@ -67,6 +69,8 @@ void TForm1::FormCreate(TObject*) {
     wzDropGrid1->SetDropListRowCount(10);
     wzDropGrid1->SetDropListItemHeight(17);
     wzDropGrid1->SetDropListColor(clWindow);
+    // Wide enough that a scroll bar, when rows come, takes no room from the date columns.
+    SetClientWidth(std::max(ClientWidth(), wzDropGrid1->WidthForColumns()));
 
     // The date columns' handlers.
     wzDropGrid1->OnGetEditMask = TGetEditEvent(this, &TForm1::GridGetEditMask);
@@ -307,6 +311,45 @@ void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
         return;
     }
     FCloseAgreed = true;
+    KeepPlace();
+}
+
+// ---- the window's place, kept between runs ---------------------------------------------
+
+void TForm1::KeepPlaceIn(const String& Path) {
+    FPlacePath = Path;
+    const std::optional<TWindowPlace> kept = ReadWindowPlace(Path);
+    if (!kept)
+        return;
+    const TSize layout{ClientWidth(), ClientHeight()};
+    SetClientWidth(kept->Client.cx);
+    SetClientHeight(kept->Client.cy);
+    std::vector<TRect> areas;
+    for (int i = 0; TMonitor* monitor = Screen->Monitors(i); ++i)
+        areas.push_back(monitor->WorkareaRect());
+    // The frame as the form expects it around the client area.
+    const TPoint origin = ClientOrigin();
+    const TRect outer = Bounds(kept->TopLeft.X - (origin.X - Left()),
+                               kept->TopLeft.Y - (origin.Y - Top()), Width(), Height());
+    if (const std::optional<TPoint> at = PlaceOnScreens(outer, areas)) {
+        SetPosition(poDesigned);
+        SetBounds(at->X, at->Y, Width(), Height());
+        return;
+    }
+    // Larger than every screen now: the layout's size, centred as at a first start.
+    SetClientWidth(layout.cx);
+    SetClientHeight(layout.cy);
+}
+
+void TForm1::KeepPlace() {
+    if (FPlacePath.empty())
+        return;
+    try {
+        WriteWindowPlace(FPlacePath, {ClientOrigin(), {ClientWidth(), ClientHeight()}});
+    } catch (const EFileError& e) {
+        // Only the next start's place is lost; the dates are not.
+        std::fprintf(stderr, "wz-date-entry: the window's place is not kept: %s\n", e.what());
+    }
 }
 
 void TForm1::GridSetEditText(TObject*, int, int, const String&) {

@@ -60,6 +60,10 @@ public:
     // used is told as the dates' file is.
     void UseHolidayFiles(THolidayFiles& Files);
 
+    // The window comes back where and as large as it was (WindowPlace.h), kept at Path, on a
+    // screen where it fits; its place and size are kept there again when it closes.
+    void KeepPlaceIn(const String& Path);
+
     TwzMyDropStringGrid* DropGrid() const { return wzDropGrid1; }
     TwzCalendarForm* CalendarForm() const { return CalForm; }
 
@@ -87,6 +91,7 @@ private:
     // Opens the popup below the cell on the editor's date, or closes it when it is open.
     void ToggleCalendar(TWinControl* Grid, const TRect& ARect);
     void RefreshHolidayFiles();
+    void KeepPlace();
 
     TwzMyDropStringGrid* wzDropGrid1 = nullptr;
     TwzCalendarForm* CalForm = nullptr;
@@ -98,6 +103,7 @@ private:
     bool FOffsetOnShow = false;
     String FPartialNote;
     THolidayFiles* FHolidayFiles = nullptr;
+    String FPlacePath;
 };
 
 extern TForm1* Form1;

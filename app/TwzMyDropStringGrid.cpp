@@ -207,6 +207,37 @@ void TwzMyDropStringGrid::SizeChanged(int OldColCount, int OldRowCount) {
     for (int row = firstDateRow; row < RowCount(); ++row)
         SetCells(0, row, IntToStr(row));
     FitRowNumbers();
+    FitDateColumns();
+}
+
+void TwzMyDropStringGrid::Resize() {
+    FitDateColumns();
+    TwzDropStringGrid::Resize();
+}
+
+int TwzMyDropStringGrid::WidthForColumns() const {
+    // The sunken edge the grid draws inside its bounds, 2 pixels a side, and the bar.
+    int width = TScrollBarPart::Thickness(true) + (BorderStyle() == bsNone ? 0 : 4);
+    for (int col = 0; col < ColCount(); ++col)
+        width += (IsDateCol(col) ? DateColWidth : ColWidths(col)) + GridLineWidth();
+    return width;
+}
+
+void TwzMyDropStringGrid::FitDateColumns() {
+    if (ColCount() <= endDateCol || ComponentState().Contains(csLoading))
+        return;
+    // The room of a vertical bar stays free, so that the columns keep their widths when rows
+    // come and the bar shows.
+    // The width less the sunken edge, which the client area lacks until the window is made.
+    int room = Width() - (BorderStyle() == bsNone ? 0 : 4) - TScrollBarPart::Thickness(true);
+    for (int col = 0; col < ColCount(); ++col)
+        room -= GridLineWidth() + (IsDateCol(col) ? 0 : ColWidths(col));
+    const int start = std::max(DateColWidth, room / 2);
+    const int end = std::max(DateColWidth, room - room / 2);
+    if (start != ColWidths(startDateCol))
+        SetColWidths(startDateCol, start);
+    if (end != ColWidths(endDateCol))
+        SetColWidths(endDateCol, end);
 }
 
 void TwzMyDropStringGrid::FontChanged() {

@@ -22,6 +22,10 @@ public:
     static constexpr int StartDateCol = 1;
     static constexpr int EndDateCol = 2;
     static bool IsDateCol(int ACol) { return ACol == StartDateCol || ACol == EndDateCol; }
+    // The narrowest a date column gets: as wide as the layout makes it.
+    static constexpr int DateColWidth = 130;
+    // The client width the grid needs for its columns beside a vertical scroll bar.
+    int WidthForColumns() const;
 
     // The dates the cells hold, a row per grid row below the header.
     TDateRows Dates() const;
@@ -51,6 +55,8 @@ protected:
     // widths are the ones it was written with, whatever the order of its properties.
     void SizeChanged(int OldColCount, int OldRowCount) override;
     void FontChanged() override;
+    // The date columns share the width the grid has, never narrower than DateColWidth.
+    void Resize() override;
     // A row whose end date lies before its start date is marked, never refused: both dates in
     // red, and a hint over them that says why.
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
@@ -60,6 +66,7 @@ protected:
 
 private:
     void FitRowNumbers();
+    void FitDateColumns();
     // On a cell that is not being edited, as in a spreadsheet: Ctrl+C copies the selected cells
     // (Ctrl+A selects them all, and all of them copy as the kept file's text, header first),
     // Ctrl+V pastes a block from the current cell, Delete empties the selected cells, Ctrl+Z

@@ -6,6 +6,7 @@
 #include "app/PickForm.h"
 #include "app/SessionEndSignals.h"
 #include "app/TForm1.h"
+#include "app/WindowPlace.h"
 #include "components/holidays/THolidayFiles.h"
 #include "platform/backend/Platform.h"
 #include "platform/os/Console.h"
@@ -109,6 +110,11 @@ int main(int argc, char** argv) {
         return pick(line, holidays);
 
     Application->CreateForm(Form1);
+    try {
+        Form1->KeepPlaceIn(WindowPlacePath());
+    } catch (const EFileError& e) {
+        std::fprintf(stderr, "wz-date-entry: the window's place is not kept: %s\n", e.what());
+    }
     Form1->KeepDatesIn(std::move(dates));
     Form1->UseHolidayFiles(holidays);
     Application->OnInterrupt = TNotifyEvent(Form1, &TForm1::SessionEnds);

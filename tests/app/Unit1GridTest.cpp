@@ -35,7 +35,7 @@ TEST_F(Unit1GridTest, TheLayoutsGridIsReplacedAndConfigured) {
     EXPECT_EQ(Grid->Owner(), Form1);
     EXPECT_EQ(Grid->Parent(), Form1);
     EXPECT_EQ(Grid->Align(), alClient);
-    EXPECT_EQ(Grid->BoundsRect(), Rect(0, 25, 284, 182));
+    EXPECT_EQ(Grid->BoundsRect(), Rect(0, 25, 294, 182)) << "the window's width, see Unit1Test";
     EXPECT_EQ(Grid->TabOrder(), 1);
     EXPECT_FALSE(Grid->ParentFont());
     EXPECT_EQ(Grid->Font()->Name(), "ＭＳ ゴシック");
@@ -139,7 +139,7 @@ TEST_F(Unit1GridTest, DigitsTypedWhileTheWindowChangesSizeGoOnFromTheCaret) {
     Backend->TypeText("2021");
     // Too small to show the cell, then back again: the caret stays where the typing left it.
     Form1->SetClientWidth(120);
-    Form1->SetClientHeight(60);
+    Form1->SetClientHeight(30);
     ASSERT_TRUE(IsRectEmpty(Grid->CellRect(2, 1)));
     Backend->TypeText("03");
     Form1->SetClientWidth(284);

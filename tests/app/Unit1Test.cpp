@@ -8,7 +8,9 @@ TEST_F(Unit1Test, TheLayoutMakesTheMainFormWithItsStrip) {
     EXPECT_EQ(Form1->Owner(), static_cast<TComponent*>(Application));
     EXPECT_EQ(Form1->Name(), "Form1");
     EXPECT_EQ(Form1->Caption(), "Form1");
-    EXPECT_EQ(Form1->ClientWidth(), 284);
+    // 10 pixels wider than the layout: a vertical scroll bar, when rows come, takes no room from
+    // the date columns (10 + 130 + 130, a line after each, the sunken edge, the bar).
+    EXPECT_EQ(Form1->ClientWidth(), 294);
     EXPECT_EQ(Form1->ClientHeight(), 182);
     EXPECT_EQ(Form1->Color(), clBtnFace);
     EXPECT_EQ(Form1->Font()->Name(), "Tahoma");
@@ -26,7 +28,7 @@ TEST_F(Unit1Test, TheLayoutMakesTheMainFormWithItsStrip) {
     EXPECT_EQ(Form1->Panel1->Align(), alTop);
     EXPECT_EQ(Form1->Panel1->BevelOuter(), bvNone);
     EXPECT_EQ(Form1->Panel1->Caption(), "");
-    EXPECT_EQ(Form1->Panel1->BoundsRect(), Rect(0, 0, 284, 25));
+    EXPECT_EQ(Form1->Panel1->BoundsRect(), Rect(0, 0, 294, 25));
 }
 
 TEST_F(Unit1Test, ShownCentredWithACloseBoxAndNoMinimizeOrMaximizeBox) {
@@ -44,7 +46,7 @@ TEST_F(Unit1Test, ShownCentredWithACloseBoxAndNoMinimizeOrMaximizeBox) {
     EXPECT_EQ(window->Params.Owner, 0u) << "the main form carries its own taskbar entry";
 
     // The stored Left and Top give way to the centring; the surface is the client area.
-    EXPECT_EQ(window->Bounds.Width(), 284);
+    EXPECT_EQ(window->Bounds.Width(), 294);
     EXPECT_EQ(window->Bounds.Height(), 182);
     const TRect outer = Form1->BoundsRect();
     EXPECT_NE(outer.Left, 395);

@@ -163,7 +163,7 @@ e2e_start_wm() {
 # e2e_private_home: a home, configuration, cache, data and runtime folder of the test's own.
 e2e_private_home() {
   export XDG_CONFIG_HOME=$E2E_TMP/config XDG_CACHE_HOME=$E2E_TMP/cache HOME=$E2E_TMP
-  export XDG_DATA_HOME=$E2E_TMP/data
+  export XDG_DATA_HOME=$E2E_TMP/data XDG_STATE_HOME=$E2E_TMP/state
   export XDG_RUNTIME_DIR=$E2E_TMP/runtime
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
   mkdir -m 700 "$XDG_RUNTIME_DIR"

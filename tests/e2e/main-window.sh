@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program as a user first meets it: a window "Form1" opens centred on the screen with a
-# client area of 284 x 182, a close box and no minimise or maximise box, the strip at the top in
+# client area of 294 x 182, a close box and no minimise or maximise box, the strip at the top in
 # the button-face colour; resizing keeps the strip; Alt+F4 and the close box end it with 0.
 #   main-window.sh PROGRAM
 . "$(dirname "$0")/lib.sh"
@@ -13,7 +13,7 @@ unset QT_QPA_PLATFORM
 # --- first run: look, size, place, resize, Alt+F4 ---
 e2e_start_program "$program"
 wid=$(e2e_wait_window Form1 60) || exit 1
-e2e_wait_geometry "$wid" 284 182 10 || e2e_fail "client area is ${GEOM_W}x${GEOM_H}, not 284x182"
+e2e_wait_geometry "$wid" 294 182 10 || e2e_fail "client area is ${GEOM_W}x${GEOM_H}, not 294x182"
 e2e_poll 10 bash -c "xprop -id $wid _NET_FRAME_EXTENTS | grep -q =" ||
   e2e_fail "the window manager put no frame around the window"
 e2e_frame_extents "$wid"
@@ -80,7 +80,7 @@ e2e_expect_quiet_stderr
 # --- second run: the close box on the window manager's title bar ---
 e2e_start_program "$program"
 wid=$(e2e_wait_window Form1 60) || exit 1
-e2e_wait_geometry "$wid" 284 182 10 || e2e_fail "second run: client area ${GEOM_W}x${GEOM_H}"
+e2e_wait_geometry "$wid" 294 182 10 || e2e_fail "second run: client area ${GEOM_W}x${GEOM_H}"
 e2e_poll 10 bash -c "xprop -id $wid _NET_FRAME_EXTENTS | grep -q =" || e2e_fail "no frame"
 e2e_frame_extents "$wid"
 e2e_geometry "$wid"

@@ -17,7 +17,7 @@ checkpoint_every=20
 e2e_start_display "${3:-}"
 unset QT_QPA_PLATFORM
 e2e_start_program "$program"
-e2e_open_window Form1 284 182
+e2e_open_window Form1 294 182
 wid=$E2E_WINDOW
 e2e_log "soak for ${seconds}s, seed $seed"
 
@@ -90,8 +90,8 @@ check_known_cell() {
   local date=$1 copied
   e2e_make_active "$wid"
   xdotool key Escape Escape
-  xdotool windowsize "$wid" 284 182
-  e2e_wait_geometry "$wid" 284 182 10 || e2e_fail "the window did not take its size again"
+  xdotool windowsize "$wid" 294 182
+  e2e_wait_geometry "$wid" 294 182 10 || e2e_fail "the window did not take its size again"
   e2e_geometry "$wid"
   cell() { xdotool mousemove $((GEOM_X + $1)) $((GEOM_Y + $2)) click 1; e2e_pause 0.3; }
   cell 203 102 # cell (2, 3): the first click selects it, the second opens its editor

@@ -61,6 +61,7 @@ void TCustomGrid::SizeChanged(int, int) {
     if (FOptions.Contains(goRowSelect))
         FAnchor.X = ColCount() - 1;
     UpdateScrollRange();
+    KeepCurrentInView();
     InvalidateEditor();
     Invalidate();
 }
@@ -328,8 +329,14 @@ void TCustomGrid::ClampInView(const TGridCoord& Coord) {
         TopLeftChanged();
 }
 
+void TCustomGrid::KeepCurrentInView() {
+    if (HandleAllocated() && !ComponentState().Contains(csLoading))
+        ClampInView(FCurrent);
+}
+
 void TCustomGrid::Resize() {
     UpdateScrollRange();
+    KeepCurrentInView();
     TWinControl::Resize();
     FEditor.FollowCells();
 }

@@ -172,6 +172,9 @@ protected:
     void EditCommitted(int ACol, int ARow, const String& Original) override;
     // What a small hint window shows when the pointer rests on the cell; the base: nothing.
     virtual String GetCellHint(int ACol, int ARow);
+    // What the cells show changed under the pointer (a calendar turned its month): the hint
+    // showing goes, and the cell now under the pointer shows its own after the pause.
+    void CellHintsChanged();
     // Shows Text below the editor, or below the current cell when the editor does not show,
     // without a beep, until the next key, press or loss of focus.
     void ShowEditMessage(const String& Text);
@@ -231,6 +234,10 @@ private:
     void WMKillFocus(TMessage& Message);
     void CancelCellHint(TMessage& Message);
     void ClampInView(const TGridCoord& Coord);
+    // A new size of the grid or of its cells, or a scroll bar that came with them, never hides
+    // the current cell: it comes whole into view, above the bars, as far as the cells leave
+    // room.
+    void KeepCurrentInView();
     void UpdateScrollRange();
     TPoint RoomWithoutScrolling() const;
     int CellsWidth() const;

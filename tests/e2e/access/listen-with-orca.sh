@@ -29,7 +29,7 @@ orca --user-prefs "$E2E_TMP/orca-prefs" --disable braille --debug-file "$E2E_TMP
 e2e_track $!
 sleep 4
 e2e_start_program "$program"
-e2e_open_window Form1 284 182
+e2e_open_window Form1 294 182
 sleep 2
 step() { xdotool key --delay 150 "$@"; sleep 2.5; }
 xdotool type --delay 150 20190114

@@ -16,7 +16,7 @@ title=wz-date-entry # the application's title, which the question carries
 e2e_start_display "${2:-}"
 unset QT_QPA_PLATFORM
 e2e_start_program "$program"
-e2e_open_window Form1 284 182
+e2e_open_window Form1 294 182
 main=$E2E_WINDOW
 
 # A date partly typed into the start column, then the program asked to close.
@@ -25,7 +25,7 @@ click_cell 1 1
 xdotool type --delay 60 2019
 sleep 0.3
 xdotool key --clearmodifiers alt+F4
-expect_dialog_over "$main" "$title"
+expect_dialog_over "$main" "$title" 294 182
 [ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" &&
   e2e_screenshot "$E2E_ARTIFACTS/close-prompt-$E2E_WM.png"
 e2e_make_active "$DIALOG"
@@ -35,7 +35,7 @@ expect_dialog_closed "$title" Form1 "Escape (いいえ)"
 # Asked again; いいえ, the second of the two buttons at the bottom, clicked.
 e2e_make_active "$main"
 xdotool key --clearmodifiers alt+F4
-expect_dialog_over "$main" "$title"
+expect_dialog_over "$main" "$title" 294 182
 e2e_geometry "$DIALOG"
 xdotool mousemove $((GEOM_X + GEOM_W / 2 + 4 + 75 / 2)) $((GEOM_Y + GEOM_H - 24)) click 1
 expect_dialog_closed "$title" Form1 "a click on いいえ"

@@ -49,15 +49,17 @@ seen_whole() {
   [ "$(compare -metric AE "$E2E_TMP/screen.png" "$E2E_TMP/window.png" null: 2>&1)" = 0 ]
 }
 
-# expect_dialog_over MAIN TITLE: the message dialog TITLE is up, framed, centred and seen whole,
-# the main form MAIN centred with its client area of 284 x 182; the program alive. Sets DIALOG.
+# expect_dialog_over MAIN TITLE [W H]: the message dialog TITLE is up, framed, centred and seen
+# whole, the main form MAIN centred with its client area of W x H (284 x 182); the program
+# alive. Sets DIALOG.
 expect_dialog_over() {
   DIALOG=$(e2e_wait_window "$2" 30) || exit 1
   e2e_poll 10 framed "$DIALOG" || e2e_fail "$E2E_WM put no frame around the dialog"
   e2e_poll 10 centred "$DIALOG" ||
     e2e_fail "the dialog is not centred: ${OUTER_W}x${OUTER_H} at $OUTER_X,$OUTER_Y"
   e2e_poll 10 seen_whole "$DIALOG" || e2e_fail "the dialog is not seen whole in front"
-  e2e_wait_geometry "$1" 284 182 10 || e2e_fail "the main form's client area is ${GEOM_W}x${GEOM_H}"
+  e2e_wait_geometry "$1" "${3:-284}" "${4:-182}" 10 ||
+    e2e_fail "the main form's client area is ${GEOM_W}x${GEOM_H}"
   centred "$1" || e2e_fail "the main form is not centred: ${OUTER_W}x${OUTER_H} at $OUTER_X,$OUTER_Y"
   e2e_pause 1 # time for a fault to show: a frame report that never ends, a window that moves on
   kill -0 "$E2E_PROGRAM_PID" 2>/dev/null || e2e_wait_exit "$E2E_PROGRAM_PID" 1
