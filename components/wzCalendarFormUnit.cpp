@@ -13,6 +13,8 @@
 #include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/WinApi.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 // wzCalendarFormUnit.dfm, built into the library (see cmake/EmbedLayout.cmake).
@@ -31,6 +33,8 @@ constexpr int selectionFrameWidth = 2;
 constexpr TColor dayOffBackground = static_cast<TColor>(0xCDF3FF); // red 255, green 243, blue 205
 constexpr TColor dayOffMarkColor = static_cast<TColor>(0x0066CC);  // red 204, green 102, blue 0
 constexpr int dayOffMarkSize = 7;
+// Today's day number is underlined, this thick, a pixel below it: a mark of shape, not of colour.
+constexpr int todayMarkThickness = 2;
 constexpr int keyEnter = 13;
 constexpr int keyEscape = 27;
 
@@ -101,6 +105,19 @@ void TwzCalendarFormCalendar::DrawCell(int ACol, int ARow, const TRect& ARect,
     TCalendar::DrawCell(ACol, ARow, ARect, AState);
     if (dayOff)
         PaintDayOffMark(ARect);
+    if (isDay && date == std::trunc(Now()))
+        PaintTodayMark(ARect, CellText(ACol, ARow));
+}
+
+void TwzCalendarFormCalendar::PaintTodayMark(const TRect& ARect, const String& Text) {
+    // Under the number as TCalendar::DrawCell centres it, in the number's own colour.
+    TCanvas* canvas = Canvas();
+    const int width = canvas->TextWidth(Text);
+    const int height = canvas->TextHeight(Text);
+    const int left = ARect.Left + (ARect.Width() - width) / 2;
+    const int top = ARect.Top + (ARect.Height() - height) / 2 + height + 1;
+    canvas->Brush()->SetColor(canvas->Font()->Color());
+    canvas->FillRect({left, top, left + width, std::min(top + todayMarkThickness, ARect.Bottom)});
 }
 
 void TwzCalendarFormCalendar::PaintSelectedDay(const TRect& ARect, TColor Background) {
@@ -138,6 +155,8 @@ String TwzCalendarFormCalendar::GetCellHint(int ACol, int ARow) {
         return String();
     String hint, name;
     const auto add = [&hint](const String& part) { hint += (hint.empty() ? "" : " ") + part; };
+    if (date == std::trunc(Now()))
+        add("今日");
     if (TEraDate eraDate; TryDateToEraDate(date, eraDate))
         add(EraDateText(eraDate));
     if (Days().IsHoliday(date, name))

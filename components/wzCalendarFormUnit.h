@@ -26,9 +26,9 @@ class TMessageHint;
 class TWindowProcHook;
 class TwzCalendarForm;
 
-// The popup's month grid: weekend, holiday and day-off marks, a click that picks the day and closes
-// the popup, Enter and Escape that close it, arrow keys that only move, and the month caption
-// rewritten at every change of the date.
+// The popup's month grid: weekend, holiday and day-off marks, today's number underlined, a click
+// that picks the day and closes the popup, Enter and Escape that close it, arrow keys that only
+// move, and the month caption rewritten at every change of the date.
 class TwzCalendarFormCalendar : public TCalendar {
     WZ_CLASS(TwzCalendarFormCalendar, TCalendar)
 
@@ -41,7 +41,7 @@ protected:
     void KeyDown(int& Key, TShiftState Shift) override;
     void Change() override;
     // Over a day its era date, on a holiday the holiday's name, on a day off the office's name
-    // for it: 令和元年5月1日 天皇の即位, 令和8年12月29日 年末年始（休業日）.
+    // for it, after 今日 on today: 令和元年5月1日 天皇の即位, 令和8年12月29日 年末年始（休業日）.
     String GetCellHint(int ACol, int ARow) override;
 
 private:
@@ -51,6 +51,8 @@ private:
     void PaintSelectedDay(const TRect& ARect, TColor Background);
     // The office's days off: a triangle in the cell's top-right corner over a tinted background.
     void PaintDayOffMark(const TRect& ARect);
+    // Today: its number underlined.
+    void PaintTodayMark(const TRect& ARect, const String& Text);
 
     TwzCalendarForm* FCalForm = nullptr;
     // Whether a Click picks the current day and closes the popup: false only while an arrow key

@@ -783,4 +783,64 @@ TEST_F(CalendarFormTest, ADaysHintAndAccessibleNameSayItsHolidayAndTheOfficesNam
     EXPECT_EQ(access.Part(access.CellPart(1, 1)).Name, "2027年1月4日 月曜日 令和9年1月4日 休業日");
 }
 
+// Today's number is underlined in its own colour, a mark that does not lean on colour alone, and
+// its hint begins with 今日.
+TEST_F(CalendarFormTest, TodayIsUnderlinedAndItsHintSaysSo) {
+    const TDateTime today = std::trunc(Now());
+    Open(today);
+    TCalendar* grid = Cal->Calendar;
+    std::uint16_t year = 0, month = 0, dayOfMonth = 0;
+    DecodeDate(today, year, month, dayOfMonth);
+    const int day = dayOfMonth;
+    const int other = day == 1 ? 2 : day - 1;
+    const TPoint grid0 = grid->ClientToScreen({0, 0});
+    const TPoint form0 = Cal->ClientToScreen({0, 0});
+    auto underlines = [&](int Day) {
+        TRect cell = dayCell(grid, Day);
+        OffsetRect(cell, grid0.X - form0.X, grid0.Y - form0.Y);
+        const int width = grid->Canvas()->TextWidth(std::to_string(Day));
+        int count = 0;
+        for (const TPaintOp& op : Backend->Paint(Cal->Handle()))
+            count += op.Kind == poFillRect && op.Rect.Height() == 2 && op.Rect.Width() == width &&
+                     op.Rect.Top > (cell.Top + cell.Bottom) / 2 && op.Rect.Bottom <= cell.Bottom &&
+                     op.Rect.Left >= cell.Left && op.Rect.Right <= cell.Right;
+        return count;
+    };
+    EXPECT_EQ(underlines(day), 1) << "today";
+    EXPECT_EQ(underlines(other), 0) << "another day";
+
+    const TRect cell = dayCell(grid, day);
+    Backend->MouseMove({0, 0});
+    Backend->MouseMove(
+        grid->ClientToScreen({(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
+    Backend->AdvanceTime(HintPause);
+    TMessageHint* hint = hintOf(grid);
+    ASSERT_TRUE(hint && hint->Visible());
+    EXPECT_EQ(hint->Caption().rfind("今日 ", 0), 0u) << hint->Caption();
+}
+
+// The wheel turns the month under a resting pointer: the day's hint goes at once, and the day
+// now under the pointer shows its own after the pause.
+TEST_F(CalendarFormTest, AfterTheWheelTurnedTheMonthTheHintIsOfTheDayUnderThePointer) {
+    Open(EncodeDate(2019, 5, 7));
+    TCalendar* grid = Cal->Calendar;
+    const TRect cell = dayCell(grid, 15);
+    const TPoint at =
+        grid->ClientToScreen({(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
+    Backend->MouseMove({0, 0});
+    Backend->MouseMove(at);
+    Backend->AdvanceTime(HintPause);
+    TMessageHint* hint = hintOf(grid);
+    ASSERT_TRUE(hint && hint->Visible());
+    ASSERT_EQ(hint->Caption(), "令和元年5月15日");
+    Backend->Wheel(at, -120);
+    ASSERT_EQ(grid->Month(), 6);
+    EXPECT_FALSE(hint->Visible()) << "the old day's hint goes at once";
+    Backend->AdvanceTime(HintPause);
+    const TPoint local = grid->ScreenToClient(at);
+    const TGridCoord under = grid->MouseCoord(local.X, local.Y);
+    ASSERT_TRUE(hint->Visible());
+    EXPECT_EQ(hint->Caption(), "令和元年6月" + grid->CellText(under.X, under.Y) + "日");
+}
+
 } // namespace

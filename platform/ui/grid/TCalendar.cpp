@@ -173,9 +173,13 @@ void TCalendar::WheelTurned(int Notches) {
 }
 
 void TCalendar::ChangeDate(TDateTime Value) {
+    const int month = Year() * 12 + Month();
     FDate = Value;
     FollowDay();
     Invalidate();
+    // Another month under the pointer: its hint is of another day.
+    if (Year() * 12 + Month() != month)
+        CellHintsChanged();
     Change();
 }
 

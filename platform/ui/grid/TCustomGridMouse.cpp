@@ -81,6 +81,20 @@ String TCustomGrid::GetCellHint(int, int) {
     return String();
 }
 
+void TCustomGrid::CellHintsChanged() {
+    FCellHints.Cancel();
+    if (!HandleAllocated() || !Showing())
+        return;
+    TPoint cursor;
+    if (!GetCursorPos(cursor))
+        return;
+    const TPoint p = ScreenToClient(cursor);
+    if (!PtInRect(ClientRect(), p))
+        return;
+    FCellHints.Track(MouseCoord(p.X, p.Y), p,
+                     [this](const TGridCoord& Cell) { return GetCellHint(Cell.X, Cell.Y); });
+}
+
 void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
     FCellHints.Track(MouseCoord(X, Y), {X, Y},
                      [this](const TGridCoord& Cell) { return GetCellHint(Cell.X, Cell.Y); });
