@@ -323,6 +323,19 @@ TEST_F(Unit1DateColumnsTest, APastedDateGoesInByEveryWayOfPastingAndUndoTakesItB
     Backend->SetClipboardText("S64.01.07");
     Backend->PressKey(VK_INSERT, {ssShift});
     EXPECT_EQ(editor->Text(), "1989年01月07日");
+
+    // A middle click pastes the primary selection, through the same filter.
+    const TPoint middle = editor->ClientToScreen({editor->Width() / 3, editor->Height() / 2});
+    Backend->SetSelectionText("令和2年2月2日");
+    Backend->Click(middle, mbMiddle);
+    EXPECT_EQ(editor->Text(), "2020年02月02日");
+    EXPECT_EQ(Grid->Cells(2, 2), "2020年02月02日");
+    Backend->SetSelectionText("memo");
+    const int beeps = Backend->BeepCount();
+    Backend->Click(middle, mbMiddle);
+    EXPECT_EQ(editor->Text(), "2020年02月02日");
+    EXPECT_EQ(Backend->BeepCount(), beeps + 1);
+    EXPECT_EQ(Grid->EditMessage().rfind("貼り付けられません。", 0), 0u);
 }
 
 } // namespace

@@ -72,6 +72,9 @@ public:
     void SetClipboardTextAndHtml(const String& Text, const String& Html) override;
     // The HTML form the clipboard holds beside its text, empty when none.
     const String& ClipboardHtml() const { return FClipboardHtml; }
+    String SelectionText() override { return FSelection; }
+    // What another program selected last: the primary selection.
+    void SetSelectionText(const String& Text) { FSelection = Text; }
 
     // Set up by tests.
     void SetScreens(std::vector<TBackendScreen> Screens);
@@ -166,6 +169,7 @@ private:
     TPoint FCursor;
     String FClipboard;
     String FClipboardHtml;
+    String FSelection;
     int FBeeps = 0;
     String FImePreedit;
     int FImeChanges = 0;

@@ -344,6 +344,13 @@ void TQtBackend::SetClipboardTextAndHtml(const String& Text, const String& Html)
     QGuiApplication::clipboard()->setMimeData(data); // the clipboard owns it
 }
 
+String TQtBackend::SelectionText() {
+    QClipboard* clipboard = FShutDown ? nullptr : QGuiApplication::clipboard();
+    if (!clipboard || !clipboard->supportsSelection())
+        return {};
+    return clipboard->text(QClipboard::Selection).toStdString();
+}
+
 void TQtBackend::Beep() {
     if (FShutDown)
         return;

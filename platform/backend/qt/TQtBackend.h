@@ -71,6 +71,7 @@ public:
     String ClipboardText() override;
     void SetClipboardText(const String& Text) override;
     void SetClipboardTextAndHtml(const String& Text, const String& Html) override;
+    String SelectionText() override;
 
     // Closes every native window and lets go of Qt; the backend answers as a window system
     // without windows afterwards. For the program's end, before the QGuiApplication goes.

@@ -21,6 +21,13 @@ public:
     void Set(const String& Text) override { SetClipboardText(Text); }
 };
 
+// What a middle click pastes; nothing is written to it from here.
+class primarySelection : public TEditClipboard {
+public:
+    String Get() override { return PrimarySelectionText(); }
+    void Set(const String&) override {}
+};
+
 } // namespace
 
 TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner), FBrush(new TBrush) {
@@ -250,6 +257,17 @@ void TCustomEdit::PasteFromClipboard() {
     Edited(FEngine.Paste(clipboard));
 }
 
+void TCustomEdit::PasteSelectionAt(int X) {
+    primarySelection selection;
+    if (selection.Get().empty())
+        return;
+    if (!Focused() && CanFocus())
+        SetFocus();
+    // As X11 programs do: the caret goes to the click, and the text goes in there.
+    FEngine.PressAt(CharIndexAt(X), false);
+    Edited(FEngine.Paste(selection));
+}
+
 void TCustomEdit::FilterPaste(String& Text, TPasteAction& Action) {
     // A handler that freed the edit leaves nothing to paste into.
     if (!Survives([&] { Raise(OnPaste, this, Text, Action); }))
@@ -307,6 +325,9 @@ void TCustomEdit::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
         ScrollCaretInView();
         Invalidate();
     }
+    // A handler of the paste may free the edit.
+    if (Button == mbMiddle && !Shift.Contains(ssDouble) && !Survives([&] { PasteSelectionAt(X); }))
+        return;
     TWinControl::MouseDown(Button, Shift, X, Y);
 }
 

@@ -55,6 +55,9 @@ public:
     void CopyToClipboard();
     void CutToClipboard();
     void PasteFromClipboard();
+    // A middle click at X: the primary selection goes in at the character there, through the
+    // paste's filter (OnPaste), as Ctrl+V's text does.
+    void PasteSelectionAt(int X);
     // One level of undo (TEditEngine.h); also EM_UNDO, WM_UNDO, EM_CANUNDO, EM_EMPTYUNDOBUFFER.
     bool CanUndo() const { return FEngine.CanUndo(); }
     void Undo();

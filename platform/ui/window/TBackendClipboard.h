@@ -1,6 +1,6 @@
 #pragma once
 // The system's clipboard, as text, and with it an HTML form of the same for programs that take
-// tables (spreadsheets).
+// tables (spreadsheets); the primary selection where the system has one.
 
 #include "platform/rtl/String.h"
 
@@ -15,4 +15,7 @@ public:
         static_cast<void>(Html);
         SetClipboardText(Text);
     }
+    // X11's primary selection: the text last selected in any program, which a middle click
+    // pastes. Empty where the system has none.
+    virtual String SelectionText() { return String(); }
 };

@@ -88,3 +88,8 @@ void SetClipboardTextAndHtml(const String& Text, const String& Html) {
     if (TBackend* b = GetBackend())
         b->Clipboard().SetClipboardTextAndHtml(Text, Html);
 }
+
+String PrimarySelectionText() {
+    TBackend* b = GetBackend();
+    return b ? b->Clipboard().SelectionText() : String();
+}

@@ -34,3 +34,5 @@ String ClipboardText();
 void SetClipboardText(const String& Text);
 // Text, and an HTML form of it that a spreadsheet reads as a table (TBackendClipboard.h).
 void SetClipboardTextAndHtml(const String& Text, const String& Html);
+// The primary selection's text (TBackendClipboard::SelectionText).
+String PrimarySelectionText();
