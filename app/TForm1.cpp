@@ -342,7 +342,8 @@ void TForm1::KeepPlaceIn(const String& Path) {
 }
 
 void TForm1::KeepPlace() {
-    if (FPlacePath.empty())
+    // A second, read-only window leaves the place to the window that keeps the dates.
+    if (FPlacePath.empty() || (FDateStore && FDateStore->ReadOnly()))
         return;
     try {
         WriteWindowPlace(FPlacePath, {ClientOrigin(), {ClientWidth(), ClientHeight()}});
