@@ -77,10 +77,10 @@ e2e_activate "$wid"
 e2e_close_with_alt_f4
 e2e_expect_quiet_stderr
 
-# --- second run: the close box on the window manager's title bar ---
+# --- second run: the size the first run ended with; the close box on the title bar ---
 e2e_start_program "$program"
 wid=$(e2e_wait_window Form1 60) || exit 1
-e2e_wait_geometry "$wid" 294 182 10 || e2e_fail "second run: client area ${GEOM_W}x${GEOM_H}"
+e2e_wait_geometry "$wid" 400 300 10 || e2e_fail "second run: client area ${GEOM_W}x${GEOM_H}"
 e2e_poll 10 bash -c "xprop -id $wid _NET_FRAME_EXTENTS | grep -q =" || e2e_fail "no frame"
 e2e_frame_extents "$wid"
 e2e_geometry "$wid"
