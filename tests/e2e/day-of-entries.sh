@@ -2,8 +2,8 @@
 # A day's work of entering dates, driven through xdotool: dates typed one after another, each
 # ended by Enter, go down the column into rows of their own and are kept; with eight rows the
 # current row stays whole in view above the scroll bar, its editor uncut, at the default size
-# and at 800 x 600; the window's size and place come back at the next start. Screenshots of
-# both sizes go to the artifacts.
+# and at 800 x 600; the window's size and place come back at the next start; a middle click
+# pastes the primary selection. Screenshots of both sizes go to the artifacts.
 #   day-of-entries.sh PROGRAM
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/main-grid-cells.sh"
@@ -78,6 +78,14 @@ e2e_expect_eq "$(sed -n 8p "$kept")" $'2030年06月06日\t' "the fifth date on r
 start 500 300
 [ "$GEOM_X,$GEOM_Y" = "$left,$top" ] ||
   e2e_fail "the window came back at $GEOM_X,$GEOM_Y, not at $left,$top"
+
+# A middle click pastes the primary selection into the editor, read as a date.
+click_cell 1 1
+printf '令和2年2月2日' | xclip -selection primary
+xdotool mousemove "$(cell_x 1)" "$(cell_y 1)" click 2; sleep 0.5
+expect_cell "2020年02月02日" "the primary selection, pasted with a middle click"
+xdotool key Return; sleep 0.3
 e2e_close_with_alt_f4 20 "the second start"
 e2e_expect_quiet_stderr
+e2e_expect_eq "$(sed -n 2p "$kept")" $'2020年02月02日\t' "the pasted date kept"
 e2e_log "day-of-entries: ok"
