@@ -41,8 +41,12 @@ const char* const HelpText =
     "or of --days-off FILE (2027-01-04<TAB>name, 2026-12-29<TAB>2027-01-03<TAB>name,\n"
     "毎週水曜日<TAB>name a line).\n"
     "\n"
+    "The window's size and place are kept in $XDG_STATE_HOME/wz-date-entry/window\n"
+    "(~/.local/state/wz-date-entry/window).\n"
+    "\n"
     "On Windows both live in %APPDATA%\\wz-date-entry (the settings also in\n"
-    "%PROGRAMDATA%\\wz-date-entry): dates.tsv, holidays.csv, days-off.tsv.\n";
+    "%PROGRAMDATA%\\wz-date-entry): dates.tsv, holidays.csv, days-off.tsv; the\n"
+    "window's place in %LOCALAPPDATA%\\wz-date-entry\\window.\n";
 
 TCommandLine ParseCommandLine(const std::vector<String>& Arguments) {
     TCommandLine line;
