@@ -19,6 +19,7 @@
 #include <QtGui/qguiapplication_platform.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #if WZ_HAVE_XCB && QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -450,7 +451,41 @@ int TQtBackend::CaretBlinkTime() {
 }
 
 void TQtBackend::FocusWindowChanged(QWindow* Focus) {
+    if (Focus == nullptr) {
+        if (TQtWindow* owner = OwnerOfPopupTakingPointerFocus()) {
+            // Nobody took the focus from the application: it is given back where it was.
+            owner->requestActivate();
+            return;
+        }
+    }
     ReportActivation(ActiveHandleFor(Focus));
+}
+
+TQtWindow* TQtBackend::OwnerOfPopupTakingPointerFocus() const {
+#if WZ_HAVE_XCB && QT_CONFIG(xcb)
+    // NOTE: a window manager whose focus follows the pointer (twm) takes the focus from a window
+    // the pointer leaves for one it does not manage, such as a popup opened under the pointer:
+    // the focus then follows the pointer itself (PointerRoot) or goes nowhere, and Qt hears of
+    // the application losing it. No one else took it, so the popup stays open.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr)
+        return nullptr;
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    if (reply == nullptr)
+        return nullptr;
+    const xcb_window_t focus = reply->focus;
+    std::free(reply);
+    if (focus != XCB_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT)
+        return nullptr;
+    const QPoint cursor = QCursor::pos();
+    for (const auto& [handle, window] : FWindows) {
+        if (window->IsPopup() && window->isVisible() && window->geometry().contains(cursor))
+            return dynamic_cast<TQtWindow*>(window->transientParent());
+    }
+#endif
+    return nullptr;
 }
 
 HWND TQtBackend::ActiveHandleFor(QWindow* Focus) const {

@@ -96,6 +96,9 @@ private:
     // Raises Window, then the visible windows it owns and the open popups above it.
     void RaiseWithOwnedWindows(TQtWindow& Window);
     void FocusWindowChanged(QWindow* Focus);
+    // The owner of the open popup under the pointer when the window system let the keyboard
+    // focus follow the pointer into it; nullptr otherwise.
+    TQtWindow* OwnerOfPopupTakingPointerFocus() const;
     // The window the layer hears holds the native activation while Qt's focus is in Focus.
     HWND ActiveHandleFor(QWindow* Focus) const;
     // Reports a change of the native activation, loss before gain.
