@@ -10,6 +10,7 @@ constexpr std::uint32_t wsSysMenu = 0x00080000;
 constexpr std::uint32_t wsThickFrame = 0x00040000;
 constexpr std::uint32_t wsMinimizeBox = 0x00020000;
 constexpr std::uint32_t wsMaximizeBox = 0x00010000;
+constexpr std::uint32_t wsExDlgModalFrame = 0x00000001;
 constexpr std::uint32_t wsExTopmost = 0x00000008;
 constexpr std::uint32_t wsExTransparent = 0x00000020;
 constexpr std::uint32_t wsExToolWindow = 0x00000080;
@@ -44,6 +45,10 @@ TQtWindowLook QtWindowLookFor(std::uint32_t Style, std::uint32_t ExStyle, std::u
         // layer captures the mouse itself).
         flags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                 Qt::BypassWindowManagerHint;
+    } else if (Owned && (ExStyle & wsExDlgModalFrame) != 0 && (ExStyle & wsExAppWindow) == 0) {
+        // A dialog box: transient for its owner, and a dialog to the window manager, which may
+        // place it over its owner.
+        flags = Qt::Dialog;
     } else if ((Owned || (ExStyle & wsExToolWindow) != 0) && (ExStyle & wsExAppWindow) == 0) {
         // A secondary window: transient for its owner and without a taskbar entry.
         flags = Qt::Tool;

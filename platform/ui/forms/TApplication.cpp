@@ -76,7 +76,7 @@ void TApplication::Run() {
             forms.push_back(Screen->Forms(i));
         for (TCustomForm* form : forms)
             if (auto* box = dynamic_cast<TMessageForm*>(form); box && !box->Visible())
-                box->Show();
+                box->ShowWithMainForm();
     } catch (const std::exception& e) {
         HandleException(this, e);
     }

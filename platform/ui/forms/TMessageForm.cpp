@@ -112,6 +112,26 @@ void TMessageForm::LayOut() {
     SetClientSize(clientWidth, buttonsTop + buttonHeight + margin);
 }
 
+void TMessageForm::CreateParams(TCreateParams& Params) {
+    TForm::CreateParams(Params);
+    if (Params.WndParent != 0)
+        return;
+    // Owned by the window that was active when it came up, as a message box is: it stays above
+    // that window, and the window system knows whose it is. Raised before any window was
+    // active, it is the main form's.
+    HWND owner = Application->ActiveFormHandle();
+    TCustomForm* mainForm = Application->MainForm();
+    if (owner == 0 && mainForm != nullptr && mainForm != this && mainForm->HandleAllocated())
+        owner = mainForm->Handle();
+    Params.WndParent = owner;
+}
+
+void TMessageForm::ShowWithMainForm() {
+    // Its window was made before the main form had one to belong to.
+    RecreateWnd();
+    Show();
+}
+
 bool TMessageForm::DialogKey(int Key, TShiftState Shift) {
     if (Key == VK_ESCAPE) {
         Answer(FButtons.back().Result);

@@ -40,10 +40,14 @@ public:
     TSpeedButton* OkButton() const { return Button(0); }
     // The button the keyboard is on.
     int FocusedButton() const { return FRow.Focused(); }
+    // Shows a message raised while the main form was being made, now that the main form is
+    // shown: its window belongs to the main form's from now on.
+    void ShowWithMainForm();
 
 protected:
     bool DialogKey(int Key, TShiftState Shift) override;
     void KeyDown(int& Key, TShiftState Shift) override;
+    void CreateParams(TCreateParams& Params) override;
 
 private:
     void LayOut();

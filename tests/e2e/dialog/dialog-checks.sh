@@ -49,11 +49,21 @@ seen_whole() {
   [ "$(compare -metric AE "$E2E_TMP/screen.png" "$E2E_TMP/window.png" null: 2>&1)" = 0 ]
 }
 
-# expect_dialog_over MAIN TITLE [W H]: the message dialog TITLE is up, framed, centred and seen
-# whole, the main form MAIN centred with its client area of W x H (284 x 182); the program
-# alive. Sets DIALOG.
+# transient_for WID: the window WID's WM_TRANSIENT_FOR, as a number; empty for none.
+transient_for() {
+  local id
+  id=$(xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+  [ -n "$id" ] && echo $((id))
+}
+
+# expect_dialog_over MAIN TITLE [W H]: the message dialog TITLE is up, transient for MAIN,
+# framed, centred and seen whole, the main form MAIN centred with its client area of W x H
+# (284 x 182); the program alive. Sets DIALOG.
 expect_dialog_over() {
   DIALOG=$(e2e_wait_window "$2" 30) || exit 1
+  e2e_expect_eq "$(transient_for "$DIALOG")" $(($1)) "the dialog's WM_TRANSIENT_FOR"
+  xprop -id "$DIALOG" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG ||
+    e2e_fail "the dialog is no dialog to the window manager: $(xprop -id "$DIALOG" _NET_WM_WINDOW_TYPE)"
   e2e_poll 10 framed "$DIALOG" || e2e_fail "$E2E_WM put no frame around the dialog"
   e2e_poll 10 centred "$DIALOG" ||
     e2e_fail "the dialog is not centred: ${OUTER_W}x${OUTER_H} at $OUTER_X,$OUTER_Y"

@@ -11,6 +11,7 @@ struct FlagCase {
     std::uint32_t Style, ExStyle, ClassStyle;
     bool Owned;
     // Qt::Window: a taskbar window; Qt::Tool: a secondary one, transient for its owner;
+    // Qt::Dialog: an owned dialog box, transient for its owner;
     // Qt::Popup: a popup of the window system, placed against its owner and closed by a press
     // elsewhere; Qt::ToolTip: placed by us, never activated, no input.
     Qt::WindowType Type;
@@ -54,6 +55,10 @@ TEST(QtWindowFlags, StyleBitsBecomeWindowFlags) {
         {"list without an owner: placed by us, never grabbing", WS_POPUP | WS_BORDER,
          WS_EX_NOACTIVATE, 0, false, Qt::ToolTip,
          Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus, Qt::WindowTitleHint, false, false},
+        {"message box owned by the form that raised it", WS_POPUP | WS_CAPTION | WS_SYSMENU,
+         WS_EX_DLGMODALFRAME, 0, true, Qt::Dialog, Qt::WindowTitleHint | Qt::WindowCloseButtonHint,
+         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::FramelessWindowHint,
+         false, true},
         {"tool window", formStyle, WS_EX_TOOLWINDOW, 0, false, Qt::Tool, Qt::WindowTitleHint,
          Qt::FramelessWindowHint, true, true},
         {"owned window on the taskbar after all",
