@@ -61,6 +61,7 @@ TQtBackend::TQtBackend(TAccessibilitySink* Accessibility) {
     QGuiApplication::setQuitOnLastWindowClosed(false);
     FFocusConnection = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged,
                                         [this](QWindow* focus) { FocusWindowChanged(focus); });
+    FFocusOutWatch = std::make_unique<TQtFocusOutWatch>([this] { TakeFocusBackFromPointer(); });
 }
 
 TQtBackend::~TQtBackend() {
@@ -72,6 +73,7 @@ void TQtBackend::Shutdown() {
         return;
     FShutDown = true;
     FAccessibility.reset();
+    FFocusOutWatch.reset();
     QObject::disconnect(FFocusConnection);
     FSink = nullptr;
     FTimers.clear();
@@ -451,14 +453,21 @@ int TQtBackend::CaretBlinkTime() {
 }
 
 void TQtBackend::FocusWindowChanged(QWindow* Focus) {
-    if (Focus == nullptr) {
-        if (TQtWindow* owner = OwnerOfPopupTakingPointerFocus()) {
-            // Nobody took the focus from the application: it is given back where it was.
-            owner->requestActivate();
-            return;
-        }
-    }
+    // Nobody took the focus from the application: the layer hears of no change.
+    if (Focus == nullptr && TakeFocusBackFromPointer())
+        return;
     ReportActivation(ActiveHandleFor(Focus));
+}
+
+bool TQtBackend::TakeFocusBackFromPointer() {
+    if (FShutDown)
+        return false;
+    TQtWindow* owner = OwnerOfPopupTakingPointerFocus();
+    if (owner == nullptr)
+        return false;
+    // The owner keeps the window system's focus while its popup is open, and its active look.
+    owner->requestActivate();
+    return true;
 }
 
 TQtWindow* TQtBackend::OwnerOfPopupTakingPointerFocus() const {

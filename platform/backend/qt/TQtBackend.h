@@ -2,6 +2,7 @@
 // The layer's backend on Qt 6 (QtGui only): one QRasterWindow per top-level window, QPainter,
 // QScreen, QCursor and QClipboard. Needs a QGuiApplication that outlives it.
 
+#include "platform/backend/qt/TQtFocusOutWatch.h"
 #include "platform/backend/qt/TQtFontCache.h"
 #include "platform/backend/qt/TQtPopupGrab.h"
 #include "platform/backend/qt/TQtWindowHost.h"
@@ -99,6 +100,8 @@ private:
     // The owner of the open popup under the pointer when the window system let the keyboard
     // focus follow the pointer into it; nullptr otherwise.
     TQtWindow* OwnerOfPopupTakingPointerFocus() const;
+    // Gives the focus back to the owner of such a popup; false when there is none.
+    bool TakeFocusBackFromPointer();
     // The window the layer hears holds the native activation while Qt's focus is in Focus.
     HWND ActiveHandleFor(QWindow* Focus) const;
     // Reports a change of the native activation, loss before gain.
@@ -145,4 +148,5 @@ private:
     TQtFontCache FFonts;
     std::map<std::pair<HWND, std::uintptr_t>, std::unique_ptr<QTimer>> FTimers;
     QMetaObject::Connection FFocusConnection;
+    std::unique_ptr<TQtFocusOutWatch> FFocusOutWatch;
 };
