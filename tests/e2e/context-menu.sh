@@ -11,7 +11,7 @@ program=${1:?usage: context-menu.sh PROGRAM [WM]}
 e2e_start_display "${2:-}"
 unset QT_QPA_PLATFORM
 e2e_start_program "$program"
-e2e_open_window Form1 284 182
+e2e_open_window Form1 294 182
 main=$E2E_WINDOW
 e2e_geometry "$main"
 click_cell 1 1

@@ -43,7 +43,7 @@ expect_dialog_closed "$title" Form1 "a click on いいえ"
 # Asked once more; Tab goes from いいえ to はい, Enter answers with it and the program ends.
 e2e_make_active "$main"
 xdotool key --clearmodifiers alt+F4
-expect_dialog_over "$main" "$title"
+expect_dialog_over "$main" "$title" 294 182
 e2e_make_active "$DIALOG"
 xdotool key Tab Return
 e2e_wait_exit "$E2E_PROGRAM_PID" 20
@@ -53,14 +53,14 @@ e2e_expect_quiet_stderr
 # A second run: Alt+Y answers はい.
 unset E2E_EXIT_CODE
 e2e_start_program "$program"
-e2e_open_window Form1 284 182
+e2e_open_window Form1 294 182
 main=$E2E_WINDOW
 e2e_geometry "$main"
 click_cell 1 1
 xdotool type --delay 60 2019
 sleep 0.3
 xdotool key --clearmodifiers alt+F4
-expect_dialog_over "$main" "$title"
+expect_dialog_over "$main" "$title" 294 182
 e2e_make_active "$DIALOG"
 xdotool key alt+y
 e2e_wait_exit "$E2E_PROGRAM_PID" 20
