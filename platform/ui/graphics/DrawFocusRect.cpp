@@ -1,18 +1,20 @@
 #include "platform/ui/graphics/DrawFocusRect.h"
 
 #include "platform/ui/graphics/TBrushScope.h"
+#include "platform/ui/graphics/TCanvas.h"
 
-void DrawFocusRect(TCanvas& Canvas, const TRect& R) {
+#include <algorithm>
+
+void DrawFocusRect(TCanvas& Canvas, const TRect& R, TColor Color) {
     if (IsRectEmpty(R))
         return;
+    const int w = std::min({FocusFrameWidth, R.Width() / 2, R.Height() / 2});
+    if (w <= 0)
+        return;
     const TBrushScope brush(Canvas);
-    Canvas.Brush()->SetColor(clWindowFrame);
-    for (int x = R.Left; x < R.Right; x += 2) {
-        Canvas.FillRect({x, R.Top, x + 1, R.Top + 1});
-        Canvas.FillRect({x, R.Bottom - 1, x + 1, R.Bottom});
-    }
-    for (int y = R.Top; y < R.Bottom; y += 2) {
-        Canvas.FillRect({R.Left, y, R.Left + 1, y + 1});
-        Canvas.FillRect({R.Right - 1, y, R.Right, y + 1});
-    }
+    Canvas.Brush()->SetColor(Color);
+    Canvas.FillRect({R.Left, R.Top, R.Right, R.Top + w});
+    Canvas.FillRect({R.Left, R.Bottom - w, R.Right, R.Bottom});
+    Canvas.FillRect({R.Left, R.Top + w, R.Left + w, R.Bottom - w});
+    Canvas.FillRect({R.Right - w, R.Top + w, R.Right, R.Bottom - w});
 }

@@ -1,11 +1,15 @@
 #pragma once
-// The dotted frame that marks the item or cell that has the keyboard focus.
+// The frame that marks the item or cell that has the keyboard focus.
 
 #include "platform/ui/base/Geometry.h"
-#include "platform/ui/base/Handles.h"
-#include "platform/ui/base/ShiftState.h"
+#include "platform/ui/graphics/TColor.h"
 
 class TCanvas;
 
-// A frame of dots, every other pixel, along the inside of R.
-void DrawFocusRect(TCanvas& Canvas, const TRect& R);
+// How thick the focus frame is: seen at a glance, not only by a close look.
+constexpr int FocusFrameWidth = 2;
+
+// A solid frame of FocusFrameWidth pixels along the inside of R, in Color. The default reads at
+// better than 3 : 1 on the window, the button face and the grid's pale cell colours; on a cell
+// filled with the highlight, pass clHighlightText.
+void DrawFocusRect(TCanvas& Canvas, const TRect& R, TColor Color = clHighlight);

@@ -54,10 +54,10 @@ void TCustomGrid::PaintCell(TCanvas& Canvas, const TCellPaint& Paint, int ACol, 
     const bool focused = state.Contains(gdFocused);
     Canvas.SetFont(Font());
     Canvas.Brush()->SetStyle(bsSolid);
+    const bool highlight =
+        state.Contains(gdSelected) &&
+        (!focused || FOptions.Contains(goDrawFocusSelected) || FOptions.Contains(goRowSelect));
     if (FDefaultDrawing) {
-        const bool highlight =
-            state.Contains(gdSelected) &&
-            (!focused || FOptions.Contains(goDrawFocusSelected) || FOptions.Contains(goRowSelect));
         Canvas.Brush()->SetColor(fixed ? clBtnFace : highlight ? clHighlight : Color());
         if (highlight)
             Canvas.Font()->SetColor(clHighlightText);
@@ -69,8 +69,9 @@ void TCustomGrid::PaintCell(TCanvas& Canvas, const TCellPaint& Paint, int ACol, 
         DrawEdge(Canvas, edge, clBtnHighlight, clBtnShadow);
     }
     if (FDefaultDrawing && focused && !Paint.EditorShows && !FOptions.Contains(goRowSelect))
-        // On the cell's edge: the text, two pixels in, keeps a pixel of room inside it.
-        DrawFocusRect(Canvas, rect);
+        // On the cell's edge, over the two pixels the text keeps free; on the highlight in the
+        // highlight's text colour, so it shows on either.
+        DrawFocusRect(Canvas, rect, highlight ? clHighlightText : clHighlight);
 }
 
 void TCustomGrid::PaintWindow(HDC DC) {

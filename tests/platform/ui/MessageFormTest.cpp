@@ -8,7 +8,9 @@
 #include "platform/ui/controls/TSpeedButton.h"
 #include "platform/ui/forms/TMessageForm.h"
 #include "platform/ui/forms/TScreen.h"
+#include "platform/ui/graphics/DrawFocusRect.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -154,10 +156,10 @@ TEST_F(MessageFormTest, TheKeyboardStartsOnTheDefaultAndShowsWhereItIs) {
     const auto framedIn = [&](const TSpeedButton* Button) {
         const TRect face = Button->BoundsRect();
         for (const TPaintOp& op : Backend->Paint(box->Handle()))
-            if (op.Kind == poFillRect && op.Rect.Width() == 1 && op.Rect.Height() == 1 &&
-                op.Color == ColorToRGB(clWindowFrame) && op.Rect.Left > face.Left + 1 &&
-                op.Rect.Right < face.Right - 1 && op.Rect.Top > face.Top + 1 &&
-                op.Rect.Bottom < face.Bottom - 1)
+            if (op.Kind == poFillRect && op.Color == ColorToRGB(clHighlight) &&
+                std::min(op.Rect.Width(), op.Rect.Height()) == FocusFrameWidth &&
+                op.Rect.Left > face.Left + 1 && op.Rect.Right < face.Right - 1 &&
+                op.Rect.Top > face.Top + 1 && op.Rect.Bottom < face.Bottom - 1)
                 return true;
         return false;
     };

@@ -4,12 +4,14 @@
 #include "tests/platform/ui/UiTestFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/core/ComponentStreaming.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/TStringList.h"
 #include "platform/ui/edit/TEdit.h"
+#include "platform/ui/graphics/DrawFocusRect.h"
 #include "platform/ui/grid/TInplaceEditList.h"
 #include "platform/ui/grid/TStringGrid.h"
 #include "platform/ui/window/CommandMessage.h"
@@ -765,8 +767,8 @@ TEST_F(GridTest, PaintsFixedCellsTextSelectionAndFocus) {
     bool face = false;
     bool head = false;
     TRect one;
-    int focusDots = 0;
-    TRect dots{10000, 10000, -1, -1};
+    int frameParts = 0;
+    TRect frame{10000, 10000, -1, -1};
     const TRect focus = Grid->CellRect(1, 1);
     for (const TPaintOp& op : ops) {
         TRect r = op.Rect;
@@ -777,21 +779,21 @@ TEST_F(GridTest, PaintsFixedCellsTextSelectionAndFocus) {
             head = r.Left == fixed.Left + 2 && r.Top == fixed.Top + 2;
         if (op.Kind == poText && op.Text == "one")
             one = r;
-        if (op.Kind == poFillRect && op.Color == ColorToRGB(clWindowFrame) && r.Width() == 1 &&
-            r.Height() == 1 && PtInRect(focus, r.TopLeft())) {
-            ++focusDots;
-            dots = {std::min(dots.Left, r.Left), std::min(dots.Top, r.Top),
-                    std::max(dots.Right, r.Right), std::max(dots.Bottom, r.Bottom)};
+        if (op.Kind == poFillRect && op.Color == ColorToRGB(clHighlight) &&
+            PtInRect(focus, r.TopLeft())) {
+            ++frameParts;
+            frame = {std::min(frame.Left, r.Left), std::min(frame.Top, r.Top),
+                     std::max(frame.Right, r.Right), std::max(frame.Bottom, r.Bottom)};
         }
     }
     EXPECT_TRUE(face);
     EXPECT_TRUE(head);
     ASSERT_FALSE(IsRectEmpty(one));
-    EXPECT_GT(focusDots, 5) << "the focus rectangle of the current cell";
-    // A pixel of room between the focus rectangle and the text inside it.
-    EXPECT_EQ(dots, focus);
-    EXPECT_GE(one.Left - dots.Left, 2);
-    EXPECT_GE(one.Top - dots.Top, 2);
+    EXPECT_GT(frameParts, 0) << "the focus frame of the current cell";
+    // The frame on the cell's edge, clear of the text inside it.
+    EXPECT_EQ(frame, focus);
+    EXPECT_GE(one.Left - frame.Left, FocusFrameWidth);
+    EXPECT_GE(one.Top - frame.Top, FocusFrameWidth);
 }
 
 // A drawing handler that fails: the paint pass ends with it, the grid's canvas does not stay
@@ -1014,3 +1016,70 @@ TEST_F(PickListTest, EllipsisButtonAndCtrlEnterRaiseTheEventWithTheGrid) {
 }
 
 } // namespace
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio of two colours.
+double relativeLuminance(TColorRef Color) {
+    const auto channel = [](int Value) {
+        const double c = Value / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(Color & 0xFF) + 0.7152 * channel((Color >> 8) & 0xFF) +
+           0.0722 * channel((Color >> 16) & 0xFF);
+}
+
+double contrastRatio(TColorRef A, TColorRef B) {
+    const double a = relativeLuminance(A);
+    const double b = relativeLuminance(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+} // namespace
+
+TEST_F(GridTest, TheCurrentCellHasASolidFrameThatStandsOutFromItsFill) {
+    struct TCase {
+        const char* Name;
+        bool InSelection; // a range with goDrawFocusSelected: the current cell is highlighted
+    };
+    for (const TCase& c : {TCase{"plain cell", false}, TCase{"highlighted cell", true}}) {
+        SCOPED_TRACE(c.Name);
+        Grid->SetOptions(c.InSelection ? TGridOptions{goRangeSelect, goDrawFocusSelected}
+                                       : TGridOptions{goEditing});
+        Grid->SetCol(1);
+        Grid->SetRow(1);
+        if (c.InSelection)
+            Backend->Click(CellCenter(2, 2), mbLeft, {ssShift});
+        ASSERT_FALSE(Grid->EditorMode());
+        TRect cell = Grid->CellRect(1, 1);
+        const TPoint o = Grid->ClientToScreen({0, 0});
+        const TPoint f = Form->ClientToScreen({0, 0});
+        OffsetRect(cell, o.X - f.X, o.Y - f.Y);
+        // The cell's pixels as the fills left them, the last one on top.
+        const int w = cell.Width();
+        std::vector<TColorRef> pixels(w * cell.Height(), 0x123456);
+        for (const TPaintOp& op : Backend->Paint(Form->Handle())) {
+            TRect r;
+            if (op.Kind != poFillRect || !IntersectRect(r, op.Rect, op.Clip) ||
+                !IntersectRect(r, r, cell))
+                continue;
+            for (int y = r.Top; y < r.Bottom; ++y)
+                for (int x = r.Left; x < r.Right; ++x)
+                    pixels[(y - cell.Top) * w + x - cell.Left] = op.Color;
+        }
+        const auto at = [&](int X, int Y) { return pixels[Y * w + X]; };
+        const TColorRef frame = at(0, 0);
+        const TColorRef inside = at(w / 2, cell.Height() / 2);
+        EXPECT_EQ(inside, ColorToRGB(c.InSelection ? clHighlight : clWindow));
+        EXPECT_GE(contrastRatio(frame, inside), 3.0);
+        for (int y = 0; y < cell.Height(); ++y)
+            for (int x = 0; x < w; ++x) {
+                const int depth = std::min({x, y, w - 1 - x, cell.Height() - 1 - y});
+                if (depth < 2) {
+                    ASSERT_EQ(at(x, y), frame) << "at " << x << "," << y;
+                } else if (depth == 2) {
+                    ASSERT_EQ(at(x, y), inside) << "at " << x << "," << y;
+                }
+            }
+    }
+}
