@@ -13,8 +13,8 @@ BOOL WINAPI onConsoleEnd(DWORD Event) {
     DeliverSessionEnd();
     // The system ends the process once this returns from a close, a logoff or a shutdown: the
     // loop has a moment to keep what was typed (the system waits 5 s at most).
-    // FIXME: a window program hears of a logoff through WM_QUERYENDSESSION and WM_ENDSESSION,
-    // which the Win32 backend does not report yet.
+    // A window program hears of a logoff through WM_ENDSESSION too (the Win32 backend, which
+    // raises the same OnInterrupt at once): whichever comes first keeps what was typed.
     if (Event == CTRL_CLOSE_EVENT || Event == CTRL_LOGOFF_EVENT || Event == CTRL_SHUTDOWN_EVENT)
         Sleep(3000);
     return TRUE;

@@ -55,6 +55,20 @@ protected:
         Application->CreateForm(Form1);
         Grid = Form1->DropGrid();
     }
+    // A session's end, told by End, keeps whole dates in the file and a partly typed one aside.
+    void ExpectThePartlyTypedDateKeptAside(void (*End)()) {
+        Keep(Header + "2019年01月04日\t\n");
+        Application->OnInterrupt = TNotifyEvent(Form1, &TForm1::SessionEnds);
+        Type(1, 2, "2020");
+        End();
+        EXPECT_TRUE(Application->Terminated()) << "ends without asking";
+        ASSERT_NE(Form1->PartialNote(), "");
+        EXPECT_TRUE(Form1->PartialNote().starts_with(File + ".partial-")) << Form1->PartialNote();
+        EXPECT_EQ(FileText(Form1->PartialNote()), Header + "2019年01月04日\t\n2020年  月  日\t\n");
+        EXPECT_EQ(FileText(), Header + "2019年01月04日\t\n")
+            << "the kept file holds whole dates only";
+        fs::remove(Form1->PartialNote());
+    }
     void Type(int ACol, int ARow, const String& Digits) {
         Backend->Click(CellPoint(ACol, ARow));
         Backend->TypeText(Digits);
@@ -202,18 +216,19 @@ TEST_F(Unit1KeptDatesTest, AFifoAtThePathIsToldInJapaneseAndTheDatesAreNotSaved)
 }
 
 TEST_F(Unit1KeptDatesTest, TheSessionsEndKeepsAPartlyTypedDateAside) {
-    Keep(Header + "2019年01月04日\t\n");
-    Application->OnInterrupt = TNotifyEvent(Form1, &TForm1::SessionEnds);
-    Type(1, 2, "2020");
-    // As the thread that waits for SIGTERM asks it.
-    std::thread([] { Application->Interrupt(); }).join();
-    Application->HandleMessage();
-    EXPECT_TRUE(Application->Terminated()) << "ends without asking";
-    ASSERT_NE(Form1->PartialNote(), "");
-    EXPECT_TRUE(Form1->PartialNote().starts_with(File + ".partial-")) << Form1->PartialNote();
-    EXPECT_EQ(FileText(Form1->PartialNote()), Header + "2019年01月04日\t\n2020年  月  日\t\n");
-    EXPECT_EQ(FileText(), Header + "2019年01月04日\t\n") << "the kept file holds whole dates only";
-    fs::remove(Form1->PartialNote());
+    // As the thread that waits for SIGTERM asks it: at the loop's next message.
+    ExpectThePartlyTypedDateKeptAside([] {
+        std::thread([] { Application->Interrupt(); }).join();
+        Application->HandleMessage();
+    });
+}
+
+TEST_F(Unit1KeptDatesTest, TheWindowSystemsSessionEndKeepsTheDateBeforeItReturns) {
+    // As WM_ENDSESSION tells it, to each top-level window: the process may end right after.
+    ExpectThePartlyTypedDateKeptAside([] {
+        WindowManager().NativeSessionEnd();
+        WindowManager().NativeSessionEnd();
+    });
 }
 
 // A save that fails is told once, in Japanese in the window; what was typed stays in the cell.

@@ -246,6 +246,11 @@ void TWin32Backend::CloseRequest(TW32Id Wnd) {
         FSink->NativeCloseRequest(Wnd);
 }
 
+void TWin32Backend::SessionEnds() {
+    if (FSink)
+        FSink->NativeSessionEnd();
+}
+
 void TWin32Backend::PopupDismissed(TW32Id Popup) {
     if (FSink)
         FSink->NativePopupDismissed(Popup);

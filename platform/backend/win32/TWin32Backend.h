@@ -55,6 +55,7 @@ private:
     void Key(TW32Id Wnd, bool Down, int Key, unsigned Shift, const String& Text) override;
     void Activated(TW32Id Wnd) override;
     void CloseRequest(TW32Id Wnd) override;
+    void SessionEnds() override;
     void PopupDismissed(TW32Id Popup) override;
     void BoundsChanged(TW32Id Wnd, const TW32Rect& ClientOnScreen) override;
     void Timer(TW32Id Wnd, std::uintptr_t Id) override;

@@ -95,6 +95,12 @@ LRESULT TW32Desktop::Handle(HWND Window, TW32Id Wnd, UINT Msg, WPARAM WParam, LP
     case WM_CLOSE:
         FEvents.CloseRequest(Wnd);
         return 0;
+    case WM_QUERYENDSESSION:
+        return TRUE; // what was typed is kept without a question, as on a signal elsewhere
+    case WM_ENDSESSION:
+        if (WParam)
+            FEvents.SessionEnds();
+        return 0;
     case WM_WINDOWPOSCHANGED:
         if (!FMovingOurselves && IsWindowVisible(Window))
             ReportBounds(Window, Wnd);

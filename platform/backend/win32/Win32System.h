@@ -96,6 +96,8 @@ public:
     virtual bool Describe(const TW32Node& Node, TW32NodeInfo& Info) = 0;
     virtual bool FocusedNode(TW32Id Wnd, TW32Node& Node) = 0;
     virtual bool Press(const TW32Node& Node) = 0;
+    // The session ends (WM_ENDSESSION): the process may be ended once this returns.
+    virtual void SessionEnds() = 0;
     // Work posted from the loop itself (TW32System::Post).
     virtual void Posted() = 0;
 };

@@ -39,11 +39,14 @@ void TApplicationRef::Destroy() {
 
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
     WindowManager().SetExceptionSink(this);
+    WindowManager().OnSessionEnd = [this] { SessionEnds(); };
 }
 
 TApplication::~TApplication() {
-    if (WindowManager().ExceptionSink() == this)
+    if (WindowManager().ExceptionSink() == this) {
         WindowManager().SetExceptionSink(nullptr);
+        WindowManager().OnSessionEnd = nullptr;
+    }
     if (gApplication == this)
         gApplication = nullptr;
 }
@@ -88,6 +91,18 @@ void TApplication::Interrupt() {
     FInterrupted.store(true);
     if (TBackend* b = GetBackend())
         b->Loop().Wake();
+}
+
+void TApplication::SessionEnds() {
+    // Every top-level window hears of it; a handler that ended the loop has been run.
+    if (FTerminated)
+        return;
+    FInterrupted.store(false);
+    try {
+        Raise(OnInterrupt, this);
+    } catch (const std::exception& e) {
+        HandleException(this, e);
+    }
 }
 
 void TApplication::HandleMessage() {

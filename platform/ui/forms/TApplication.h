@@ -54,6 +54,10 @@ public:
     // next message (a signal that the session ends, seen by a thread that waits for it).
     void Interrupt();
     TNotifyEvent OnInterrupt;
+    // The window system tells the session's end, which may end the process once this returns:
+    // OnInterrupt is raised now, as Interrupt would at the next message (once, until the loop
+    // runs again).
+    void SessionEnds();
     bool Terminated() const { return FTerminated; }
 
     // The window that is active in the application (0 when none).

@@ -49,6 +49,9 @@ public:
     }
     // The pointer left Wnd's surface (to another window or none of the application's).
     virtual void NativeMouseLeave(HWND) {}
+    // The session ends (a logoff, a shutdown) and the process may be ended as soon as this
+    // returns: what is to be kept must be kept before then.
+    virtual void NativeSessionEnd() {}
     // The input method asks about the focused control of Wnd (TInputContext.h).
     virtual TImeQuery NativeImeQuery(HWND) { return {}; }
     // The input method composed in Wnd: Commit goes in as typed, then Preedit is shown.

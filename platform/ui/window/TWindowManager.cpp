@@ -309,6 +309,13 @@ void TWindowManager::NativeCloseRequest(HWND Wnd) {
     Guarded([&] { Send(Wnd, WM_CLOSE, 0, 0); });
 }
 
+void TWindowManager::NativeSessionEnd() {
+    Guarded([&] {
+        if (OnSessionEnd)
+            OnSessionEnd();
+    });
+}
+
 void TWindowManager::NativePopupDismissed(HWND Wnd) {
     Guarded([&] { FFocusActivation.PopupDismissed(Wnd); });
 }

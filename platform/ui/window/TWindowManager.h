@@ -9,6 +9,7 @@
 #include "platform/ui/window/TFocusActivation.h"
 #include "platform/ui/window/TWindowTable.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -78,6 +79,9 @@ public:
     void NativeFrameChanged(HWND Wnd) override;
     void NativeTimer(HWND Wnd, std::uintptr_t Id) override;
     void NativeMouseLeave(HWND Wnd) override;
+    void NativeSessionEnd() override;
+    // What the session's end runs, at once (the application sets it).
+    std::function<void()> OnSessionEnd;
     TImeQuery NativeImeQuery(HWND Wnd) override;
     void NativeImeComposition(HWND Wnd, const TImeComposition& Composition) override;
 

@@ -95,6 +95,7 @@ public:
         Log.push_back("press " + std::to_string(Node.Path.empty() ? -1 : Node.Path[0]));
         return !Node.Path.empty() && Node.Path[0] == 0;
     }
+    void SessionEnds() override { Log.push_back("session ends"); }
     void Posted() override { Log.push_back("posted"); }
 
     bool Has(const std::string& Entry) const {
@@ -183,6 +184,19 @@ TEST_F(W32DesktopTest, KeysComeWithTheirCharactersAndCloseIsTheLayersToDecide) {
     EXPECT_TRUE(IsWindow(window)) << "the window stays until the layer destroys it";
     Desktop->Destroy(1);
     EXPECT_FALSE(IsWindow(window));
+}
+
+// The process may be ended once WM_ENDSESSION returns: the layer hears of it inside, and only
+// of an end that happens (a logoff another program refused is no end).
+TEST_F(W32DesktopTest, TheSessionsEndIsTheLayersToHandleBeforeTheMessageReturns) {
+    OpenMain();
+    const HWND window = Native(1);
+    Events.Log.clear();
+    EXPECT_EQ(SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+    SendMessageW(window, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+    EXPECT_TRUE(Events.Log.empty()) << ::testing::PrintToString(Events.Log);
+    SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(Events.Log, std::vector<std::string>{"session ends"});
 }
 
 TEST_F(W32DesktopTest, MouseAndTimersReachTheLayerInClientPixels) {
