@@ -4,7 +4,8 @@
 # the button opens the calendar right below the cell, January 2019 with 1 and 14 January red
 # and Saturdays blue, and the owner's title bar stays active; a click on the 20th writes
 # 2019年01月20日; a click on the bare desktop closes a second calendar with nothing written;
-# after Alt+F4 the kept file under Wine's %APPDATA% holds the date; --pick prints a picked date.
+# after Alt+F4 the kept file under Wine's %APPDATA% holds the date; a logoff keeps a partly
+# typed date aside; --pick prints a picked date.
 # A screen reader's view (MSAA, read by msaa-probe.exe) holds the grid, its headers and the date.
 #   date-entry-wine.sh BUILD_WINDOWS
 . "$(dirname "$0")/../e2e/lib.sh"
@@ -77,6 +78,23 @@ artifacts wine-main.png
 
 e2e_close_with_alt_f4 30 "the main window"
 e2e_expect_eq "$(cat "$kept")" $'開始年月日\t終了年月日\n2019年01月20日\t' "the kept file"
+
+# A logoff (WM_QUERYENDSESSION, WM_ENDSESSION) with a date partly typed: it is kept aside, the
+# whole dates stay in the file, and the program ends without asking.
+e2e_start_program wine "$program"
+e2e_open_window Form1 284 182
+main=$E2E_WINDOW
+click_cell 1 2
+xdotool type --delay 60 2020
+sleep 0.3
+rm -f "$kept".partial-*
+wine "$build/bin/end-session.exe" Form1 || e2e_fail "the logoff was not told"
+e2e_wait_exit "$E2E_PROGRAM_PID" 30
+e2e_expect_eq "$(cat "$kept")" $'開始年月日\t終了年月日\n2019年01月20日\t' "the kept file after a logoff"
+partial=$(ls "$kept".partial-* 2>/dev/null) || e2e_fail "no partly typed date kept aside"
+e2e_expect_eq "$(cat "$partial")" $'開始年月日\t終了年月日\n2019年01月20日\t\n2020年  月  日\t' \
+  "the partly typed date kept aside"
+rm -f "$partial"
 
 # --pick: the calendar alone; a click on the 20th prints it.
 e2e_start_program wine "$program" --pick --date 2019-01-04
