@@ -13,7 +13,7 @@ title=wz-date-entry
 e2e_start_display "${2:-}"
 unset QT_QPA_PLATFORM
 e2e_start_program "$program"
-e2e_open_window Form1 284 182
+e2e_open_window Form1 294 182
 main=$E2E_WINDOW
 
 e2e_geometry "$main"
