@@ -326,6 +326,12 @@ bool TQtWindow::event(QEvent* Event) {
         if (TBackendSink* sink = Sink())
             sink->NativeMouseLeave(FHandle);
         return QRasterWindow::event(Event);
+    case QEvent::WindowStateChange:
+        // NOTE: Qt's own title bar on Wayland (where the compositor draws none) has a maximize
+        // button on every window; a window without a maximize box is put back as it was.
+        if ((windowStates() & Qt::WindowMaximized) && !(FLook.Flags & Qt::WindowMaximizeButtonHint))
+            setWindowStates(windowStates() & ~Qt::WindowMaximized);
+        return QRasterWindow::event(Event);
     default:
         return QRasterWindow::event(Event);
     }

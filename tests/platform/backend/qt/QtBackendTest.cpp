@@ -789,3 +789,19 @@ TEST_F(QtBackendTest, TheCaretBlinksAtTheDesktopsRateOr530Milliseconds) {
     }
     hints->setCursorFlashTime(original);
 }
+
+TEST_F(QtBackendTest, OnlyAWindowWithAMaximizeBoxStaysMaximized) {
+    // Qt's own title bar (Wayland, where the compositor draws none) offers a maximize button
+    // on every window.
+    Backend.CreateNativeWindow(1, formParams(Bounds(10, 20, 200, 100)));
+    TNativeWindowParams withBox = formParams(Bounds(10, 20, 200, 100), "Boxes");
+    withBox.Style |= WS_MAXIMIZEBOX;
+    Backend.CreateNativeWindow(2, withBox);
+    for (HWND wnd : {1, 2}) {
+        Backend.ShowNativeWindow(wnd, true, false);
+        Backend.NativeWindow(wnd)->setWindowStates(Qt::WindowMaximized);
+    }
+    Pump();
+    EXPECT_FALSE(Backend.NativeWindow(1)->windowStates() & Qt::WindowMaximized);
+    EXPECT_TRUE(Backend.NativeWindow(2)->windowStates() & Qt::WindowMaximized);
+}
