@@ -24,7 +24,7 @@ artifacts() { [ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" && cp "$s
 owner_active() { [ "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')" = "$(printf '0x%x' "$main")" ]; }
 
 e2e_start_program wine "$program"
-e2e_open_window Form1 284 182
+e2e_open_window Form1 294 182
 main=$E2E_WINDOW
 e2e_geometry "$main"
 main_x=$GEOM_X main_y=$GEOM_Y
@@ -82,7 +82,7 @@ e2e_expect_eq "$(cat "$kept")" $'開始年月日\t終了年月日\n2019年01月2
 # A logoff (WM_QUERYENDSESSION, WM_ENDSESSION) with a date partly typed: it is kept aside, the
 # whole dates stay in the file, and the program ends without asking.
 e2e_start_program wine "$program"
-e2e_open_window Form1 284 182
+e2e_open_window Form1 294 182
 main=$E2E_WINDOW
 click_cell 1 2
 xdotool type --delay 60 2020
