@@ -2,6 +2,7 @@
 
 #include "platform/backend/qt/QtFontUniverse.h"
 #include "platform/backend/qt/QtMessageFilter.h"
+#include "platform/backend/qt/QtScaling.h"
 #include "platform/backend/qt/TQtBackend.h"
 #include "platform/ui/access/TLayerAccessibility.h"
 
@@ -88,9 +89,7 @@ bool InstallQtBackend(const char* ProgramName) {
     programName = ProgramName;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", defaultPlatform());
-    // Forms are laid out in pixels and are not scaled to the screen's density.
-    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    FollowDesktopScale();
     // Qt holds every repaint back 5 ms by default, to gather the updates that follow; without
     // the wait the updates made while one event is handled still come together in one paint,
     // and a month button or a key shows 5 ms sooner.
