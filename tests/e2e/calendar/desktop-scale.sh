@@ -32,8 +32,9 @@ main=$(e2e_wait_window Form1 60) || exit 1
 sleep 1
 e2e_geometry "$main"
 e2e_log "$setting: the main window's client area is ${GEOM_W}x${GEOM_H}"
-# FIXME: at 1.5 the framed main window comes out a layer pixel short (440x272): the frame's
-# device pixels do not divide by the scale, and the layer sizes the window around its frame.
+# NOTE: at 1.5 openbox makes the resizable main window 440x272, not 441x273: with its scaling
+# on, Qt asks for a resize increment of one layer pixel in device pixels, rounded to 2, from a
+# base size of -2 (without a window manager the window is 441x273).
 near "$GEOM_W" "$(times 294)" "the client area's width" "$(times 1)"
 near "$GEOM_H" "$(times 182)" "the client area's height" "$(times 1)"
 if [ -n "${E2E_ARTIFACTS:-}" ]; then
