@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -39,6 +40,7 @@ bool any(const QAccessible::State& S) {
 
 void TQtAccessibleEvents::Update() {
     TellNamesAndStates();
+    TellShownNotifications();
     TellFocus();
     TellText();
 }
@@ -48,6 +50,7 @@ void TQtAccessibleEvents::Forget(TControl* Control) {
         FFocus = {nullptr, -1};
     if (FTextControl == Control)
         FTextControl = nullptr;
+    FShownNotifications.erase(Control);
     std::erase_if(FSeen, [Control](const auto& Entry) { return Entry.first.first == Control; });
 }
 
@@ -56,6 +59,29 @@ TQtAccessibleEvents::TKey TQtAccessibleEvents::ContextOf(const TKey& Focus) {
     int part = -1;
     TControl* control = describer ? describer->FocusContext(part) : nullptr;
     return control ? TKey{control, part} : TKey{nullptr, -1};
+}
+
+void TQtAccessibleEvents::TellShownNotifications() {
+    // A reader speaks a notification when it becomes showing (a refusal's message, which never
+    // takes the focus); Qt tells no window's showing of itself. One shown anew with another
+    // text is told again.
+    std::map<TControl*, QString> shown;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->isVisible())
+            continue;
+        auto* node =
+            dynamic_cast<TQtAccessibleNode*>(QAccessible::queryAccessibleInterface(window));
+        if (!node || node->role() != QAccessible::Notification)
+            continue;
+        const QString text = node->text(QAccessible::Name);
+        shown.emplace(node->Control(), text);
+        auto was = FShownNotifications.find(node->Control());
+        if (was != FShownNotifications.end() && was->second == text)
+            continue;
+        QAccessibleEvent event(node, QAccessible::ObjectShow);
+        send(event);
+    }
+    FShownNotifications = std::move(shown);
 }
 
 void TQtAccessibleEvents::TellFocus() {

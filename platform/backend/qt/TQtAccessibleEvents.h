@@ -9,6 +9,8 @@
 #include "platform/ui/access/TAccessibleStates.h"
 #include "platform/ui/access/TAccessibleText.h"
 
+#include <QString>
+
 #include <map>
 #include <utility>
 
@@ -33,6 +35,7 @@ private:
         int Rows = -1; // a table's
     };
 
+    void TellShownNotifications();
     void TellFocus();
     void TellText();
     void TellNamesAndStates();
@@ -47,4 +50,6 @@ private:
     TControl* FTextControl = nullptr;
     TAccessibleText FText;
     std::map<TKey, TSeen> FSeen;
+    // The notifications shown when last told, with the text they were told with.
+    std::map<TControl*, QString> FShownNotifications;
 };

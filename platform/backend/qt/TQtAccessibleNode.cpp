@@ -41,6 +41,8 @@ QAccessible::Role qtRole(TAccessibleRole Role) {
         return QAccessible::ListItem;
     case TAccessibleRole::ToolTip:
         return QAccessible::ToolTip;
+    case TAccessibleRole::Notification:
+        return QAccessible::Notification;
     }
     return QAccessible::NoRole;
 }

@@ -11,10 +11,10 @@ namespace {
 
 // MSAA's roles and states (oleacc.h), which this side of the backend cannot include.
 constexpr long roleTitleBarWindow = 0x09, roleClient = 0x0a, roleMenuPopup = 0x0b,
-               roleMenuItem = 0x0c, roleToolTip = 0x0d, roleDialog = 0x12, roleGrouping = 0x14,
-               roleTable = 0x18, roleColumnHeader = 0x19, roleRowHeader = 0x1a, roleCell = 0x1d,
-               roleList = 0x21, roleListItem = 0x22, roleStaticText = 0x29, roleText = 0x2a,
-               rolePushButton = 0x2b;
+               roleMenuItem = 0x0c, roleToolTip = 0x0d, roleAlert = 0x08, roleDialog = 0x12,
+               roleGrouping = 0x14, roleTable = 0x18, roleColumnHeader = 0x19, roleRowHeader = 0x1a,
+               roleCell = 0x1d, roleList = 0x21, roleListItem = 0x22, roleStaticText = 0x29,
+               roleText = 0x2a, rolePushButton = 0x2b;
 constexpr unsigned long stateUnavailable = 0x1, stateSelected = 0x2, stateFocused = 0x4,
                         stateReadOnly = 0x40, stateInvisible = 0x8000, stateFocusable = 0x100000,
                         stateSelectable = 0x200000;
@@ -51,6 +51,8 @@ long msaaRole(TAccessibleRole Role) {
         return roleListItem;
     case TAccessibleRole::ToolTip:
         return roleToolTip;
+    case TAccessibleRole::Notification:
+        return roleAlert;
     }
     return roleTitleBarWindow;
 }

@@ -17,4 +17,5 @@ enum class TAccessibleRole {
     List,         // items to choose one of
     ListItem,     // one item of a list
     ToolTip,      // a short text over the window
+    Notification, // a message told as it shows (a refusal's)
 };

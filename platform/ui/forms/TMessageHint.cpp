@@ -48,6 +48,7 @@ TSize TMessageHint::SizeFor(const String& Text) const {
 
 void TMessageHint::ShowMessage(const String& Text, TPoint Screen, TCustomForm* Form) {
     SetOwnerForm(Form);
+    FShowsMessage = true;
     SetCaption(Text);
     const TSize size = SizeFor(Text);
     SetBounds(Screen.X, Screen.Y, size.cx, size.cy);
@@ -96,6 +97,7 @@ void TMessageHint::WMTimer(TMessage& Message) {
     if (!FPending)
         return;
     FPending = false;
+    FShowsMessage = false;
     const TPoint below{FPendingPointer.X, FPendingPointer.Y + pointerHeight};
     const TPoint at = PopupPosition(below, SizeFor(FPendingText), {pointerHeight});
     SetCaption(FPendingText);

@@ -25,6 +25,8 @@ public:
     void ShowHintAfterPause(const String& Text, TPoint Pointer, TCustomForm* Form);
     // Hides the window and forgets a hint still waiting for its delay.
     void Cancel();
+    // What shows is a message (ShowMessage), told at once, rather than a hint over the pointer.
+    bool ShowsMessage() const { return FShowsMessage; }
 
 protected:
     void Dispatch(TMessage& Message) override;
@@ -40,6 +42,7 @@ private:
 
     HWND FOwnerWnd = 0;
     bool FPending = false;
+    bool FShowsMessage = false;
     String FPendingText;
     TPoint FPendingPointer;
 };

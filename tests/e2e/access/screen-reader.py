@@ -225,14 +225,20 @@ def tab_and_refuse(table):
     inside = all(b[2] > 0 and b[3] > 0 and extents.x <= b[0] and b[0] + b[2] <= extents.x + extents.width
                  and extents.y <= b[1] and b[1] + b[3] <= extents.y + extents.height for b in boxes)
     check(boxes and inside, f"each character's extents lie inside the editor ({boxes[:2]} in {extents})")
-    said = Events("object:property-change:accessible-description")
+    said = Events("object:property-change:accessible-description", "object:state-changed:showing")
     seen = said.run(lambda: (type_text("20191345"), keys("Return")),
-                    lambda s: any(e.source.description for e in s))
+                    lambda s: any(e.type.startswith("object:property-change") and e.source.description
+                                  for e in s) and any(e.type.startswith("object:state-changed") for e in s))
     now = entry_in(table)
     hint = now.description
     check(hint.endswith("Esc キーで元に戻せます。"), f"the refused editor is described by the hint ({hint!r})")
-    check(any(e.source.description == hint for e in seen),
+    check(any(e.type.startswith("object:property-change") and e.source.description == hint for e in seen),
           f"the refusal is sent as the editor's new description ({[e.type for e in seen]})")
+    # A reader speaks a notification as it shows (a tooltip it keeps quiet about).
+    shown = [(e.source.getRole(), e.source.name) for e in seen
+             if e.type.startswith("object:state-changed:showing") and e.detail1 == 1]
+    check((pyatspi.ROLE_NOTIFICATION, hint) in shown,
+          f"the hint shows as a notification with the hint's text ({shown})")
     keys("Escape", "Escape")
     wait_for("the refusal gone", lambda: not entry_in(table) or not entry_in(table).description)
     check(True, "Escape takes the refusal back")

@@ -61,12 +61,17 @@ TEST_F(AccessibleMenuAndHintTest, TheContextMenuOffersWhatAppliesAndRunsItWhenPr
     EXPECT_EQ(Edit->SelLength(), 3) << "すべて選択 ran";
 }
 
-TEST_F(AccessibleMenuAndHintTest, AHintIsATooltipOfItsText) {
+TEST_F(AccessibleMenuAndHintTest, AMessageIsANotificationAndAHintATooltip) {
     auto* hint = new TMessageHint(Form);
     hint->ShowMessage("日付が正しくありません", {120, 140}, Form);
     Pump();
-    EXPECT_EQ(WalkAccessible(*hint).at(0), "tool tip \"日付が正しくありません\"");
+    EXPECT_EQ(WalkAccessible(*hint).at(0), "notification \"日付が正しくありません\"");
     EXPECT_TRUE(PtInRect(AccessibleOf(*hint)->Bounds(), {121, 141}));
+    // The same window shown again as a hint over the pointer is read as one.
+    hint->ShowHintAfterPause("成人の日", {120, 140}, Form);
+    Backend->AdvanceTime(HintPause);
+    Pump();
+    EXPECT_EQ(WalkAccessible(*hint).at(0), "tool tip \"成人の日\"");
 }
 
 } // namespace

@@ -47,6 +47,8 @@ inline const char* RoleName(TAccessibleRole Role) {
         return "list item";
     case TAccessibleRole::ToolTip:
         return "tool tip";
+    case TAccessibleRole::Notification:
+        return "notification";
     }
     return "?";
 }
