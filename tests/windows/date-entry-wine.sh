@@ -5,7 +5,8 @@
 # and Saturdays blue, and the owner's title bar stays active; a click on the 20th writes
 # 2019年01月20日; a click on the bare desktop closes a second calendar with nothing written;
 # after Alt+F4 the kept file under Wine's %APPDATA% holds the date; a logoff keeps a partly
-# typed date aside; --pick prints a picked date.
+# typed date aside; at 144 dpi the window is scaled and a click finds its cell; --pick prints a
+# picked date.
 # A screen reader's view (MSAA, read by msaa-probe.exe) holds the grid, its headers and the date.
 #   date-entry-wine.sh BUILD_WINDOWS
 . "$(dirname "$0")/../e2e/lib.sh"
@@ -95,6 +96,23 @@ partial=$(ls "$kept".partial-* 2>/dev/null) || e2e_fail "no partly typed date ke
 e2e_expect_eq "$(cat "$partial")" $'開始年月日\t終了年月日\n2019年01月20日\t\n2020年  月  日\t' \
   "the partly typed date kept aside"
 rm -f "$partial"
+
+# At 150 % (144 dpi) the window is half as large again, and a click lands on the cell drawn
+# under it: the date typed there is the second row's.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+e2e_start_program wine "$program"
+e2e_open_window Form1 441 273
+e2e_geometry "$E2E_WINDOW"
+xdotool mousemove $((GEOM_X + (col_left[1] + 50) * 3 / 2)) $((GEOM_Y + (row_top[2] + 12) * 3 / 2)) click 1
+sleep 0.3
+xdotool type --delay 60 20190104
+sleep 0.3
+e2e_screenshot "$shot"
+artifacts wine-main-144dpi.png
+e2e_close_with_alt_f4 30 "the main window at 144 dpi"
+wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
+e2e_expect_eq "$(cat "$kept")" $'開始年月日\t終了年月日\n2019年01月20日\t\n2019年01月04日\t' \
+  "the kept file after typing at 144 dpi"
 
 # --pick: the calendar alone; a click on the 20th prints it.
 e2e_start_program wine "$program" --pick --date 2019-01-04

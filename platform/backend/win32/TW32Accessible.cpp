@@ -1,4 +1,5 @@
 #include "platform/backend/win32/TW32Accessible.h"
+#include "platform/backend/win32/W32Scale.h"
 #include "platform/os/WideText.h"
 
 namespace {
@@ -205,10 +206,11 @@ HRESULT TW32Accessible::accLocation(long* Left, long* Top, long* Width, long* He
     TW32NodeInfo info;
     if (!Left || !Top || !Width || !Height || !Info(Child, info))
         return E_INVALIDARG;
-    *Left = info.Bounds.Left;
-    *Top = info.Bounds.Top;
-    *Width = info.Bounds.Right - info.Bounds.Left;
-    *Height = info.Bounds.Bottom - info.Bounds.Top;
+    const RECT bounds = ToDevice(info.Bounds);
+    *Left = bounds.left;
+    *Top = bounds.top;
+    *Width = bounds.right - bounds.left;
+    *Height = bounds.bottom - bounds.top;
     return S_OK;
 }
 
@@ -223,6 +225,8 @@ HRESULT TW32Accessible::accHitTest(long X, long Y, VARIANT* Child) {
     if (Child == nullptr)
         return E_INVALIDARG;
     Child->vt = VT_EMPTY;
+    X = ToLayer(X);
+    Y = ToLayer(Y);
     TW32NodeInfo info;
     TW32Node node = FNode;
     if (*FEvents == nullptr || !(*FEvents)->Describe(node, info) || !contains(info.Bounds, X, Y))

@@ -1,4 +1,6 @@
 #include "platform/backend/win32/TW32Desktop.h"
+
+#include "platform/backend/win32/W32Scale.h"
 #include "platform/os/WideText.h"
 
 #include <algorithm>
@@ -27,8 +29,9 @@ UINT dpiOf(HWND Window) {
     return dpi != 0 ? dpi : GetDpiForSystem();
 }
 
+// A place on the screen, in the layer's pixels.
 TW32Rect layerRect(const RECT& R) {
-    return {R.left, R.top, R.right, R.bottom};
+    return ToLayer(R);
 }
 
 BOOL CALLBACK addScreen(HMONITOR Monitor, HDC, LPRECT, LPARAM Screens) {
@@ -103,7 +106,7 @@ TW32Id TW32Desktop::IdOf(HWND Window) const {
 }
 
 RECT TW32Desktop::OuterRect(const TW32Rect& Client, DWORD Style, DWORD ExStyle, UINT Dpi) const {
-    RECT rect{Client.Left, Client.Top, Client.Right, Client.Bottom};
+    RECT rect = ToDevice(Client);
     AdjustWindowRectExForDpi(&rect, Style, FALSE, ExStyle, Dpi);
     return rect;
 }
@@ -197,7 +200,7 @@ void TW32Desktop::Activate(TW32Id Wnd) {
 
 void TW32Desktop::Invalidate(TW32Id Wnd, const TW32Rect& R) {
     if (TWindow* window = Find(Wnd)) {
-        const RECT rect{R.Left, R.Top, R.Right, R.Bottom};
+        const RECT rect = DeviceCover(R);
         InvalidateRect(window->Native, &rect, FALSE);
     }
 }
@@ -222,7 +225,7 @@ TW32Rect TW32Desktop::FrameExtents(TW32Id Wnd, const TW32WindowParams& Params) {
     const DWORD exStyle = window ? window->ExStyle : Params.ExStyle;
     const RECT outer =
         OuterRect({0, 0, 0, 0}, style, exStyle, dpiOf(window ? window->Native : nullptr));
-    return {-outer.left, -outer.top, outer.right, outer.bottom};
+    return {ToLayer(-outer.left), ToLayer(-outer.top), ToLayer(outer.right), ToLayer(outer.bottom)};
 }
 
 void TW32Desktop::StartTimer(TW32Id Wnd, std::uintptr_t Id, int Ms) {
@@ -241,8 +244,8 @@ std::vector<TW32Screen> TW32Desktop::Screens() {
     if (screens.empty()) {
         RECT work{};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-        screens.push_back({{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
-                           layerRect(work)});
+        const RECT whole{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        screens.push_back({layerRect(whole), layerRect(work)});
     }
     return screens;
 }
@@ -250,8 +253,8 @@ std::vector<TW32Screen> TW32Desktop::Screens() {
 void TW32Desktop::CursorPos(int& X, int& Y) {
     POINT point{};
     GetCursorPos(&point);
-    X = point.x;
-    Y = point.y;
+    X = ToLayer(point.x);
+    Y = ToLayer(point.y);
 }
 
 void TW32Desktop::Bell() {
@@ -259,7 +262,7 @@ void TW32Desktop::Bell() {
 }
 
 int TW32Desktop::SystemMetric(int Index) {
-    return GetSystemMetricsForDpi(Index, GetDpiForSystem());
+    return ToLayer(GetSystemMetricsForDpi(Index, GetDpiForSystem()));
 }
 
 void TW32Desktop::TextExtent(const TW32Font& Font, const String& Text, int& Width, int& Height) {

@@ -1,4 +1,5 @@
 #include "platform/backend/win32/TW32GdiPainter.h"
+#include "platform/backend/win32/W32Scale.h"
 #include "platform/os/WideText.h"
 
 namespace {
@@ -17,6 +18,11 @@ TW32GdiPainter::TW32GdiPainter(HDC Target, SIZE Size, TW32Fonts& Fonts)
       FFonts(Fonts) {
     SetBkMode(FBuffer, TRANSPARENT);
     SetTextAlign(FBuffer, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+    // The layer draws in its own pixels; the buffer is in the device's.
+    SetGraphicsMode(FBuffer, GM_ADVANCED);
+    const float scale = static_cast<float>(W32Dpi()) / 96.0f;
+    const XFORM toDevice{scale, 0, 0, scale, 0, 0};
+    SetWorldTransform(FBuffer, &toDevice);
 }
 
 TW32GdiPainter::~TW32GdiPainter() {
@@ -28,12 +34,16 @@ TW32GdiPainter::~TW32GdiPainter() {
 
 void TW32GdiPainter::Present(const RECT& Dirty) {
     SelectClipRgn(FBuffer, nullptr);
+    // Dirty is in device pixels: the copy is one to one, not through the layer's transform.
+    ModifyWorldTransform(FBuffer, nullptr, MWT_IDENTITY);
     BitBlt(FTarget, Dirty.left, Dirty.top, Dirty.right - Dirty.left, Dirty.bottom - Dirty.top,
            FBuffer, Dirty.left, Dirty.top, SRCCOPY);
 }
 
 void TW32GdiPainter::SetClip(const TW32Rect& R) {
-    const HRGN region = CreateRectRgn(R.Left, R.Top, R.Right, R.Bottom);
+    // A clipping region is in device pixels, whatever the transform.
+    const RECT device = DeviceCover(R);
+    const HRGN region = CreateRectRgn(device.left, device.top, device.right, device.bottom);
     SelectClipRgn(FBuffer, region);
     DeleteObject(region);
 }

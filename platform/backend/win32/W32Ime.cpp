@@ -3,6 +3,7 @@
 // window is placed at the caret.
 
 #include "platform/backend/win32/TW32Desktop.h"
+#include "platform/backend/win32/W32Scale.h"
 #include "platform/os/WideText.h"
 
 #include <imm.h>
@@ -64,7 +65,7 @@ void TW32Desktop::PlaceImeWindows(HWND Window, TW32Id Wnd) {
     const HIMC context = ImmGetContext(Window);
     if (context == nullptr)
         return;
-    const RECT caret{query.Caret.Left, query.Caret.Top, query.Caret.Right, query.Caret.Bottom};
+    const RECT caret = ToDevice(query.Caret);
     COMPOSITIONFORM composition{CFS_POINT, {caret.left, caret.top}, {}};
     ImmSetCompositionWindow(context, &composition);
     // Below the caret, never over the line being written.

@@ -2,6 +2,7 @@
 
 #include "platform/backend/win32/TW32Desktop.h"
 #include "platform/backend/win32/TW32GdiPainter.h"
+#include "platform/backend/win32/W32Scale.h"
 #include "platform/os/WideText.h"
 
 #include <windowsx.h>
@@ -127,7 +128,7 @@ LRESULT TW32Desktop::Handle(HWND Window, TW32Id Wnd, UINT Msg, WPARAM WParam, LP
         POINT at{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
         ScreenToClient(Window, &at);
         FEvents.Wheel(Wnd, GET_WHEEL_DELTA_WPARAM(WParam), mouseShift(GET_KEYSTATE_WPARAM(WParam)),
-                      at.x, at.y);
+                      ToLayer(at.x), ToLayer(at.y));
         return 0;
     }
     case WM_MOUSELEAVE:
@@ -179,10 +180,10 @@ void TW32Desktop::OnPaint(HWND Window, TW32Id Wnd) {
     GetClientRect(Window, &client);
     {
         TW32GdiPainter painter(dc, {client.right, client.bottom}, FFonts);
-        const RECT& dirty = paint.rcPaint;
-        painter.SetClip({dirty.left, dirty.top, dirty.right, dirty.bottom});
-        FEvents.Paint(Wnd, painter, {dirty.left, dirty.top, dirty.right, dirty.bottom});
-        painter.Present(dirty);
+        const TW32Rect dirty = LayerCover(paint.rcPaint);
+        painter.SetClip(dirty);
+        FEvents.Paint(Wnd, painter, dirty);
+        painter.Present(paint.rcPaint);
     }
     EndPaint(Window, &paint);
 }
@@ -205,7 +206,8 @@ bool TW32Desktop::PopupTakesPress(HWND Window, TW32Id Wnd, UINT Msg, LPARAM LPar
         return true;
     }
     ScreenToClient(under, &screen);
-    FEvents.Mouse(other, kindOf(Msg), buttonOf(Msg), keyboardShift(), screen.x, screen.y);
+    FEvents.Mouse(other, kindOf(Msg), buttonOf(Msg), keyboardShift(), ToLayer(screen.x),
+                  ToLayer(screen.y));
     return true;
 }
 
@@ -217,8 +219,8 @@ LRESULT TW32Desktop::OnMouse(HWND Window, TW32Id Wnd, UINT Msg, WPARAM WParam, L
         TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Window, 0};
         window->TrackingLeave = TrackMouseEvent(&track);
     }
-    FEvents.Mouse(Wnd, kindOf(Msg), buttonOf(Msg), mouseShift(WParam), GET_X_LPARAM(LParam),
-                  GET_Y_LPARAM(LParam));
+    FEvents.Mouse(Wnd, kindOf(Msg), buttonOf(Msg), mouseShift(WParam),
+                  ToLayer(GET_X_LPARAM(LParam)), ToLayer(GET_Y_LPARAM(LParam)));
     return 0;
 }
 
