@@ -107,10 +107,11 @@ LRESULT TW32Desktop::Handle(HWND Window, TW32Id Wnd, UINT Msg, WPARAM WParam, LP
             ReportBounds(Window, Wnd);
         break;
     case WM_DPICHANGED: {
+        // One scale serves every window (W32Scale.h): on a monitor of another DPI the window
+        // takes the place the system suggests and keeps its size, drawn as before.
         const RECT* suggested = reinterpret_cast<const RECT*>(LParam);
-        SetWindowPos(Window, nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(Window, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
         return 0;
     }
     case WM_MOUSEMOVE:
