@@ -59,7 +59,11 @@ e2e_screenshot "$shot"
 if [ -n "$active_title" ]; then
   e2e_expect_eq "$(title_pixel)" "$active_title" "the title bar's colour while the popup is open"
 fi
-e2e_expect_eq "$(xdotool getwindowfocus)" "$main" "the window system's focus while the popup is open"
+# Under a focus-follows-pointer manager (twm) the focus may pass through the root for a moment
+# before the program takes it back: wait for it rather than read it once.
+main_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ]; }
+e2e_poll 5 main_has_focus ||
+  e2e_expect_eq "$(xdotool getwindowfocus 2>/dev/null)" "$main" "the window system's focus while the popup is open"
 
 # The bare desktop, right of the main window and clear of any panel.
 xdotool mousemove $(( main_x + 320 + 60 < 1000 ? main_x + 320 + 60 : 10 )) 300 click 1
