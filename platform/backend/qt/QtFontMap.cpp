@@ -82,6 +82,26 @@ QStringList QtFontFamiliesFor(const String& Name) {
     return families;
 }
 
+std::vector<QStringList> QtMappedCandidateLists() {
+    std::vector<QStringList> lists;
+    const auto add = [&lists](QStringList List) {
+        if (std::find(lists.begin(), lists.end(), List) == lists.end())
+            lists.push_back(std::move(List));
+    };
+    for (const FontAlias& alias : fontAliases) {
+        QStringList list;
+        for (const char* family : alias.Families)
+            list.append(QString::fromUtf8(family));
+        add(list);
+    }
+    QStringList japanese;
+    for (const char* family : japaneseFallbacks)
+        japanese.append(QString::fromUtf8(family));
+    add(japanese);
+    add({QString::fromUtf8(lastResort)});
+    return lists;
+}
+
 QStringList QtMappedFamilies() {
     QStringList families;
     const auto add = [&families](const char* family) {

@@ -31,7 +31,8 @@ constexpr int worthLeavingOut = 200;
 
 using TFamilies = std::unordered_set<std::string>;
 // A font as fontconfig tells them apart: its file and its index in the file.
-using TFontIds = std::multiset<std::pair<std::string, int>>;
+using TFontId = std::pair<std::string, int>;
+using TFontIds = std::multiset<TFontId>;
 
 // A family name as fontconfig compares them, case and blanks aside.
 std::string folded(const char* Family) {
@@ -101,15 +102,47 @@ int indexOf(FcPattern* Font) {
     return index;
 }
 
-// Each file of Fonts once, in order, taken when the program may draw with one of its fonts.
-std::vector<TFontFile> fontFiles(const FcFontSet& Fonts, const TFamilies& Families) {
+TFontId idOf(FcPattern* Font) {
+    return {fileOf(Font), indexOf(Font)};
+}
+
+// Where Qt falls back to for what the mapped families cannot draw (a pasted word of another
+// script): it asks fontconfig to sort the fonts for the family it drew with, and takes the first
+// one with the glyph. For each of the map's candidate lists, the fonts fontconfig keeps when it
+// sorts them so, leaving out each font that adds no glyph to those before it: at least the first
+// font for every script, in fontconfig's own order.
+std::set<TFontId> fallbackFonts(FcConfig* Config) {
+    std::set<TFontId> fonts;
+    for (const QStringList& candidates : QtMappedCandidateLists()) {
+        FcPattern* pattern = FcPatternCreate();
+        for (const QString& family : candidates)
+            FcPatternAddString(pattern, FC_FAMILY,
+                               reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+        FcConfigSubstitute(Config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        if (FcFontSet* sorted = FcFontSort(Config, pattern, FcTrue, nullptr, &result)) {
+            for (int i = 0; i < sorted->nfont; ++i)
+                fonts.insert(idOf(sorted->fonts[i]));
+            FcFontSetDestroy(sorted);
+        }
+        FcPatternDestroy(pattern);
+    }
+    return fonts;
+}
+
+// Each file of Fonts once, in order, taken when the program may draw with one of its fonts: one
+// of Families, or one of the fallbacks.
+std::vector<TFontFile> fontFiles(const FcFontSet& Fonts, const TFamilies& Families,
+                                 const std::set<TFontId>& Fallbacks) {
     std::map<std::string, bool> taken;
     for (int i = 0; i < Fonts.nfont; ++i) {
         const std::string file = fileOf(Fonts.fonts[i]);
         if (file.empty())
             continue;
         bool& take = taken[file];
-        take = take || drawnWith(Fonts.fonts[i], Families);
+        take = take || drawnWith(Fonts.fonts[i], Families) ||
+               Fallbacks.count(idOf(Fonts.fonts[i])) != 0;
     }
     std::vector<TFontFile> files;
     for (const auto& [path, take] : taken)
@@ -194,7 +227,8 @@ TNarrowing narrow(FcConfig* Config) {
     const FcFontSet* whole = FcConfigGetFonts(Config, FcSetSystem);
     if (whole == nullptr || whole->nfont < worthLeavingOut)
         return TNarrowing::Whole;
-    const std::vector<TFontFile> files = fontFiles(*whole, drawnFamilies(Config));
+    const std::vector<TFontFile> files =
+        fontFiles(*whole, drawnFamilies(Config), fallbackFonts(Config));
     std::set<std::string> taken;
     for (const TFontFile& file : files) {
         if (file.Taken)

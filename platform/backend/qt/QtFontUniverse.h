@@ -1,10 +1,11 @@
 #pragma once
 // The fonts Qt gets to know. Qt reads fontconfig's whole font list when it first needs a font
 // and keeps a family for each font, which on a desktop with a few thousand fonts is most of the
-// program's start and of its memory. The program draws only Japanese and Latin text in the
-// families its font map names, so Qt is given those and the fonts that supply Japanese and
-// emoji glyphs; everything else of the user's and the system's fontconfig setup (rendering
-// settings, aliases, fonts they rejected) holds as before.
+// program's start and of its memory. The program draws its own texts in the families its font
+// map names, so Qt is given those, the fonts that supply Japanese and emoji glyphs, and the
+// fonts Qt would fall back to for any other script a user may paste (fontconfig's own choice);
+// everything else of the user's and the system's fontconfig setup (rendering settings, aliases,
+// fonts they rejected) holds as before.
 
 // Narrows the current fontconfig configuration to those fonts, before Qt reads it: call before
 // the QGuiApplication is made. Leaves the font list whole when it would leave out too few fonts

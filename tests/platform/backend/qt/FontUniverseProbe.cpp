@@ -3,9 +3,10 @@
 //   font-universe-probe whole | narrowed
 // For every font the program's forms use (and the layer's default font), one block: the families
 // the font map gives Qt, then the families that draw each character of the Japanese character
-// set JIS X 0213 and of ASCII, in runs of characters alike ("none" where a character has no
-// glyph), and a digest of the pixels of some of them, which the rendering settings (hinting,
-// antialiasing) show in. On standard error: how many families Qt knows.
+// set JIS X 0213 and of ASCII, and a word of each of the other scripts a user may paste, in runs
+// of cells alike ("none" where a character has no glyph), and a digest of the pixels of some of
+// them, which the rendering settings (hinting, antialiasing) show in. On standard error: how
+// many families Qt knows.
 
 #include "app/TForm1.h"
 #include "platform/backend/headless/THeadlessBackend.h"
@@ -21,6 +22,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <iconv.h>
@@ -60,6 +62,13 @@ std::vector<QString> repertoire() {
         }
     }
     iconv_close(decoder);
+    // Words of other scripts, as a paste may bring them.
+    for (const char* word :
+         {"ไทย",      "हिन्दी",   "العربية", "한국어", "😀",      "👍🏽",  "עברית",
+          "Ελληνικά", "Русский", "বাংলা",   "தமிழ்",   "ગુજરાતી", "ਪੰਜਾਬੀ",     "ಕನ್ನಡ",
+          "മലയാളം",   "తెలుగు",   "සිංහල",    "ລາວ",    "ខ្មែរ",   "မြန်မာ",     "ქართული",
+          "Հայերեն",  "አማርኛ",    "ᏣᎳᎩ",     "ꦗꦮ",     "中文",   "Tiếng Việt"})
+        cells.push_back(QString::fromUtf8(word));
     return cells;
 }
 
@@ -103,8 +112,11 @@ QStringList familiesOf(const std::vector<QString>& Cells, const QFont& Font) {
     for (int i = 0; i < layout.lineCount(); ++i) {
         QStringList families;
         for (const QGlyphRun& run : layout.lineAt(i).glyphRuns()) {
-            const bool missing = run.glyphIndexes().contains(0);
-            families.append(missing ? QStringLiteral("none") : run.rawFont().familyName());
+            // A run of a script that no font has is drawn in boxes, by no font file (no cmap).
+            const QRawFont font = run.rawFont();
+            const bool missing = !font.isValid() || font.fontTable("cmap").isEmpty() ||
+                                 run.glyphIndexes().contains(0);
+            families.append(missing ? QStringLiteral("none") : font.familyName());
         }
         result.append(families.join(QLatin1Char('+')));
     }

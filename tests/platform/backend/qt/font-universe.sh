@@ -63,9 +63,15 @@ probe_both() {
   echo "font-universe: $1: $(grep -c '^font' "$tmp/$1.whole") fonts alike, $kept of $all families"
 }
 
-# The fonts installed here, and the user's configuration the system's includes.
+# The fonts installed here, and the user's configuration the system's includes. Words of other
+# scripts, as a paste brings them, are drawn by the fonts they would be without the narrowing
+# (./dev installs fonts for these).
 user_conf
 probe_both installed narrower
+for word in ไทย हिन्दी العربية 한국어 😀; do
+  grep -q "^  $word .. $word: [^n]" "$tmp/installed.narrowed" ||
+    fail "installed: $word is not drawn: $(grep -m1 "$word" "$tmp/installed.narrowed")"
+done
 
 # A user's alias (the Windows name ＭＳ Ｐゴシック for a family the font map does not name) and a
 # hinting rule, in ~/.config/fontconfig/fonts.conf: both apply, through either list.
