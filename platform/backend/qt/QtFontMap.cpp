@@ -4,6 +4,10 @@
 #include <QFontMetrics>
 #include <QHash>
 
+#if WZ_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -48,6 +52,30 @@ bool installed(const QString& Family) {
     return *known.insert(Family, QFontDatabase::hasFamily(Family));
 }
 
+// The family fontconfig puts first in Family's place: Family itself, or what a rule of the
+// user's (or the system's) replaces it with by name. Qt follows no such rule for a family it
+// has, so the map asks for the replacement itself.
+QString chosenFamily(const QString& Family) {
+#if WZ_HAVE_FONTCONFIG
+    static QHash<QString, QString> chosen;
+    const auto it = chosen.constFind(Family);
+    if (it != chosen.constEnd())
+        return *it;
+    QString result = Family;
+    FcPattern* pattern = FcPatternCreate();
+    const QByteArray name = Family.toUtf8();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
+    FcChar8* first = nullptr;
+    if (FcConfigSubstitute(nullptr, pattern, FcMatchPattern) &&
+        FcPatternGetString(pattern, FC_FAMILY, 0, &first) == FcResultMatch)
+        result = QString::fromUtf8(reinterpret_cast<const char*>(first));
+    FcPatternDestroy(pattern);
+    return *chosen.insert(Family, result);
+#else
+    return Family;
+#endif
+}
+
 const QString& japaneseFallback() {
     static const QString family = [] {
         for (const char* candidate : japaneseFallbacks) {
@@ -71,13 +99,13 @@ QStringList QtFontFamiliesFor(const String& Name) {
     for (const FontAlias& alias : fontAliases) {
         if (Name == alias.Name || SameText(Name, alias.Name)) {
             for (const char* family : alias.Families)
-                add(QString::fromUtf8(family));
+                add(chosenFamily(QString::fromUtf8(family)));
             break;
         }
     }
     add(QString::fromStdString(Name));
     if (families.isEmpty())
-        add(QString::fromUtf8(lastResort));
+        add(chosenFamily(QString::fromUtf8(lastResort)));
     add(japaneseFallback());
     return families;
 }

@@ -106,20 +106,37 @@ TFontId idOf(FcPattern* Font) {
     return {fileOf(Font), indexOf(Font)};
 }
 
+// A pattern for Family as Qt asks fontconfig for its fallbacks, through the rules.
+FcPattern* substituted(FcConfig* Config, const char* Family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Family));
+    FcConfigSubstitute(Config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    return pattern;
+}
+
 // Where Qt falls back to for what the mapped families cannot draw (a pasted word of another
 // script): it asks fontconfig to sort the fonts for the family it drew with, and takes the first
-// one with the glyph. For each of the map's candidate lists, the fonts fontconfig keeps when it
-// sorts them so, leaving out each font that adds no glyph to those before it: at least the first
-// font for every script, in fontconfig's own order.
+// one with the glyph. For the first family of each of the map's candidate lists (or the family a
+// rule puts in its place, which the map asks for then), the fonts fontconfig keeps when it sorts
+// them so, leaving out each font that adds no glyph to those before it: at least the first font
+// for every script, in fontconfig's own order.
 std::set<TFontId> fallbackFonts(FcConfig* Config) {
     std::set<TFontId> fonts;
+    std::set<QString> firsts;
     for (const QStringList& candidates : QtMappedCandidateLists()) {
-        FcPattern* pattern = FcPatternCreate();
-        for (const QString& family : candidates)
-            FcPatternAddString(pattern, FC_FAMILY,
-                               reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
-        FcConfigSubstitute(Config, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
+        // Lists that start alike fall back alike.
+        if (!firsts.insert(candidates.front()).second)
+            continue;
+        const QByteArray name = candidates.front().toUtf8();
+        FcPattern* pattern = substituted(Config, name.constData());
+        FcChar8* chosen = nullptr;
+        if (FcPatternGetString(pattern, FC_FAMILY, 0, &chosen) == FcResultMatch &&
+            name != text(chosen)) {
+            FcPattern* replaced = substituted(Config, text(chosen));
+            FcPatternDestroy(pattern);
+            pattern = replaced;
+        }
         FcResult result = FcResultNoMatch;
         if (FcFontSet* sorted = FcFontSort(Config, pattern, FcTrue, nullptr, &result)) {
             for (int i = 0; i < sorted->nfont; ++i)

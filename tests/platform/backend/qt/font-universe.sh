@@ -88,6 +88,18 @@ grep -q '^font ＭＳ Ｐゴシック.*: .*ＭＳ Ｐゴシック' "$tmp/user-ru
   fail "user-rules: the hinting rule changed no pixel"
 user_conf
 
+# A user's rule that puts another family in place of a mapped one by name: the program's text
+# is drawn by that family, through either list, and falls back as it would with that family.
+user_conf '
+  <match target="pattern">
+    <test name="family"><string>IPAPGothic</string></test>
+    <edit name="family" mode="assign" binding="strong"><string>DejaVu Serif</string></edit>
+  </match>'
+probe_both replaced-family narrower
+grep -A1 '^font ＭＳ Ｐゴシック' "$tmp/replaced-family.narrowed" | grep -q '^    .. ~: DejaVu Serif$' ||
+  fail "replaced-family: ＭＳ Ｐゴシック's ASCII is not drawn by DejaVu Serif: $(grep -m1 -A1 '^font ＭＳ Ｐゴシック' "$tmp/replaced-family.narrowed")"
+user_conf
+
 # No IPA font and no other font with Japanese that the font map knows: the only Japanese font is
 # a copy of IPAGothic under a name of its own. Japanese is still drawn, and by it.
 ipagothic=$(fc-match -f '%{file}' 'IPAGothic')
