@@ -86,8 +86,28 @@ random_step() {
 
 # Types a date into cell (2, 3), leaves the cell, comes back and copies the editor's text: the
 # digits must be the ones typed (the date mask, when it is in, adds its literals).
+# A message the random steps brought up (a refused block paste says why in one) is modal and
+# lies over the grid, transient for it: the soak answers it before it checks the known cell.
+open_message() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null); do
+    [ "$w" != "$wid" ] && [ "$(xdotool getwindowname "$w" 2>/dev/null)" = wz-date-entry ] &&
+      echo "$w" && return
+  done
+}
+close_messages() {
+  local w tries=0
+  while w=$(open_message) && [ -n "$w" ]; do
+    [ $((tries += 1)) -le 10 ] || e2e_fail "a message stays open (step $steps, seed $seed)"
+    e2e_make_active "$w"
+    xdotool key Escape
+    e2e_pause 0.3
+  done
+}
+
 check_known_cell() {
   local date=$1 copied
+  close_messages
   e2e_make_active "$wid"
   xdotool key Escape Escape
   xdotool windowsize "$wid" 294 182
