@@ -40,20 +40,31 @@ void TPickForm::Open(TDateTime Date, const String& Format, const String& Title,
 }
 
 void TPickForm::ShowText(const String& Text) {
-    if (!FText) {
-        FText = new TPanel(this);
-        FText->SetParent(this);
-        FText->SetBevelOuter(bvNone);
-        FText->SetAlignment(taLeftJustify);
-        FText->SetAlign(alTop);
-        FText->SetBorderWidth(textMargin);
-    }
-    FText->SetCaption(Text);
+    if (FText)
+        FText->SetCaption(Text);
+    else
+        FText = AddLine(alTop, Text);
+}
+
+void TPickForm::ShowCloseHint() {
+    if (!FCloseHint)
+        FCloseHint = AddLine(alBottom, "Esc キーで閉じます");
+}
+
+TPanel* TPickForm::AddLine(TAlign Align, const String& Text) {
+    auto* line = new TPanel(this);
+    line->SetParent(this);
+    line->SetBevelOuter(bvNone);
+    line->SetAlignment(taLeftJustify);
+    line->SetAlign(Align);
+    line->SetBorderWidth(textMargin);
+    line->SetCaption(Text);
     // A line of the text's font, with room around it; the window as wide as the text needs.
-    const int height = FText->Canvas()->TextHeight(Text) + textMargin * 2;
-    const int width = FText->Canvas()->TextWidth(Text) + textMargin * 2;
-    FText->SetHeight(height);
-    SetClientSize(std::max(FCalendar->Width(), width), FCalendar->Height() + height);
+    const int height = line->Canvas()->TextHeight(Text) + textMargin * 2;
+    const int width = line->Canvas()->TextWidth(Text) + textMargin * 2;
+    line->SetHeight(height);
+    SetClientSize(std::max(ClientWidth(), width), ClientHeight() + height);
+    return line;
 }
 
 void TPickForm::UseHolidayFiles(THolidayFiles& Files) {
@@ -85,6 +96,9 @@ void TPickForm::OpenCalendar(TMessage& Message) {
         return;
     }
     FCalendar->ShowPopUp(this, 0, FText ? FText->Height() : 0, 0);
+    // A click beside a popup that could not take the input reaches neither it nor this window.
+    if (!FCalendar->HearsClicksOutside())
+        ShowCloseHint();
 }
 
 // After a pick the hidden popup closes once more as it loses the focus: the first close is

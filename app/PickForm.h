@@ -23,6 +23,9 @@ public:
     void Open(TDateTime Date, const String& Format, const String& Title = String(),
               const String& Text = String());
     TPanel* TextPanel() const { return FText; }
+    // The line under the calendar that says how to close it, shown where the window system tells
+    // the program of no click beside it; nullptr while not shown.
+    TPanel* CloseHint() const { return FCloseHint; }
     // The calendar shows the holidays and days off of Files, read now. A file that cannot be used
     // is told on stderr only: a message box would take the activation from the calendar, and so
     // close it.
@@ -38,12 +41,16 @@ protected:
 
 private:
     void ShowText(const String& Text);
+    void ShowCloseHint();
+    // A strip of one line of Text at Align, with the window grown to hold it.
+    TPanel* AddLine(TAlign Align, const String& Text);
     // Posted by Activate; opens the calendar unless it was answered already.
     void OpenCalendar(TMessage& Message);
     void CalendarClose(TObject* Sender, TCloseAction& Action);
 
     TwzCalendarForm* FCalendar = nullptr;
     TPanel* FText = nullptr;
+    TPanel* FCloseHint = nullptr;
     std::optional<TPickFormat> FFormat;
     int FExitCode = 1;
     bool FAnswered = false;

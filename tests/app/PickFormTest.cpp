@@ -21,7 +21,10 @@ protected:
         Application->Initialize();
         Application->CreateForm(Form);
     }
-    void TearDown() override { ResetApplication(*Backend); }
+    void TearDown() override {
+        ResetApplication(*Backend);
+        Backend->SetPopupsTakeInput(true);
+    }
     void Open(const String& Format) {
         Form->Open(EncodeDate(2019, 1, 4), Format);
         Backend->ProcessNativeEvents(false);
@@ -78,4 +81,28 @@ TEST_F(PickFormTest, TitleNamesTheWindowAndTextStandsAboveTheCalendar) {
     Backend->Click(DayPoint(0, 4)); // Sunday the 20th
     Application->ProcessMessages();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "2019-01-20\n");
+}
+
+// Where the calendar could not take the input, a click beside it is told to nobody: the window
+// says how to close it instead, and the calendar keeps its place above the line.
+TEST_F(PickFormTest, ACalendarThatHearsNoClickBesideItSaysHowToClose) {
+    Open("yyyy-mm-dd");
+    EXPECT_EQ(Form->CloseHint(), nullptr) << "a calendar that takes the input closes by a click";
+    ResetApplication(*Backend);
+    Application->Initialize();
+    Application->CreateForm(Form);
+    Backend->SetPopupsTakeInput(false);
+    Open("yyyy-mm-dd");
+    ASSERT_TRUE(Form->CalendarForm()->Visible());
+    ASSERT_NE(Form->CloseHint(), nullptr);
+    EXPECT_EQ(Form->CloseHint()->Caption(), "Esc キーで閉じます");
+    const TRect popup = Form->CalendarForm()->BoundsRect();
+    const TPoint hint = Form->CloseHint()->ClientToScreen({0, 0});
+    EXPECT_EQ(hint.Y, popup.Bottom) << "the line under the calendar, not under it hidden";
+    EXPECT_EQ(Form->ClientHeight(), popup.Height() + Form->CloseHint()->Height());
+    testing::internal::CaptureStdout();
+    Backend->PressKey(VK_ESCAPE);
+    Application->ProcessMessages();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(Form->ExitCode(), 1);
 }

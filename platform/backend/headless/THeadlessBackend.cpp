@@ -90,6 +90,7 @@ void THeadlessBackend::ShowNativeWindow(HWND Wnd, bool Visible, bool Activate) {
     w->Visible = Visible;
     if (Visible) {
         Raise(Wnd);
+        w->TakesInput = FPopupsTakeInput;
         w->Dirty = Rect(0, 0, w->Bounds.Width(), w->Bounds.Height());
         if (Activate && (w->Params.ExStyle & WS_EX_NOACTIVATE) == 0)
             FPending.push_back([this, Wnd] { ReportFocus(Wnd); });
@@ -150,6 +151,11 @@ TRect THeadlessBackend::FrameExtents(HWND, const TNativeWindowParams& Params) {
     if (Params.Style & WS_THICKFRAME)
         return Rect(8, 31, 8, 8);
     return Rect(3, 26, 3, 3);
+}
+
+bool THeadlessBackend::NativePopupTakesInput(HWND Wnd) {
+    const TWindowState* w = Window(Wnd);
+    return w == nullptr || w->TakesInput;
 }
 
 std::vector<TBackendScreen> THeadlessBackend::Screens() {

@@ -26,6 +26,7 @@ public:
         TRect Dirty;               // waiting for a paint; empty when none
         std::vector<TPaintOp> Ops; // what the last paint drew
         int PaintCount = 0;
+        bool TakesInput = true; // as SetPopupsTakeInput was when it was last shown
     };
 
     THeadlessBackend();
@@ -49,6 +50,7 @@ public:
     void ActivateNativeWindow(HWND Wnd) override;
     void InvalidateNative(HWND Wnd, const TRect& R) override;
     TRect FrameExtents(HWND Wnd, const TNativeWindowParams& Params) override;
+    bool NativePopupTakesInput(HWND Wnd) override;
 
     // TBackendInput
     void SetNativeMouseGrab(HWND Wnd, bool Grab) override;
@@ -80,6 +82,9 @@ public:
     void SetScreens(std::vector<TBackendScreen> Screens);
     void SetCursorPos(TPoint P);
     void SetCaretBlinkTime(int Ms) { FCaretBlinkTime = Ms; }
+    // False: windows shown from now on cannot take the input, as on a window system that lets a
+    // popup grab only in answer to the user's input.
+    void SetPopupsTakeInput(bool Take) { FPopupsTakeInput = Take; }
 
     // Timers run on a clock of the test's own: AdvanceTime moves it on and reports, in order,
     // every timer that falls due on the way.
@@ -158,6 +163,7 @@ private:
     std::map<std::pair<HWND, std::uintptr_t>, TTimer> FTimers;
     long long FNow = 0; // ms
     int FCaretBlinkTime = 530;
+    bool FPopupsTakeInput = true;
     std::map<HWND, TWindowState> FWindows;
     std::vector<HWND> FZOrder;
     std::vector<TBackendScreen> FScreens;

@@ -205,6 +205,11 @@ bool TQtBackend::HasNativeActivation(const TQtWindow& Window) const {
     return QGuiApplication::focusWindow() == &Window || Window.Handle() == FDismissedOwner;
 }
 
+bool TQtBackend::NativePopupTakesInput(HWND Wnd) {
+    const TQtWindow* window = NativeWindow(Wnd);
+    return window == nullptr || !window->IsPopup() || window->type() == Qt::Popup;
+}
+
 bool TQtBackend::PopupMayGrab() const {
     // NOTE: a Wayland popup grabs only in answer to an input event of the user's. Asked for one
     // before any (the calendar of --pick), Qt makes a window of the compositor's placing instead.

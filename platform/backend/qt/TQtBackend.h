@@ -51,6 +51,7 @@ public:
     void ActivateNativeWindow(HWND Wnd) override;
     void InvalidateNative(HWND Wnd, const TRect& R) override;
     TRect FrameExtents(HWND Wnd, const TNativeWindowParams& Params) override;
+    bool NativePopupTakesInput(HWND Wnd) override;
 
     // TBackendInput
     void SetNativeMouseGrab(HWND Wnd, bool Grab) override;

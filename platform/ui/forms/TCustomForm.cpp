@@ -415,6 +415,12 @@ void TCustomForm::PlaceOnShow() {
     FPlacedOrigin = ClientOrigin();
 }
 
+bool TCustomForm::HearsClicksOutside() {
+    TBackend* backend = GetBackend();
+    return backend == nullptr || !HandleAllocated() ||
+           backend->Windows().NativePopupTakesInput(Handle());
+}
+
 void TCustomForm::TextChanged() {
     TWinControl::TextChanged();
     if (TBackend* backend = GetBackend(); backend && HandleAllocated() && !Parent())

@@ -80,6 +80,9 @@ public:
     // The form is the application's active form (it holds the focus within the application).
     // True while this form is the active window.
     bool Active() const;
+    // False while the form is shown as a popup the window system did not let take the input:
+    // it hears of no click outside the application, and closes by a key or a click inside.
+    bool HearsClicksOutside();
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* Control);
     // TFormFocus

@@ -44,4 +44,8 @@ public:
     // Each window has a frame of its own (a dialog's may differ from a main window's); for a
     // window without a native one yet (Wnd 0 or not created), the frame it would get.
     virtual TRect FrameExtents(HWND Wnd, const TNativeWindowParams& Params) = 0;
+    // False for a shown popup (WS_POPUP with an owner) the window system did not let take the
+    // input: a press outside the application then reaches neither it nor the layer, and it
+    // closes only by what the layer hears (a key, a click inside).
+    virtual bool NativePopupTakesInput(HWND) { return true; }
 };
