@@ -34,8 +34,9 @@ protected:
         EXPECT_EQ(cell.Height(), Grid->RowHeights(Grid->Row())) << What;
         EXPECT_EQ(cell.Width(), Grid->ColWidths(Grid->Col())) << What;
         EXPECT_LE(cell.Bottom, cells.Bottom) << What << ": above the scroll bar";
-        if (Grid->EditorMode())
+        if (Grid->EditorMode()) {
             EXPECT_EQ(Grid->InplaceEditor()->BoundsRect(), cell) << What << ": the editor";
+        }
     }
     TwzMyDropStringGrid* Grid = nullptr;
 };
