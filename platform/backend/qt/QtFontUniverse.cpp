@@ -9,10 +9,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -102,10 +105,6 @@ int indexOf(FcPattern* Font) {
     return index;
 }
 
-TFontId idOf(FcPattern* Font) {
-    return {fileOf(Font), indexOf(Font)};
-}
-
 // A pattern for Family as Qt asks fontconfig for its fallbacks, through the rules.
 FcPattern* substituted(FcConfig* Config, const char* Family) {
     FcPattern* pattern = FcPatternCreate();
@@ -115,14 +114,53 @@ FcPattern* substituted(FcConfig* Config, const char* Family) {
     return pattern;
 }
 
+TFontId idOf(FcPattern* Font) {
+    return {fileOf(Font), indexOf(Font)};
+}
+
+// How far a face is from the upright, regular, normal-width one, which fontconfig sorts first
+// within its family for a plain request.
+std::tuple<int, int, int> distanceFromRegular(FcPattern* Font) {
+    int slant = FC_SLANT_ROMAN, width = FC_WIDTH_NORMAL, weight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(Font, FC_SLANT, 0, &slant);
+    FcPatternGetInteger(Font, FC_WIDTH, 0, &width);
+    FcPatternGetInteger(Font, FC_WEIGHT, 0, &weight);
+    return {slant != FC_SLANT_ROMAN, std::abs(width - FC_WIDTH_NORMAL),
+            std::abs(weight - FC_WEIGHT_REGULAR)};
+}
+
+// The regular face of each family of Fonts (the family its first name), for sorting families:
+// fontconfig orders the faces of a family together, and their glyphs are alike.
+FcFontSet* familyFaces(const FcFontSet& Fonts) {
+    std::unordered_map<std::string, FcPattern*> regular;
+    std::vector<std::string> order;
+    for (int i = 0; i < Fonts.nfont; ++i) {
+        FcChar8* family = nullptr;
+        if (FcPatternGetString(Fonts.fonts[i], FC_FAMILY, 0, &family) != FcResultMatch)
+            continue;
+        auto [it, added] = regular.try_emplace(folded(text(family)), Fonts.fonts[i]);
+        if (added)
+            order.push_back(it->first);
+        else if (distanceFromRegular(Fonts.fonts[i]) < distanceFromRegular(it->second))
+            it->second = Fonts.fonts[i];
+    }
+    FcFontSet* faces = FcFontSetCreate();
+    for (const std::string& family : order) {
+        FcPatternReference(regular[family]);
+        FcFontSetAdd(faces, regular[family]);
+    }
+    return faces;
+}
+
 // Where Qt falls back to for what the mapped families cannot draw (a pasted word of another
 // script): it asks fontconfig to sort the fonts for the family it drew with, and takes the first
-// one with the glyph. For the first family of each of the map's candidate lists (or the family a
-// rule puts in its place, which the map asks for then), the fonts fontconfig keeps when it sorts
-// them so, leaving out each font that adds no glyph to those before it: at least the first font
-// for every script, in fontconfig's own order.
-std::set<TFontId> fallbackFonts(FcConfig* Config) {
+// family with the glyph. For the first family of each of the map's candidate lists (or the
+// family a rule puts in its place, which the map asks for then), a font of each family
+// fontconfig keeps when it sorts them so, leaving out each that adds no glyph to those before
+// it: at least one font for every script, of fontconfig's own choice.
+std::set<TFontId> fallbackFonts(FcConfig* Config, const FcFontSet& Fonts) {
     std::set<TFontId> fonts;
+    FcFontSet* faces = familyFaces(Fonts);
     std::set<QString> firsts;
     for (const QStringList& candidates : QtMappedCandidateLists()) {
         // Lists that start alike fall back alike.
@@ -138,13 +176,15 @@ std::set<TFontId> fallbackFonts(FcConfig* Config) {
             pattern = replaced;
         }
         FcResult result = FcResultNoMatch;
-        if (FcFontSet* sorted = FcFontSort(Config, pattern, FcTrue, nullptr, &result)) {
+        if (FcFontSet* sorted =
+                FcFontSetSort(Config, &faces, 1, pattern, FcTrue, nullptr, &result)) {
             for (int i = 0; i < sorted->nfont; ++i)
                 fonts.insert(idOf(sorted->fonts[i]));
             FcFontSetDestroy(sorted);
         }
         FcPatternDestroy(pattern);
     }
+    FcFontSetDestroy(faces);
     return fonts;
 }
 
@@ -245,7 +285,7 @@ TNarrowing narrow(FcConfig* Config) {
     if (whole == nullptr || whole->nfont < worthLeavingOut)
         return TNarrowing::Whole;
     const std::vector<TFontFile> files =
-        fontFiles(*whole, drawnFamilies(Config), fallbackFonts(Config));
+        fontFiles(*whole, drawnFamilies(Config), fallbackFonts(Config, *whole));
     std::set<std::string> taken;
     for (const TFontFile& file : files) {
         if (file.Taken)
