@@ -744,7 +744,8 @@ TEST_F(CalendarFormTest, TheSourcesHolidaysAreRedAndItsDaysOffTintedAndMarkedInT
         });
     };
     const TColorRef tint = 0xCDF3FF, mark = 0x0066CC;
-    for (int day : {1, 2, 3, 4, 6, 13, 20}) // 20: the selected day, a Wednesday
+    // The selected day, Wednesday the 20th, is marked like the other days off.
+    for (int day : {1, 2, 3, 4, 6, 13, 20})
         EXPECT_EQ(marks(day, mark), 7) << day << ": a triangle of seven rows";
     for (int day : {5, 7, 15, 21})
         EXPECT_EQ(marks(day, mark) + marks(day, tint), 0) << day << ": a working day";
