@@ -119,6 +119,134 @@ wl_expect_no_popup() {
   e2e_poll 10 wl_popup_gone_from "$POP_X" "$POP_Y" || e2e_fail "$1: the calendar stayed open"
 }
 
-wl_screenshot() { grim "$1" 2>/dev/null || e2e_fail "grim could not take a screenshot"; }
+# Under sway through grim; a nested compositor's output is the X display's screen.
+wl_screenshot() {
+  if [ -n "${E2E_COMPOSITOR:-}" ]; then
+    e2e_screenshot "$1"
+  else
+    grim "$1" 2>/dev/null || e2e_fail "grim could not take a screenshot"
+  fi
+}
 # wl_pixel FILE X Y: the colour at X,Y of a screenshot as "rrggbb".
 wl_pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: 2>/dev/null | tr 'A-F' 'a-f'; }
+
+# --- a compositor nested in an X display ---
+# e2e_start_nested_wayland COMPOSITOR: an X display of the test's own (lib.sh, no window manager)
+# and the Wayland compositor COMPOSITOR (mutter, kwin or weston) running in it as one window over
+# the whole screen, E2E_SCREEN_WIDTH x E2E_SCREEN_HEIGHT: xdotool's input on the display reaches
+# the compositor's clients and the root window's screenshots show them (wl_screenshot). Programs
+# started afterwards open on it (WAYLAND_DISPLAY, in the test's runtime folder); DISPLAY stays,
+# for xdotool. Sets E2E_COMPOSITOR.
+E2E_NESTED_COMPOSITORS=(mutter kwin weston)
+e2e_start_nested_wayland() {
+  E2E_COMPOSITOR=$1
+  e2e_start_display none
+  local log=$E2E_TMP/compositor.log socket=wayland-e2e
+  case "$E2E_COMPOSITOR" in
+    mutter)
+      MUTTER_DEBUG_DUMMY_MODE_SPECS=${E2E_SCREEN_WIDTH}x$E2E_SCREEN_HEIGHT mutter --nested --wayland \
+        --no-x11 --wayland-display=$socket >"$log" 2>&1 &
+      ;;
+    kwin)
+      # NOTE: the installed binary carries a file capability that a container's bounding set may
+      # lack, and then it does not run at all: a copy carries none (kwin asks for it only to raise
+      # a limit). kwin is a Qt program itself: it must not inherit a test's platform or scale.
+      cp /usr/bin/kwin_wayland "$E2E_TMP/kwin_wayland"
+      env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR KWIN_COMPOSE=Q "$E2E_TMP/kwin_wayland" \
+        --x11-display "$DISPLAY" --socket $socket --width "$E2E_SCREEN_WIDTH" \
+        --height "$E2E_SCREEN_HEIGHT" --no-lockscreen >"$log" 2>&1 &
+      ;;
+    weston)
+      # No panel: its launcher sits where the pointer starts, and a click there opens a terminal.
+      printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n' >"$E2E_TMP/weston.ini"
+      weston --backend=x11-backend.so --socket=$socket --width="$E2E_SCREEN_WIDTH" \
+        --height="$E2E_SCREEN_HEIGHT" --config="$E2E_TMP/weston.ini" >"$log" 2>&1 &
+      ;;
+    *) e2e_fail "unknown compositor \"$1\" (known: ${E2E_NESTED_COMPOSITORS[*]})" ;;
+  esac
+  e2e_track $!
+  nested_up() {
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] &&
+      xwininfo -root -children | grep -q " ${E2E_SCREEN_WIDTH}x$E2E_SCREEN_HEIGHT+0+0 "
+  }
+  e2e_poll 30 nested_up || e2e_fail "$E2E_COMPOSITOR did not start: $(tail -5 "$log")"
+  export WAYLAND_DISPLAY=$socket
+  e2e_pause 1
+  [ "$E2E_COMPOSITOR" = weston ] && nested_sync_pointer
+  e2e_log "$E2E_COMPOSITOR nested on $DISPLAY (${E2E_SCREEN_WIDTH}x${E2E_SCREEN_HEIGHT})"
+}
+
+# NOTE: weston's X11 backend moves its pointer by the X pointer's motion, not to its place, and
+# misses the motion into its window: the two are brought together in the corners, where weston
+# holds its pointer at the output's edge.
+nested_sync_pointer() {
+  xdotool mousemove $((E2E_SCREEN_WIDTH - 1)) $((E2E_SCREEN_HEIGHT - 1))
+  sleep 0.2
+  xdotool mousemove 0 0
+  sleep 0.2
+}
+
+# nested_window_origin: sets GEOM_X GEOM_Y, the main form's client area on the screen, found in
+# a screenshot by the top-left corner of its grid's sunken edge (grey, dark grey, then the white
+# inside, diagonally), 27 pixels below and level with the client area's top-left: the program
+# cannot tell where the compositor placed its window, nor can the compositor's clients.
+nested_window_origin() {
+  local origin
+  origin=$(import -window root -depth 8 rgb:- 2>/dev/null | python3 -c '
+import sys
+width = int(sys.argv[1])
+data = sys.stdin.buffer.read()
+corner = bytes.fromhex("a0a0a0696969ffffff")
+i = data.find(corner)
+while i >= 0:
+    x, y = i // 3 % width, i // 3 // width
+    above = 3 * ((y - 1) * width + x + 1)
+    if i % 3 == 0 and y > 0 and data[above:above + 3] == bytes.fromhex("696969"):
+        print(x, y - 27)
+        sys.exit(0)
+    i = data.find(corner, i + 1)
+sys.exit(1)' "$E2E_SCREEN_WIDTH") || return 1
+  read -r GEOM_X GEOM_Y <<<"$origin"
+}
+
+# nested_wait_window WHAT: waits for the program's main form on the output and lets the
+# compositor settle it; sets GEOM_X GEOM_Y.
+nested_wait_window() {
+  e2e_poll 30 nested_window_origin || e2e_fail "$1: no main form on the output: $(cat "$E2E_TMP/program.err")"
+  e2e_pause 0.5
+  nested_window_origin || e2e_fail "$1: the main form went from the output"
+}
+
+# nested_drag_window X Y DY: the window at X,Y dragged DY pixels down with the compositor's own
+# move (the Super key held, as each of them has it); the window is found again afterwards.
+nested_drag_window() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.2
+  xdotool keydown super mousedown 1
+  sleep 0.2
+  local step
+  for ((step = 0; step < $3; step += 20)); do
+    xdotool mousemove_relative 0 20
+    sleep 0.05
+  done
+  sleep 0.2
+  xdotool mouseup 1 keyup super
+  e2e_pause 0.5
+  nested_window_origin || e2e_fail "the main form went from the output in the drag"
+}
+
+# wl_calendar_edges: the calendar's outer edge in a new screenshot, as "left top right bottom":
+# the first and last rows and columns that hold a long line in its frame colour.
+wl_calendar_edges() {
+  local shot=$E2E_TMP/popup.png
+  wl_screenshot "$shot"
+  convert "$shot" -depth 8 txt:- 2>/dev/null |
+    awk -v frame="#$WL_POPUP_FRAME" -F'[,: ]+' '$0 ~ frame { row[$2]++; col[$1]++ }
+      END { for (y in row) if (row[y] > 150) { if (top == "" || y + 0 < top) top = y + 0
+                                               if (y + 0 > bottom) bottom = y + 0 }
+            for (x in col) if (col[x] > 150) { if (left == "" || x + 0 < left) left = x + 0
+                                               if (x + 0 > right) right = x + 0 }
+            if (bottom - top > 150 && right - left > 150) print left, top, right, bottom
+            else exit 1 }'
+}
+wl_no_calendar() { ! wl_calendar_edges >/dev/null; }
