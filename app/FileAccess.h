@@ -1,8 +1,8 @@
 #pragma once
 // What the kept dates need of the file system besides replacing a file whole (AtomicFile.h) and
 // locking it (FileLock.h): where a user's data go, reading a file, asking whether a name is
-// taken. FileAccessPosix.cpp and FileAccessWindows.cpp, which CMake chooses between. Paths are
-// UTF-8 on both.
+// taken. FileAccessPosix.cpp and FileAccessWindows.cpp, which CMake chooses between, and
+// FileAccess.cpp, which words ReadBoundedFile's answer. Paths are UTF-8 on both.
 
 #include "app/AtomicFile.h"
 #include "platform/rtl/String.h"

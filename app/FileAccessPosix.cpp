@@ -1,14 +1,11 @@
 #include "app/FileAccess.h"
 
 #include "platform/rtl/QuotedText.h"
-#include "platform/rtl/TScopeGuard.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,28 +25,6 @@ String homeFolder(String* Ignored) {
     if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
         return entry->pw_dir;
     throw EFileError("cannot find the home folder: HOME is not set to an absolute path");
-}
-
-[[noreturn]] void cannotRead(int error) {
-    const String reason = std::strerror(error);
-    throw EFileProblem("cannot read it: " + reason, "読み込めません（" + reason + "）");
-}
-
-[[noreturn]] void notRegular(mode_t mode) {
-    const bool folder = S_ISDIR(mode), fifo = S_ISFIFO(mode),
-               device = S_ISCHR(mode) || S_ISBLK(mode);
-    const String kind = folder ? "a folder" : fifo ? "a FIFO" : device ? "a device" : "a socket";
-    const String kindJa = folder   ? "フォルダ"
-                          : fifo   ? "名前付きパイプ"
-                          : device ? "デバイス"
-                                   : "ソケット";
-    throw EFileProblem("it is not a regular file but " + kind,
-                       "通常のファイルではなく" + kindJa + "です");
-}
-
-[[noreturn]] void tooLarge() {
-    throw EFileProblem("it is too large to be a list of dates",
-                       "日付の一覧としては大きすぎます（16 MiB まで）");
 }
 
 } // namespace
@@ -74,44 +49,6 @@ String JoinPath(const String& Folder, const String& Name) {
 
 String ParentFolder(const String& Path) {
     return fs::path(Path).parent_path().string();
-}
-
-// What is no regular file is refused before it is opened, and opened without blocking in case
-// it was swapped since.
-bool ReadWholeFile(const String& Path, String& Text, std::size_t Largest, bool& OthersFile) {
-    struct stat st {};
-    if (::stat(Path.c_str(), &st) != 0) {
-        if (errno == ENOENT)
-            return false;
-        cannotRead(errno);
-    }
-    if (!S_ISREG(st.st_mode))
-        notRegular(st.st_mode);
-    const int fd = ::open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        cannotRead(errno);
-    const TScopeGuard closing([fd] { ::close(fd); });
-    if (::fstat(fd, &st) != 0)
-        cannotRead(errno);
-    if (!S_ISREG(st.st_mode))
-        notRegular(st.st_mode);
-    if (static_cast<std::size_t>(st.st_size) > Largest)
-        tooLarge();
-    OthersFile = st.st_uid != ::geteuid();
-    Text.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            cannotRead(errno);
-        if (n == 0)
-            return true;
-        Text.append(buffer, static_cast<std::size_t>(n));
-        if (Text.size() > Largest)
-            tooLarge();
-    }
 }
 
 bool PathTaken(const String& Path) {

@@ -3,6 +3,7 @@
 #include "components/holidays/ConfigFile.h"
 #include "components/holidays/DaysOffFile.h"
 #include "components/holidays/HolidayListFile.h"
+#include "components/holidays/SmallFile.h"
 
 namespace {
 

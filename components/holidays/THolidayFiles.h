@@ -10,8 +10,8 @@
 // not used at all: the holidays follow the rules, or no office day shows, and the user is told
 // once why (the file and the line). The files are only ever read.
 
-#include "components/holidays/SmallFile.h"
 #include "components/holidays/THolidaySource.h"
+#include "platform/os/FileStamp.h"
 
 #include <optional>
 #include <string_view>
