@@ -21,6 +21,10 @@ Code for one operating system sits in files of its own, which CMake chooses betw
 header only in a source named ...Windows.cpp or in the Win32 backend, a POSIX header only in a
 source of one system (...Posix.cpp, ...Iconv.cpp; ...Windows.cpp for what MinGW has of them) or
 in a backend; and no test of the system's macros (#ifdef _WIN32) outside the backends.
+
+An include of a file of the tree (a path under one of OWN_FOLDERS, tests and benchmarks too)
+names a file that is there: a stale one in a source that only one system builds (a
+...Windows.cpp) would otherwise pass every build but that system's.
 """
 import pathlib
 import re
@@ -59,6 +63,9 @@ SYSTEM_TEST = re.compile(r"^\s*#\s*(if|ifdef|ifndef|elif).*\b(_WIN32|_WIN64|__MI
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
+# The folders of the project's own code, as an include names them from the source root.
+OWN_FOLDERS = ("app/", "bench/", "components/", "platform/", "tests/", "tools/")
+
 # The document whose table of the layers must say what RANKS says, and a row of that table:
 # | rank | `folder/`, `folder/` | ...
 DOC = "docs/ARCHITECTURE.md"
@@ -73,9 +80,17 @@ def rank_of(path):
     return None, None
 
 
-def problems_in(root, path):
+def missing_includes(root, path, text):
+    for number, line in enumerate(text.splitlines(), 1):
+        match = INCLUDE.match(line)
+        if not match or match.group(1) != '"' or not match.group(2).startswith(OWN_FOLDERS):
+            continue
+        if not (root / match.group(2)).is_file():
+            yield f"{path}:{number}: {match.group(2)}: no such file in the tree"
+
+
+def problems_in(root, path, text):
     own_prefix, own_rank = rank_of(path)
-    text = (root / path).read_text(encoding="utf-8", errors="replace")
     in_backend = path.startswith("platform/backend/")
     for number, line in enumerate(text.splitlines(), 1):
         if SYSTEM_TEST.match(line) and not in_backend:
@@ -142,14 +157,19 @@ def main():
         if file.suffix not in (".h", ".cpp") or not file.is_file():
             continue
         path = file.relative_to(root).as_posix()
-        if rank_of(path)[1] is None:
+        ranked = rank_of(path)[1] is not None
+        if not ranked and not path.startswith(OWN_FOLDERS):
             continue
-        found.extend(problems_in(root, path))
+        text = file.read_text(encoding="utf-8", errors="replace")
+        found.extend(missing_includes(root, path, text))
+        if ranked:
+            found.extend(problems_in(root, path, text))
     documented = list(doc_problems(root))
     for problem in found + documented:
         print(problem)
     if found:
-        print(f"check_includes: {len(found)} include(s) against the layering", file=sys.stderr)
+        print(f"check_includes: {len(found)} include(s) against the layering or of no file",
+              file=sys.stderr)
     if documented:
         print(f"check_includes: {DOC} differs from the layers checked here", file=sys.stderr)
     if found or documented:
