@@ -40,6 +40,7 @@ public:
     virtual TBackendClipboard& Clipboard() = 0;
 };
 
-// The backend in use; SetBackend installs it (not owned) and hands it the layer's sink.
+// The backend in use; SetBackend installs it (not owned) and hands it the layer's sink. Both are
+// the window manager's (TWindowManager.cpp), which is that sink.
 TBackend* GetBackend();
 void SetBackend(TBackend* Backend);

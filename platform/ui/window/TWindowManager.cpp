@@ -16,9 +16,22 @@ TWindowManager& WindowManager() {
 TWindowManager::TWindowManager() = default;
 TWindowManager::~TWindowManager() = default;
 
-void TWindowManager::BackendChanged(TBackend* Backend) {
-    if (Backend)
-        Backend->SetSink(this);
+TBackend* GetBackend() {
+    return WindowManager().CurrentBackend();
+}
+
+void SetBackend(TBackend* Backend) {
+    WindowManager().InstallBackend(Backend);
+}
+
+void TWindowManager::InstallBackend(TBackend* Backend) {
+    if (FBackend == Backend)
+        return;
+    if (FBackend)
+        FBackend->SetSink(nullptr);
+    FBackend = Backend;
+    if (FBackend)
+        FBackend->SetSink(this);
 }
 
 void TWindowManager::FreeHandle(HWND Wnd) {

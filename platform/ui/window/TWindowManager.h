@@ -90,13 +90,16 @@ public:
     // True while the window's bounds follow a move or resize the system reported.
     bool InNativeBounds(HWND Wnd) const { return FNativeBoundsOf == Wnd && Wnd != 0; }
 
-    // Called when a backend is installed.
-    void BackendChanged(TBackend* Backend);
+    // The backend in use (nullptr: none), which GetBackend returns, and installing one, which
+    // SetBackend does: the one before reports nothing more, the new one reports to this sink.
+    TBackend* CurrentBackend() const { return FBackend; }
+    void InstallBackend(TBackend* Backend);
 
 private:
     void DeliverMouse(TInputTarget* Target, UINT Msg, TShiftState Shift, TPoint Screen);
     void TrackMouseControl(TInputTarget* Control);
 
+    TBackend* FBackend = nullptr;
     TFocusActivation FFocusActivation{*this};
     TInputTarget* FCapture = nullptr;
     TInputTarget* FMouseControl = nullptr;

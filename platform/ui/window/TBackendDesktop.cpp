@@ -1,24 +1,6 @@
-#include "platform/ui/window/Backend.h"
+#include "platform/ui/window/TBackendDesktop.h"
 
 #include "platform/ui/window/Messages.h"
-#include "platform/ui/window/TWindowManager.h"
-
-namespace {
-TBackend* gBackend = nullptr;
-}
-
-TBackend* GetBackend() {
-    return gBackend;
-}
-
-void SetBackend(TBackend* Backend) {
-    if (gBackend == Backend)
-        return;
-    if (gBackend)
-        gBackend->SetSink(nullptr);
-    gBackend = Backend;
-    WindowManager().BackendChanged(Backend);
-}
 
 int StandardSystemMetric(int Index) {
     switch (Index) {
