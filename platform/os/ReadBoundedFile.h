@@ -26,7 +26,7 @@ struct TFileRead {
     bool OthersFile = false;
 };
 
-// Missing: nothing has that name (POSIX: ENOENT; Windows: no such file or path); a folder on
-// the way that is a file is Unreadable. TooLarge: more than Largest bytes, also when the file
-// grows while it is read.
+// Missing: nothing has that name (POSIX: ENOENT, while a file where the path wants a folder
+// is Unreadable; Windows: no such file or path). TooLarge: more than Largest bytes, also when
+// the file grows while it is read.
 TFileRead ReadBoundedFile(const String& Path, std::size_t Largest);
