@@ -3,6 +3,7 @@
 #include "platform/backend/qt/QtFontUniverse.h"
 #include "platform/backend/qt/QtMessageFilter.h"
 #include "platform/backend/qt/QtScaling.h"
+#include "platform/backend/qt/QtTitleBarChoice.h"
 #include "platform/backend/qt/TQtBackend.h"
 #include "platform/ui/access/TLayerAccessibility.h"
 
@@ -118,6 +119,7 @@ bool InstallQtBackend(const char* ProgramName) {
     for (const QString& warning : std::as_const(startupWarnings))
         qWarning("%s", qPrintable(warning));
     startupWarnings.clear();
+    ChooseWaylandTitleBar();
     // NOTE: the layer's application object may outlive main and destroy its forms during the
     // program's end; the backend stays (windowless) for them after ShutdownQtBackend.
     qtBackend = new TQtBackend(&LayerAccessibility());
