@@ -31,6 +31,12 @@ for f in usr/bin/wz-date-entry usr/bin/wz-holidays usr/share/applications/wz-dat
   [ -e "$root/$f" ] || fail "$f is not in the package"
 done
 [ ! -e "$root/usr/include" ] || fail "the package carries the development headers"
+# The title bar plugin of Qt's Wayland platform, where the build made one, lies where the
+# program looks for it: its plugin folder, from /usr/bin as from the build tree's bin.
+built=$(cd "$build" && find lib -path '*/wayland-decoration-client/libwz-titlebar.so' 2>/dev/null | head -1)
+if [ -n "$built" ]; then
+  [ -e "$root/usr/$built" ] || fail "$built is not in the package under usr/"
+fi
 
 listed=$("$root/usr/bin/wz-holidays" 2021)
 [ "$(head -1 <<<"$listed")" = $'2021-01-01\t元日' ] || fail "wz-holidays 2021 begins: $(head -1 <<<"$listed")"
