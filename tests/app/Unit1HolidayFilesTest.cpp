@@ -2,6 +2,7 @@
 // a message box, and the calendar reads a changed file when it next opens.
 
 #include "Unit1Fixture.h"
+#include "tests/components/MarkedIfToday.h"
 
 #include "components/holidays/THolidayFiles.h"
 #include "platform/ui/window/WinApi.h"
@@ -73,8 +74,11 @@ TEST_F(Unit1HolidayFilesTest, ABrokenFileIsToldOnceAndTheCalendarReadsItAgainWhe
             box->Close();
         }
     Application->ProcessMessages();
-    EXPECT_EQ(HintOf(EncodeDate(2027, 1, 4)), "令和9年1月4日 仕事始め休業（休業日）");
-    EXPECT_EQ(HintOf(EncodeDate(2027, 1, 15)), "令和9年1月15日") << "the rules";
+    EXPECT_EQ(HintOf(EncodeDate(2027, 1, 4)),
+              MarkedIfToday(EncodeDate(2027, 1, 4), "令和9年1月4日 仕事始め休業（休業日）"));
+    EXPECT_EQ(HintOf(EncodeDate(2027, 1, 15)),
+              MarkedIfToday(EncodeDate(2027, 1, 15), "令和9年1月15日"))
+        << "the rules";
 
     testing::internal::CaptureStderr();
     OpenAndCloseCalendar();
@@ -82,8 +86,11 @@ TEST_F(Unit1HolidayFilesTest, ABrokenFileIsToldOnceAndTheCalendarReadsItAgainWhe
 
     Write(List, "2027/1/1,元日\n2027/1/15,新しい祝日\n");
     OpenAndCloseCalendar();
-    EXPECT_EQ(HintOf(EncodeDate(2027, 1, 15)), "令和9年1月15日 新しい祝日");
-    EXPECT_EQ(HintOf(EncodeDate(2027, 1, 11)), "令和9年1月11日") << "the list decides 2027";
+    EXPECT_EQ(HintOf(EncodeDate(2027, 1, 15)),
+              MarkedIfToday(EncodeDate(2027, 1, 15), "令和9年1月15日 新しい祝日"));
+    EXPECT_EQ(HintOf(EncodeDate(2027, 1, 11)),
+              MarkedIfToday(EncodeDate(2027, 1, 11), "令和9年1月11日"))
+        << "the list decides 2027";
     EXPECT_EQ(MessageBoxes(), 0);
 }
 

@@ -2,6 +2,7 @@
 // placement in the work area, the close kinds of every way of closing, the activation steps, the
 // colours of the days and the month and year buttons.
 
+#include "tests/components/MarkedIfToday.h"
 #include "tests/platform/ui/UiTestFixture.h"
 
 #include "components/wzCalendarFormUnit.h"
@@ -778,10 +779,12 @@ TEST_F(CalendarFormTest, ADaysHintAndAccessibleNameSayItsHolidayAndTheOfficesNam
         Backend->AdvanceTime(HintPause);
         TMessageHint* hint = hintOf(grid);
         ASSERT_TRUE(hint && hint->Visible());
-        EXPECT_EQ(hint->Caption(), c.Hint);
+        EXPECT_EQ(hint->Caption(), MarkedIfToday(EncodeDate(2027, 1, c.Day), c.Hint));
     }
     TCalendarAccessible access(*grid);
-    EXPECT_EQ(access.Part(access.CellPart(1, 1)).Name, "2027年1月4日 月曜日 令和9年1月4日 休業日");
+    EXPECT_EQ(access.Part(access.CellPart(1, 1)).Name,
+              "2027年1月4日 月曜日 " +
+                  MarkedIfToday(EncodeDate(2027, 1, 4), "令和9年1月4日 休業日"));
 }
 
 // Today's number is underlined in its own colour, a mark that does not lean on colour alone, and

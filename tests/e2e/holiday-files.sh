@@ -81,7 +81,7 @@ e2e_poll 5 hint_window >/dev/null || e2e_fail "no hint over 15 January"
 
 # What a screen reader hears of the days.
 timeout 60 /usr/bin/python3 - "$E2E_PROGRAM_PID" <<'PY' || e2e_fail "the days' accessible names (above)"
-import sys, time
+import datetime, sys, time
 import pyatspi
 
 pid = int(sys.argv[1])
@@ -101,11 +101,15 @@ while time.monotonic() < deadline and not names:
     except Exception:
         names = []
     time.sleep(0.2)
-wanted = ["2027年1月15日 金曜日 令和9年1月15日 新しい祝日",
-          "2027年1月1日 金曜日 令和9年1月1日 元日 年末年始（休業日）",
-          "2027年1月4日 月曜日 令和9年1月4日 仕事始め休業（休業日）",
-          "2027年1月6日 水曜日 令和9年1月6日 定休日（休業日）",
-          "2027年1月7日 木曜日 令和9年1月7日"]
+def day(d, weekday, rest):
+    # Today's cell says 今日 first, should the suite run on one of these days.
+    today = "今日 " if datetime.date.today() == datetime.date(2027, 1, d) else ""
+    return f"2027年1月{d}日 {weekday} {today}{rest}"
+wanted = [day(15, "金曜日", "令和9年1月15日 新しい祝日"),
+          day(1, "金曜日", "令和9年1月1日 元日 年末年始（休業日）"),
+          day(4, "月曜日", "令和9年1月4日 仕事始め休業（休業日）"),
+          day(6, "水曜日", "令和9年1月6日 定休日（休業日）"),
+          day(7, "木曜日", "令和9年1月7日")]
 missing = [w for w in wanted if w not in names]
 if missing:
     print(f"holiday-files: FAIL: not among the days' names: {missing}; names: {names}",
