@@ -5,6 +5,7 @@
 #include "platform/rtl/DateParser.h"
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/forms/TMessageForm.h"
+#include "platform/ui/graphics/ColorContrast.h"
 #include "platform/ui/window/WinApi.h"
 
 #include <algorithm>
@@ -43,7 +44,11 @@ bool TwzMyDropStringGrid::CanEditShow() {
         editor->OnPaste = IsDateCol(Col())
                               ? TEditPasteEvent(this, &TwzMyDropStringGrid::DateEditorPaste)
                               : TEditPasteEvent();
-        editor->Brush()->SetColor(Col() == startDateCol ? startDateBackground : clWindow);
+        // On a desktop's palette the green keeps the text's contrast: a dark green under light
+        // text.
+        editor->Brush()->SetColor(Col() == startDateCol
+                                      ? KeepContrast(startDateBackground, editor->Font()->Color())
+                                      : clWindow);
     }
     return result;
 }
@@ -167,7 +172,7 @@ void TwzMyDropStringGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGrid
     // On the highlight of a selection the text keeps the highlight's colour; the hint stays.
     const bool highlighted = AState.Contains(gdSelected) && !AState.Contains(gdFocused);
     if (IsDateCol(ACol) && !highlighted && PeriodReversed(ARow))
-        Canvas()->Font()->SetColor(reversedPeriodColor);
+        Canvas()->Font()->SetColor(KeepContrast(reversedPeriodColor, Color()));
     TwzDropStringGrid::DrawCell(ACol, ARow, ARect, AState);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/forms/TApplication.h"
 #include "platform/ui/forms/TMessageHint.h"
 #include "platform/ui/forms/TScreen.h"
+#include "platform/ui/graphics/ColorContrast.h"
 #include "platform/ui/window/MessageTable.h"
 #include "platform/ui/window/WinApi.h"
 
@@ -88,23 +89,29 @@ void TwzCalendarFormCalendar::DrawCell(int ACol, int ARow, const TRect& ARect,
     String name;
     const bool isDay = !fixed && DateAt(ACol, ARow, date);
     const bool dayOff = isDay && Days().IsDayOff(date, name);
+    // On a desktop's palette the tint keeps the text's contrast, and each colour below keeps
+    // its own against what lies behind it.
+    const TColor tint = KeepContrast(dayOffBackground, clWindowText);
+    const TColor background = dayOff ? tint : fixed ? clBtnFace : Color();
     if (selected) {
-        PaintSelectedDay(ARect, dayOff ? dayOffBackground : Color());
+        PaintSelectedDay(ARect, background);
     } else if (dayOff) {
-        Canvas()->Brush()->SetColor(dayOffBackground);
+        Canvas()->Brush()->SetColor(tint);
         Canvas()->FillRect(ARect);
     }
+    TColor text = font->Color();
     if (ACol == sundayCol)
-        font->SetColor(clRed);
+        text = clRed;
     if (ACol == 6 - start)
-        font->SetColor(saturdayColor);
+        text = saturdayColor;
     if (isDay && Days().IsHoliday(date, name))
-        font->SetColor(clRed);
-    if ((selected || dayOff) && font->Color() == clRed)
-        font->SetColor(selectedRed);
+        text = clRed;
+    if ((selected || dayOff) && text == clRed)
+        text = selectedRed;
+    font->SetColor(KeepContrast(text, background));
     TCalendar::DrawCell(ACol, ARow, ARect, AState);
     if (dayOff)
-        PaintDayOffMark(ARect);
+        PaintDayOffMark(ARect, tint);
     if (isDay && date == std::trunc(Now()))
         PaintTodayMark(ARect, CellText(ACol, ARow));
 }
@@ -125,7 +132,7 @@ void TwzCalendarFormCalendar::PaintSelectedDay(const TRect& ARect, TColor Backgr
     // selected day keeps its own background inside a frame of the highlight, and its text the
     // weekday's colours.
     TCanvas* canvas = Canvas();
-    canvas->Brush()->SetColor(clHighlight);
+    canvas->Brush()->SetColor(KeepContrast(clHighlight, Background, GraphicContrast));
     canvas->FillRect(ARect);
     const int w = selectionFrameWidth;
     const TRect inner{ARect.Left + w, ARect.Top + w, ARect.Right - w, ARect.Bottom - w};
@@ -134,11 +141,11 @@ void TwzCalendarFormCalendar::PaintSelectedDay(const TRect& ARect, TColor Backgr
     canvas->Font()->SetColor(clWindowText);
 }
 
-void TwzCalendarFormCalendar::PaintDayOffMark(const TRect& ARect) {
+void TwzCalendarFormCalendar::PaintDayOffMark(const TRect& ARect, TColor Tint) {
     // A right triangle with its right angle in the corner, one row of pixels at a time; on the
     // selected day inside the highlight's frame.
     TCanvas* canvas = Canvas();
-    canvas->Brush()->SetColor(dayOffMarkColor);
+    canvas->Brush()->SetColor(KeepContrast(dayOffMarkColor, Tint, GraphicContrast));
     const int right = ARect.Right - selectionFrameWidth;
     const int top = ARect.Top + selectionFrameWidth;
     for (int row = 0; row < dayOffMarkSize; ++row)

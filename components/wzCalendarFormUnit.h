@@ -50,7 +50,7 @@ private:
     // The selected day's background: the day's own framed by the highlight.
     void PaintSelectedDay(const TRect& ARect, TColor Background);
     // The office's days off: a triangle in the cell's top-right corner over a tinted background.
-    void PaintDayOffMark(const TRect& ARect);
+    void PaintDayOffMark(const TRect& ARect, TColor Tint);
     // Today: its number underlined.
     void PaintTodayMark(const TRect& ARect, const String& Text);
 

@@ -3,10 +3,12 @@
 // close writes back into the editor.
 
 #include "Unit1Fixture.h"
+#include "tests/platform/ui/DesktopPalettes.h"
 
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/ui/forms/TMessageHint.h"
 #include "platform/ui/forms/TScreen.h"
+#include "platform/ui/graphics/ColorContrast.h"
 #include "platform/ui/graphics/TColor.h"
 #include "platform/ui/window/WinApi.h"
 
@@ -80,6 +82,52 @@ TEST_F(Unit1DateColumnsTest, TheEditorShowsTheDateWithTheCaretAfterItOnItsColumn
     }
     EXPECT_EQ(ColorToRGB(static_cast<TColor>(13696474)), 0xD0FDDAu)
         << "red 218, green 253, blue 208";
+}
+
+TEST_F(Unit1DateColumnsTest, OnADesktopsPaletteTheColumnsColoursKeepTheirContrast) {
+    // Each text painted as the ratio it reads at on the last fill under its centre.
+    auto ratiosOf = [&](const String& Text) {
+        std::vector<double> ratios;
+        const std::vector<TPaintOp>& ops = Backend->Paint(Form1->Handle());
+        for (auto op = ops.begin(); op != ops.end(); ++op) {
+            if (op->Kind != poText || op->Text != Text)
+                continue;
+            const TPoint centre{(op->Rect.Left + op->Rect.Right) / 2,
+                                (op->Rect.Top + op->Rect.Bottom) / 2};
+            const auto under =
+                std::find_if(std::make_reverse_iterator(op), ops.rend(), [&](const TPaintOp& fill) {
+                    return fill.Kind == poFillRect && PtInRect(fill.Rect, centre);
+                });
+            if (under != ops.rend())
+                ratios.push_back(ContrastRatio(op->Color, under->Color));
+        }
+        return ratios;
+    };
+    Grid->SetCells(1, 2, "2019年03月20日");
+    Grid->SetCells(2, 2, "2019年03月01日"); // a reversed period
+    Backend->SetSystemColors(LightPalette.Colors);
+    EXPECT_EQ(Edit(1, 1, "2019年01月04日")->Brush()->Color(), static_cast<TColor>(13696474))
+        << "a light theme on a white window keeps the green";
+    Backend->PressKey(VK_ESCAPE);
+    for (const TDesktopPalette* palette : {&DarkPalette, &HighContrastPalette}) {
+        SCOPED_TRACE(palette->Name);
+        Backend->SetSystemColors(palette->Colors);
+        TwzInplaceEdit* editor = Edit(1, 1, "2019年01月04日");
+        const TColorRef green = ColorToRGB(editor->Brush()->Color());
+        EXPECT_LT(RelativeLuminance(green), RelativeLuminance(0xD0FDDA))
+            << std::hex << green << ": darker under the light text";
+        EXPECT_GT((green >> 8) & 0xFF, green & 0xFF) << "still green";
+        for (double ratio : ratiosOf("2019年01月04日"))
+            EXPECT_GE(ratio, 4.5) << "the typed date on its column's colour";
+        Backend->PressKey(VK_ESCAPE);
+        Application->ProcessMessages();
+        const std::vector<double> reversed = ratiosOf("2019年03月01日");
+        ASSERT_FALSE(reversed.empty());
+        for (double ratio : reversed)
+            EXPECT_GE(ratio, 4.5) << "the reversed period's red";
+        for (double ratio : ratiosOf("開始年月日"))
+            EXPECT_GE(ratio, 4.5) << "the column's title";
+    }
 }
 
 TEST_F(Unit1DateColumnsTest, TheButtonOpensThePopupBelowTheCellAndASecondPressClosesIt) {

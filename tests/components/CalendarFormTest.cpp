@@ -3,6 +3,7 @@
 // colours of the days and the month and year buttons.
 
 #include "tests/components/MarkedIfToday.h"
+#include "tests/platform/ui/DesktopPalettes.h"
 #include "tests/platform/ui/UiTestFixture.h"
 
 #include "components/wzCalendarFormUnit.h"
@@ -753,6 +754,65 @@ TEST_F(CalendarFormTest, TheSourcesHolidaysAreRedAndItsDaysOffTintedAndMarkedInT
     EXPECT_EQ(marks(2, tint), 1);
     Cal->SetHolidaySource(nullptr);
     EXPECT_EQ(TextColours()["15"], ColorToRGB(clWindowText)) << "the rules again";
+}
+
+// The last fill before At that holds Point: what lies under what At draws there.
+const TPaintOp* fillUnder(const std::vector<TPaintOp>& Ops,
+                          std::vector<TPaintOp>::const_iterator At, TPoint Point) {
+    const auto under =
+        std::find_if(std::make_reverse_iterator(At), Ops.rend(), [&](const TPaintOp& op) {
+            return op.Kind == poFillRect && PtInRect(op.Rect, Point) &&
+                   (op.Rect.Width() > 1 || op.Rect.Height() > 1);
+        });
+    return under == Ops.rend() ? nullptr : &*under;
+}
+
+TEST_F(CalendarFormTest, OnADesktopsPaletteEveryTextAndMarkReadsOnWhatLiesUnderIt) {
+    // January 2027: 2 a Saturday off, 3 a Sunday off, 15 the list's holiday, 20 a Wednesday off.
+    const THolidaySource source = officeSource();
+    Cal->SetHolidaySource(&source);
+    Open(EncodeDate(2027, 1, 20));
+    const auto standard = TextColours();
+    Backend->SetSystemColors(LightPalette.Colors);
+    for (const auto& [text, colour] : TextColours())
+        EXPECT_EQ(colour, standard.at(text)) << text << ": a light theme on a white window";
+    for (const TDesktopPalette* palette : {&DarkPalette, &HighContrastPalette}) {
+        Backend->SetSystemColors(palette->Colors);
+        for (int day : {20, 2, 3, 15, 21}) {
+            SCOPED_TRACE(testing::Message() << palette->Name << ", selected " << day);
+            Cal->Calendar->SetDay(day);
+            const std::vector<TPaintOp>& ops = Backend->Paint(Cal->Handle());
+            for (auto op = ops.begin(); op != ops.end(); ++op) {
+                const TPoint centre{(op->Rect.Left + op->Rect.Right) / 2,
+                                    (op->Rect.Top + op->Rect.Bottom) / 2};
+                const bool markPixel =
+                    op->Kind == poFillRect && op->Rect.Width() == 1 && op->Rect.Height() == 1;
+                if (op->Kind != poText && !markPixel)
+                    continue;
+                const TPaintOp* under = fillUnder(ops, op, centre);
+                ASSERT_NE(under, nullptr) << op->Text;
+                EXPECT_GE(contrast(op->Color, under->Color), markPixel ? 3.0 : 4.5)
+                    << op->Text << ": " << std::hex << op->Color << " on " << under->Color;
+            }
+            // The selected day's frame against the cell inside it.
+            const auto text = std::find_if(ops.begin(), ops.end(), [&](const TPaintOp& op) {
+                return op.Kind == poText && op.Text == IntToStr(day);
+            });
+            ASSERT_NE(text, ops.end());
+            const TPaintOp* inner = fillUnder(
+                ops, text, {(text->Rect.Left + text->Rect.Right) / 2, text->Rect.Top + 1});
+            ASSERT_NE(inner, nullptr);
+            const TRect& r = inner->Rect;
+            const TRect framed{r.Left - 2, r.Top - 2, r.Right + 2, r.Bottom + 2};
+            const auto frame =
+                std::find_if(std::make_reverse_iterator(text), ops.rend(), [&](const TPaintOp& op) {
+                    return op.Kind == poFillRect && op.Rect == framed;
+                });
+            ASSERT_NE(frame, ops.rend());
+            EXPECT_GE(contrast(frame->Color, inner->Color), 3.0)
+                << std::hex << frame->Color << " around " << inner->Color;
+        }
+    }
 }
 
 TEST_F(CalendarFormTest, ADaysHintAndAccessibleNameSayItsHolidayAndTheOfficesName) {

@@ -188,6 +188,13 @@ void THeadlessBackend::Beep() {
     ++FBeeps;
 }
 
+std::optional<TColorRef> THeadlessBackend::SystemColor(int Index) {
+    const auto found = FSystemColors.find(Index);
+    if (found == FSystemColors.end())
+        return std::nullopt;
+    return found->second;
+}
+
 int THeadlessBackend::SystemMetric(int Index) {
     switch (Index) {
     case SM_CXSCREEN:

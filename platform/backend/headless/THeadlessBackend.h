@@ -66,6 +66,7 @@ public:
     // TBackendDesktop
     std::vector<TBackendScreen> Screens() override;
     int SystemMetric(int Index) override;
+    std::optional<TColorRef> SystemColor(int Index) override;
     void Beep() override;
 
     // TBackendClipboard
@@ -82,6 +83,9 @@ public:
     void SetScreens(std::vector<TBackendScreen> Screens);
     void SetCursorPos(TPoint P);
     void SetCaretBlinkTime(int Ms) { FCaretBlinkTime = Ms; }
+    // A desktop's palette: its colour for each COLOR_* index it sets. Empty (the start): none,
+    // and the layer's standard colours stand.
+    void SetSystemColors(std::map<int, TColorRef> Colors) { FSystemColors = std::move(Colors); }
     // False: windows shown from now on cannot take the input, as on a window system that lets a
     // popup grab only in answer to the user's input.
     void SetPopupsTakeInput(bool Take) { FPopupsTakeInput = Take; }
@@ -167,6 +171,7 @@ private:
     std::map<HWND, TWindowState> FWindows;
     std::vector<HWND> FZOrder;
     std::vector<TBackendScreen> FScreens;
+    std::map<int, TColorRef> FSystemColors;
     std::deque<std::function<void()>> FPending;
     std::function<void()> FWhenWaiting;
     HWND FNativeFocus = 0;

@@ -92,7 +92,8 @@ void TSpeedButton::Paint() {
         canvas->FillRect(r);
     }
     if (FFocusShown)
-        DrawFocusRect(*canvas, {r.Left + 3, r.Top + 3, r.Right - 3, r.Bottom - 3});
+        DrawFocusRect(*canvas, {r.Left + 3, r.Top + 3, r.Right - 3, r.Bottom - 3}, clHighlight,
+                      Color());
     if (Caption().empty())
         return;
     canvas->Brush()->SetStyle(bsClear);

@@ -1,5 +1,7 @@
 #include "platform/ui/graphics/TColor.h"
 
+#include "platform/ui/window/Backend.h"
+
 namespace {
 
 const std::vector<TIdentMapEntry>& colorNames() {
@@ -53,7 +55,7 @@ const std::vector<TIdentMapEntry>& colorNames() {
 
 } // namespace
 
-TColorRef GetSysColor(int Index) {
+TColorRef StandardSysColor(int Index) {
     static const TColorRef table[] = {
         0xC8C8C8, // scroll bar
         0x000000, // background
@@ -86,9 +88,23 @@ TColorRef GetSysColor(int Index) {
     return table[Index];
 }
 
+TColorRef GetSysColor(int Index) {
+    if (TBackend* backend = GetBackend()) {
+        if (const std::optional<TColorRef> desktop = backend->Desktop().SystemColor(Index))
+            return *desktop & 0xFFFFFF;
+    }
+    return StandardSysColor(Index);
+}
+
 TColorRef ColorToRGB(TColor Color) {
     if ((Color & clSystemColor) == clSystemColor)
         return GetSysColor(Color & 0xFF);
+    return static_cast<TColorRef>(Color) & 0xFFFFFF;
+}
+
+TColorRef StandardColorToRGB(TColor Color) {
+    if ((Color & clSystemColor) == clSystemColor)
+        return StandardSysColor(Color & 0xFF);
     return static_cast<TColorRef>(Color) & 0xFFFFFF;
 }
 

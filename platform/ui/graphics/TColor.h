@@ -86,10 +86,15 @@ constexpr TColor RGB(int R, int G, int B) {
     return static_cast<TColor>((R & 0xFF) | ((G & 0xFF) << 8) | ((B & 0xFF) << 16));
 }
 
-// The system colour table's value for a COLOR_* index (a light theme).
+// The colour of a COLOR_* index: the desktop's where the backend has a palette of it
+// (TBackendDesktop::SystemColor), the standard colours otherwise; 0 for an unknown index.
 TColorRef GetSysColor(int Index);
+// The standard colours (a light theme), whatever the desktop's.
+TColorRef StandardSysColor(int Index);
 // The colour to draw with: system colours resolved, others as they are.
 TColorRef ColorToRGB(TColor Color);
+// As ColorToRGB, with system colours resolved to the standard colours.
+TColorRef StandardColorToRGB(TColor Color);
 
 // The type of colour properties: an integer written by name where it has one.
 const TTypeInfo* ColorTypeInfo();

@@ -57,8 +57,9 @@ void TCustomGrid::PaintCell(TCanvas& Canvas, const TCellPaint& Paint, int ACol, 
     const bool highlight =
         state.Contains(gdSelected) &&
         (!focused || FOptions.Contains(goDrawFocusSelected) || FOptions.Contains(goRowSelect));
+    const TColor background = fixed ? clBtnFace : highlight ? clHighlight : Color();
     if (FDefaultDrawing) {
-        Canvas.Brush()->SetColor(fixed ? clBtnFace : highlight ? clHighlight : Color());
+        Canvas.Brush()->SetColor(background);
         if (highlight)
             Canvas.Font()->SetColor(clHighlightText);
         Canvas.FillRect(rect);
@@ -71,7 +72,7 @@ void TCustomGrid::PaintCell(TCanvas& Canvas, const TCellPaint& Paint, int ACol, 
     if (FDefaultDrawing && focused && !Paint.EditorShows && !FOptions.Contains(goRowSelect))
         // On the cell's edge, over the two pixels the text keeps free; on the highlight in the
         // highlight's text colour, so it shows on either.
-        DrawFocusRect(Canvas, rect, highlight ? clHighlightText : clHighlight);
+        DrawFocusRect(Canvas, rect, highlight ? clHighlightText : clHighlight, background);
 }
 
 void TCustomGrid::PaintWindow(HDC DC) {

@@ -1,8 +1,11 @@
 #pragma once
-// The desktop around a backend's windows: its screens, the system's measures and its bell.
+// The desktop around a backend's windows: its screens, the system's measures and colours, and
+// its bell.
 
 #include "platform/ui/base/Geometry.h"
+#include "platform/ui/base/TColorRef.h"
 
+#include <optional>
 #include <vector>
 
 // One monitor: its full area and its work area (minus task bars), in screen coordinates.
@@ -22,6 +25,12 @@ public:
     // SM_* of platform/ui/window/Messages.h; 0 for an index the backend does not know. A
     // backend that asks the system for none answers the standard ones.
     virtual int SystemMetric(int Index) { return StandardSystemMetric(Index); }
+    // The desktop's colour for a system colour index (COLOR_* of graphics/TColor.h); none
+    // where the desktop sets no palette of its own, and the layer's standard colours stand.
+    virtual std::optional<TColorRef> SystemColor(int Index) {
+        (void)Index;
+        return std::nullopt;
+    }
     // The system's bell; silent where the system has none.
     virtual void Beep() {}
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Ends what a test on the headless backend left behind, so that the next one starts as a fresh
 // program: the application object and every form it owns, the native events they caused, the
-// application's activation.
+// application's activation, a desktop palette a test set.
 
 #include "platform/backend/headless/THeadlessBackend.h"
 #include "platform/ui/forms/TApplication.h"
@@ -12,4 +12,5 @@ inline void ResetApplication(THeadlessBackend& Backend) {
     Backend.ProcessNativeEvents(false);
     if (WindowManager().AppActive())
         WindowManager().NativeAppActivation(false);
+    Backend.SetSystemColors({});
 }

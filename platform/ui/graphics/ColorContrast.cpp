@@ -1,0 +1,87 @@
+#include "platform/ui/graphics/ColorContrast.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr TColorRef black = 0x000000;
+constexpr TColorRef white = 0xFFFFFF;
+constexpr int mixSteps = 100;
+
+int channel(TColorRef Color, int Shift) {
+    return static_cast<int>((Color >> Shift) & 0xFF);
+}
+
+double linear(int Channel) { // [0, 255] -> [0, 1]
+    const double c = Channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// Color mixed with Toward, Step of mixSteps parts of it.
+TColorRef mix(TColorRef Color, TColorRef Toward, int Step) {
+    TColorRef result = 0;
+    for (int shift : {0, 8, 16}) {
+        const int from = channel(Color, shift);
+        const int to = channel(Toward, shift);
+        const int value =
+            static_cast<int>(std::lround(from + (to - from) * Step / double(mixSteps)));
+        result |= static_cast<TColorRef>(std::clamp(value, 0, 255)) << shift;
+    }
+    return result;
+}
+
+// The least mix of Color with Toward that reads at MinRatio on Against, and its step.
+std::optional<std::pair<int, TColorRef>> leastMix(TColorRef Color, TColorRef Toward,
+                                                  TColorRef Against, double MinRatio) {
+    for (int step = 1; step <= mixSteps; ++step) {
+        const TColorRef mixed = mix(Color, Toward, step);
+        if (ContrastRatio(mixed, Against) >= MinRatio)
+            return std::pair{step, mixed};
+    }
+    return std::nullopt;
+}
+
+bool resolvesAsStandard(TColor Color) {
+    return ColorToRGB(Color) == StandardColorToRGB(Color);
+}
+
+} // namespace
+
+double RelativeLuminance(TColorRef Color) {
+    return 0.2126 * linear(channel(Color, 0)) + 0.7152 * linear(channel(Color, 8)) +
+           0.0722 * linear(channel(Color, 16));
+}
+
+double ContrastRatio(TColorRef A, TColorRef B) {
+    const double a = RelativeLuminance(A);
+    const double b = RelativeLuminance(B);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TColorRef WithContrast(TColorRef Color, TColorRef Against, double MinRatio) {
+    Color &= 0xFFFFFF;
+    Against &= 0xFFFFFF;
+    if (ContrastRatio(Color, Against) >= MinRatio)
+        return Color;
+    const bool darkerSide = RelativeLuminance(Color) <= RelativeLuminance(Against);
+    const auto away = leastMix(Color, darkerSide ? black : white, Against, MinRatio);
+    const auto across = leastMix(Color, darkerSide ? white : black, Against, MinRatio);
+    if (away && (!across || away->first <= across->first))
+        return away->second;
+    if (across)
+        return across->second;
+    return ContrastRatio(black, Against) >= ContrastRatio(white, Against) ? black : white;
+}
+
+TColor KeepContrast(TColor Color, TColor Against, double MinRatio) {
+    // The program's colours were chosen for black text on a white window.
+    if (resolvesAsStandard(clWindow) && resolvesAsStandard(clWindowText) &&
+        resolvesAsStandard(Color) && resolvesAsStandard(Against))
+        return Color;
+    const TColorRef color = ColorToRGB(Color);
+    const TColorRef against = ColorToRGB(Against);
+    const TColorRef kept = WithContrast(color, against, MinRatio);
+    return kept == color ? Color : static_cast<TColor>(kept);
+}
