@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QMimeData>
+#include <QPalette>
 #include <QScreen>
 #include <QStyleHints>
 #include <QTextLayout>
@@ -389,6 +390,24 @@ int TQtBackend::SystemMetric(int Index) {
     default:
         return StandardSystemMetric(Index);
     }
+}
+
+std::optional<TColorRef> TQtBackend::SystemColor(int Index) {
+    if (FShutDown || Index < 0 || Index >= static_cast<int>(std::tuple_size_v<TQtSystemColors>))
+        return std::nullopt;
+    const QPalette palette = QGuiApplication::palette();
+    if (palette.cacheKey() != FSystemColorsKey) {
+        FSystemColors = SystemColorsOf(palette);
+        FSystemColorsKey = palette.cacheKey();
+    }
+    if (!FSystemColors)
+        return std::nullopt;
+    return (*FSystemColors)[static_cast<std::size_t>(Index)];
+}
+
+void TQtBackend::PaletteChanged() {
+    for (const auto& [handle, window] : FWindows)
+        window->update();
 }
 
 TSize TQtBackend::TextExtent(const TBackendFont& Font, const String& Text) {

@@ -2,6 +2,7 @@
 // The layer's backend on Qt 6 (QtGui only): one QRasterWindow per top-level window, QPainter,
 // QScreen, QCursor and QClipboard. Needs a QGuiApplication that outlives it.
 
+#include "platform/backend/qt/QtSystemColors.h"
 #include "platform/backend/qt/TQtFocusOutWatch.h"
 #include "platform/backend/qt/TQtFontCache.h"
 #include "platform/backend/qt/TQtPopupGrab.h"
@@ -68,6 +69,9 @@ public:
     std::vector<TBackendScreen> Screens() override;
     void Beep() override;
     int SystemMetric(int Index) override;
+    // From QGuiApplication::palette(): the platform theme's or the application's own; none
+    // while Qt has only its generic palette.
+    std::optional<TColorRef> SystemColor(int Index) override;
 
     // TBackendClipboard
     String ClipboardText() override;
@@ -93,6 +97,7 @@ public:
     void NoteUserInput() override { FUserInputSeen = true; }
     void ReportPopupDismissed(TQtWindow& Popup) override;
     void NoteFrame(TQtWindow& Window) override;
+    void PaletteChanged() override;
 
 private:
     // Raises Window, then the visible windows it owns and the open popups above it.
@@ -147,6 +152,10 @@ private:
     std::vector<HWND> FFrameReports;
     bool FReportingFrames = false;
     TQtFontCache FFonts;
+    // The system colours of Qt's palette (none for its generic one), read again when the
+    // palette is another (its cache key; 0 for none read yet).
+    std::optional<TQtSystemColors> FSystemColors;
+    qint64 FSystemColorsKey = 0;
     std::map<std::pair<HWND, std::uintptr_t>, std::unique_ptr<QTimer>> FTimers;
     QMetaObject::Connection FFocusConnection;
     std::unique_ptr<TQtFocusOutWatch> FFocusOutWatch;

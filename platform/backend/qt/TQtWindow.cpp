@@ -322,6 +322,10 @@ bool TQtWindow::event(QEvent* Event) {
     case QEvent::InputMethod:
         ReportComposition(static_cast<QInputMethodEvent*>(Event));
         return true;
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ThemeChange:
+        FHost.PaletteChanged();
+        return QRasterWindow::event(Event);
     case QEvent::Leave:
         if (TBackendSink* sink = Sink())
             sink->NativeMouseLeave(FHandle);

@@ -28,4 +28,7 @@ public:
     // Learns the window manager's frame around Window once it is shown; when it is not the one
     // the layer placed Window by, the layer hears of Window's bounds around the real one.
     virtual void NoteFrame(TQtWindow& Window) = 0;
+    // The application's palette or the desktop's theme changed: every window is painted anew,
+    // in the system colours of the new palette.
+    virtual void PaletteChanged() = 0;
 };
