@@ -9,6 +9,9 @@ namespace {
 constexpr TColorRef black = 0x000000;
 constexpr TColorRef white = 0xFFFFFF;
 constexpr int mixSteps = 100;
+// KeepContrast aims this much above its ratio: a glyph's anti-aliased stems never quite reach
+// the text's colour, and what the screen shows is what must read.
+constexpr double antiAliasMargin = 1.1;
 
 int channel(TColorRef Color, int Shift) {
     return static_cast<int>((Color >> Shift) & 0xFF);
@@ -82,6 +85,8 @@ TColor KeepContrast(TColor Color, TColor Against, double MinRatio) {
         return Color;
     const TColorRef color = ColorToRGB(Color);
     const TColorRef against = ColorToRGB(Against);
-    const TColorRef kept = WithContrast(color, against, MinRatio);
+    if (ContrastRatio(color, against) >= MinRatio * antiAliasMargin)
+        return Color;
+    const TColorRef kept = WithContrast(color, against, MinRatio * antiAliasMargin);
     return kept == color ? Color : static_cast<TColor>(kept);
 }

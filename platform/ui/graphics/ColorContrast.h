@@ -24,5 +24,6 @@ TColorRef WithContrast(TColorRef Color, TColorRef Against, double MinRatio);
 // text on a white window: while the window and its text are those, and Color and Against
 // resolve as they do on the standard colours, the pair stays as chosen. Otherwise (a dark or a
 // high-contrast palette, a tinted window) Color is brought to MinRatio against what Against
-// is there (WithContrast); a colour kept so may be the Against of the next.
+// is there (WithContrast), with a tenth to spare for anti-aliased text; a colour kept so may
+// be the Against of the next.
 TColor KeepContrast(TColor Color, TColor Against, double MinRatio = TextContrast);
