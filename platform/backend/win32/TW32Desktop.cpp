@@ -265,6 +265,10 @@ int TW32Desktop::SystemMetric(int Index) {
     return ToLayer(GetSystemMetricsForDpi(Index, GetDpiForSystem()));
 }
 
+std::uint32_t TW32Desktop::SystemColor(int Index) {
+    return static_cast<std::uint32_t>(GetSysColor(Index)) & 0xFFFFFF;
+}
+
 void TW32Desktop::TextExtent(const TW32Font& Font, const String& Text, int& Width, int& Height) {
     FFonts.TextExtent(Font, Text, Width, Height);
 }

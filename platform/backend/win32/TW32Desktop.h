@@ -41,6 +41,7 @@ public:
     void SetClipboardText(const String& Text) override;
     void Bell() override;
     int SystemMetric(int Index) override;
+    std::uint32_t SystemColor(int Index) override;
     void TextExtent(const TW32Font& Font, const String& Text, int& Width, int& Height) override;
     std::vector<int> CaretPositions(const TW32Font& Font, std::u32string_view Chars) override;
     int CaretBlinkTime() override;

@@ -1,5 +1,6 @@
 #include "platform/backend/win32/TWin32Backend.h"
 
+#include "platform/ui/graphics/TColor.h"
 #include "platform/ui/window/Messages.h"
 
 namespace {
@@ -184,6 +185,12 @@ int TWin32Backend::SystemMetric(int Index) {
     if (metric != 0)
         return metric;
     return FSystem->SystemMetric(Index);
+}
+
+std::optional<TColorRef> TWin32Backend::SystemColor(int Index) {
+    if (Index < COLOR_SCROLLBAR || Index > COLOR_INFOBK)
+        return std::nullopt;
+    return FSystem->SystemColor(Index);
 }
 
 TSize TWin32Backend::TextExtent(const TBackendFont& Font, const String& Text) {

@@ -38,6 +38,8 @@ public:
     void SetClipboardText(const String& Text) override;
     void Beep() override;
     int SystemMetric(int Index) override;
+    // Windows' own colours (GetSysColor), light, dark or high-contrast as the user set them.
+    std::optional<TColorRef> SystemColor(int Index) override;
     TSize TextExtent(const TBackendFont& Font, const String& Text) override;
     std::vector<int> CaretPositions(const TBackendFont& Font, std::u32string_view Chars) override;
     int CaretBlinkTime() override;

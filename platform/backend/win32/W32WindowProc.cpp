@@ -102,6 +102,11 @@ LRESULT TW32Desktop::Handle(HWND Window, TW32Id Wnd, UINT Msg, WPARAM WParam, LP
         if (WParam)
             FEvents.SessionEnds();
         return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+        // The system colours are read at each paint: the whole window is painted in the new.
+        InvalidateRect(Window, nullptr, FALSE);
+        break;
     case WM_WINDOWPOSCHANGED:
         if (!FMovingOurselves && IsWindowVisible(Window))
             ReportBounds(Window, Wnd);

@@ -144,6 +144,8 @@ public:
     virtual void Bell() = 0;
     // GetSystemMetrics at the primary monitor's DPI; 0 for what the system does not know.
     virtual int SystemMetric(int Index) = 0;
+    // GetSysColor: 0x00BBGGRR, as the layer's colours.
+    virtual std::uint32_t SystemColor(int Index) = 0;
     virtual void TextExtent(const TW32Font& Font, const String& Text, int& Width, int& Height) = 0;
     // In 64ths of a pixel, as TBackend::CaretPositions.
     virtual std::vector<int> CaretPositions(const TW32Font& Font, std::u32string_view Chars) = 0;
