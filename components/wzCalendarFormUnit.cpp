@@ -132,7 +132,7 @@ void TwzCalendarFormCalendar::PaintSelectedDay(const TRect& ARect, TColor Backgr
     // selected day keeps its own background inside a frame of the highlight, and its text the
     // weekday's colours.
     TCanvas* canvas = Canvas();
-    canvas->Brush()->SetColor(KeepContrast(clHighlight, Background, GraphicContrast));
+    canvas->Brush()->SetColor(KeepContrast(clHighlight, Background, TDrawnAs::Mark));
     canvas->FillRect(ARect);
     const int w = selectionFrameWidth;
     const TRect inner{ARect.Left + w, ARect.Top + w, ARect.Right - w, ARect.Bottom - w};
@@ -145,7 +145,7 @@ void TwzCalendarFormCalendar::PaintDayOffMark(const TRect& ARect, TColor Tint) {
     // A right triangle with its right angle in the corner, one row of pixels at a time; on the
     // selected day inside the highlight's frame.
     TCanvas* canvas = Canvas();
-    canvas->Brush()->SetColor(KeepContrast(dayOffMarkColor, Tint, GraphicContrast));
+    canvas->Brush()->SetColor(KeepContrast(dayOffMarkColor, Tint, TDrawnAs::Mark));
     const int right = ARect.Right - selectionFrameWidth;
     const int top = ARect.Top + selectionFrameWidth;
     for (int row = 0; row < dayOffMarkSize; ++row)

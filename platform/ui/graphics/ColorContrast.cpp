@@ -9,8 +9,8 @@ namespace {
 constexpr TColorRef black = 0x000000;
 constexpr TColorRef white = 0xFFFFFF;
 constexpr int mixSteps = 100;
-// KeepContrast aims this much above its ratio: a glyph's anti-aliased stems never quite reach
-// the text's colour, and what the screen shows is what must read.
+// KeepContrast aims this much above the ratio of text: a glyph's anti-aliased stems never
+// quite reach the text's colour, and what the screen shows is what must read.
 constexpr double antiAliasMargin = 1.1;
 
 int channel(TColorRef Color, int Shift) {
@@ -78,15 +78,14 @@ TColorRef WithContrast(TColorRef Color, TColorRef Against, double MinRatio) {
     return ContrastRatio(black, Against) >= ContrastRatio(white, Against) ? black : white;
 }
 
-TColor KeepContrast(TColor Color, TColor Against, double MinRatio) {
+TColor KeepContrast(TColor Color, TColor Against, TDrawnAs As) {
     // The program's colours were chosen for black text on a white window.
     if (resolvesAsStandard(clWindow) && resolvesAsStandard(clWindowText) &&
         resolvesAsStandard(Color) && resolvesAsStandard(Against))
         return Color;
     const TColorRef color = ColorToRGB(Color);
     const TColorRef against = ColorToRGB(Against);
-    if (ContrastRatio(color, against) >= MinRatio * antiAliasMargin)
-        return Color;
-    const TColorRef kept = WithContrast(color, against, MinRatio * antiAliasMargin);
+    const double aim = As == TDrawnAs::Text ? TextContrast * antiAliasMargin : GraphicContrast;
+    const TColorRef kept = WithContrast(color, against, aim);
     return kept == color ? Color : static_cast<TColor>(kept);
 }

@@ -13,7 +13,7 @@ void DrawFocusRect(TCanvas& Canvas, const TRect& R, TColor Color, TColor Backgro
     if (w <= 0)
         return;
     const TBrushScope brush(Canvas);
-    Canvas.Brush()->SetColor(KeepContrast(Color, Background, GraphicContrast));
+    Canvas.Brush()->SetColor(KeepContrast(Color, Background, TDrawnAs::Mark));
     Canvas.FillRect({R.Left, R.Top, R.Right, R.Top + w});
     Canvas.FillRect({R.Left, R.Bottom - w, R.Right, R.Bottom});
     Canvas.FillRect({R.Left, R.Top + w, R.Left + w, R.Bottom - w});

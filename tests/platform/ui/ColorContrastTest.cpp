@@ -103,27 +103,28 @@ TEST_F(SystemColorsTest,
     struct Pair {
         const char* What;
         TColor Color, Against;
-        double Ratio;
+        TDrawnAs As;
     };
     // The pairs the program draws; the standard colours are those they were chosen for (the
     // Sunday red reads at 4.0 : 1 there, as the calendar's design has it).
     const Pair pairs[] = {
-        {"Sunday red on the window", clRed, clWindow, TextContrast},
-        {"Saturday blue on the window", static_cast<TColor>(0xC86615), clWindow, TextContrast},
-        {"deeper red on the window", static_cast<TColor>(0x0000C0), clWindow, TextContrast},
+        {"Sunday red on the window", clRed, clWindow, TDrawnAs::Text},
+        {"Saturday blue on the window", static_cast<TColor>(0xC86615), clWindow, TDrawnAs::Text},
+        {"deeper red on the window", static_cast<TColor>(0x0000C0), clWindow, TDrawnAs::Text},
         {"the start column's green under the text", static_cast<TColor>(0xD0FDDA), clWindowText,
-         TextContrast},
-        {"the focus frame on the window", clHighlight, clWindow, GraphicContrast},
-        {"the focus frame on the button face", clHighlight, clBtnFace, GraphicContrast},
+         TDrawnAs::Text},
+        {"the focus frame on the window", clHighlight, clWindow, TDrawnAs::Mark},
+        {"the focus frame on the button face", clHighlight, clBtnFace, TDrawnAs::Mark},
     };
     for (const Pair& p : pairs)
-        EXPECT_EQ(KeepContrast(p.Color, p.Against, p.Ratio), p.Color) << p.What << ", standard";
+        EXPECT_EQ(KeepContrast(p.Color, p.Against, p.As), p.Color) << p.What << ", standard";
     for (const TDesktopPalette* palette : {&DarkPalette, &HighContrastPalette}) {
         Backend->SetSystemColors(palette->Colors);
         for (const Pair& p : pairs) {
             SCOPED_TRACE(testing::Message() << palette->Name << ": " << p.What);
-            const TColor kept = KeepContrast(p.Color, p.Against, p.Ratio);
-            EXPECT_GE(ContrastRatio(ColorToRGB(kept), ColorToRGB(p.Against)), p.Ratio);
+            const TColor kept = KeepContrast(p.Color, p.Against, p.As);
+            EXPECT_GE(ContrastRatio(ColorToRGB(kept), ColorToRGB(p.Against)),
+                      p.As == TDrawnAs::Text ? TextContrast : GraphicContrast);
             if ((p.Color & clSystemColor) != clSystemColor) {
                 EXPECT_NEAR(hueOf(ColorToRGB(kept)), hueOf(ColorToRGB(p.Color)), 4.0);
             }
@@ -131,7 +132,7 @@ TEST_F(SystemColorsTest,
     }
     Backend->SetSystemColors(LightPalette.Colors);
     for (const Pair& p : pairs)
-        EXPECT_EQ(KeepContrast(p.Color, p.Against, p.Ratio), p.Color)
+        EXPECT_EQ(KeepContrast(p.Color, p.Against, p.As), p.Color)
             << p.What << ": on a light theme's white window nothing changes";
     Backend->SetSystemColors(DarkPalette.Colors);
     const TColorRef green = ColorToRGB(KeepContrast(static_cast<TColor>(0xD0FDDA), clWindowText));
