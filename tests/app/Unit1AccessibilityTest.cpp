@@ -113,6 +113,27 @@ TEST_F(Unit1AccessibilityTest, TheEditorIsItsColumnsTextWithCaretAndAButtonThatO
     EXPECT_EQ(Cal->Calendar->CalendarDate(), EncodeDate(2019, 1, 14));
 }
 
+TEST_F(Unit1AccessibilityTest, AReadersEditsOfTheDateEditorGoInAsTypingDoes) {
+    TwzInplaceEdit* editor = Edit(1, 1, "");
+    ASSERT_TRUE(editor);
+    auto describer = AccessibleOf(*editor);
+    auto* text = dynamic_cast<TEditAccessible*>(describer.get());
+    ASSERT_TRUE(text && text->Editable());
+    const int beeps = Backend->BeepCount();
+    EXPECT_FALSE(text->ReplaceText(0, 0, "x"));
+    EXPECT_EQ(Backend->BeepCount(), beeps + 1) << "a letter is refused with the beep of a key";
+    EXPECT_EQ(text->Text().Text, "    年  月  日");
+
+    EXPECT_TRUE(text->ReplaceText(0, 11, "20190114"));
+    EXPECT_EQ(text->Text(), (TAccessibleText{"2019年01月14日", 10, 10, 0}));
+    EXPECT_TRUE(text->ReplaceText(5, 7, ""));
+    EXPECT_EQ(text->Text().Text, "2019年  月14日") << "deleted as the Delete key does";
+    EXPECT_TRUE(text->ReplaceText(5, 5, "02"));
+    Backend->PressKey(VK_RETURN);
+    Pump();
+    EXPECT_EQ(Grid->Cells(1, 1), "2019年02月14日") << "the date lands as a typed one does";
+}
+
 TEST_F(Unit1AccessibilityTest, ARefusedEditorIsAnInvalidEntryDescribedByTheHintAndKnowsItsCell) {
     TwzInplaceEdit* editor = Edit(2, 1, "");
     ASSERT_TRUE(editor);

@@ -240,6 +240,9 @@ void* TQtAccessibleNode::interface_cast(QAccessible::InterfaceType Type) {
                    : nullptr;
     case QAccessible::TextInterface:
         return Edit() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    case QAccessible::EditableTextInterface:
+        return Edit() && Edit()->Editable() ? static_cast<QAccessibleEditableTextInterface*>(this)
+                                            : nullptr;
     case QAccessible::TableInterface:
         return FPart == -1 && Grid() ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
     case QAccessible::TableCellInterface:
@@ -371,6 +374,27 @@ QString TQtAccessibleNode::attributes(int, int* startOffset, int* endOffset) con
     *startOffset = 0;
     *endOffset = characterCount();
     return QString();
+}
+
+// ---- editable text -----------------------------------------------------------------------
+
+void TQtAccessibleNode::deleteText(int startOffset, int endOffset) {
+    replaceText(startOffset, endOffset, QString());
+}
+
+void TQtAccessibleNode::insertText(int offset, const QString& text) {
+    replaceText(offset, offset, text);
+}
+
+void TQtAccessibleNode::replaceText(int startOffset, int endOffset, const QString& text) {
+    TEditAccessible* edit = Edit();
+    if (!edit)
+        return;
+    const QString shown = Text();
+    // The bridge passes -1 for the end of the text.
+    const int end = endOffset < 0 ? static_cast<int>(shown.size()) : endOffset;
+    FOwner.Layer().ReplaceText(*edit, CodePointOffset(shown, startOffset),
+                               CodePointOffset(shown, end), text.toStdString());
 }
 
 // ---- table -------------------------------------------------------------------------------

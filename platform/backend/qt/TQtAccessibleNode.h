@@ -1,8 +1,9 @@
 #pragma once
 // One node of the accessibility tree as Qt's bridge reads it: a control or one of its parts,
 // answered from the control's describer at every question. It offers the action interface to
-// what can be pressed, the text interface to edits, the table interface to grids and the table
-// cell interface to their cells.
+// what can be pressed, the text interface to edits (and the editable-text interface to those
+// that take a reader's edits), the table interface to grids and the table cell interface to
+// their cells.
 
 #include "platform/ui/access/TAccessible.h"
 
@@ -17,6 +18,7 @@ class TGridAccessible;
 class TQtAccessibleNode final : public QAccessibleInterface,
                                 public QAccessibleActionInterface,
                                 public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface,
                                 public QAccessibleTableInterface,
                                 public QAccessibleTableCellInterface {
 public:
@@ -69,6 +71,11 @@ public:
     int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    // QAccessibleEditableTextInterface: UTF-16 offsets, typed in as the user would type.
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
 
     // QAccessibleTableInterface
     QAccessibleInterface* caption() const override { return nullptr; }

@@ -3,6 +3,7 @@
 // events: a backend's accessibility bridge finds the controls it describes and does what a
 // reader asks for through this alone. Everything runs on the user-interface thread.
 
+#include "platform/rtl/String.h"
 #include "platform/ui/base/Handles.h"
 
 class TAccessible;
@@ -22,4 +23,6 @@ public:
     // it returns), an escaping exception handed to the application.
     virtual void Press(TAccessible& Describer, int Part) = 0;
     virtual void Select(TEditAccessible& Edit, int Start, int Length) = 0;
+    // TEditAccessible::ReplaceText, as typing runs.
+    virtual void ReplaceText(TEditAccessible& Edit, int Start, int End, const String& Text) = 0;
 };

@@ -35,6 +35,14 @@ void TLayerAccessibility::Select(TEditAccessible& Edit, int Start, int Length) {
     });
 }
 
+void TLayerAccessibility::ReplaceText(TEditAccessible& Edit, int Start, int End,
+                                      const String& Text) {
+    WindowManager().Guarded([&] {
+        const TDispatchScope scope;
+        Edit.ReplaceText(Start, End, Text);
+    });
+}
+
 TLayerAccessibility& LayerAccessibility() {
     static TLayerAccessibility accessibility;
     return accessibility;

@@ -11,6 +11,7 @@ public:
     HWND NativeWindowOf(TControl& Control) override;
     void Press(TAccessible& Describer, int Part) override;
     void Select(TEditAccessible& Edit, int Start, int Length) override;
+    void ReplaceText(TEditAccessible& Edit, int Start, int End, const String& Text) override;
 };
 
 // The one the backends are given.

@@ -244,6 +244,28 @@ def tab_and_refuse(table):
     check(True, "Escape takes the refusal back")
 
 
+def edit_through_the_bus(table):
+    """The editor's editable text, driven as a reader drives it: typed in as the keyboard types."""
+    keys("F2")
+    editor = wait_for("the end date's editor again", lambda: entry_in(table))
+    editable = editor.queryEditableText()
+    text = editor.queryText()
+    blank = text.getText(0, -1)
+    editable.insertText(0, "x", 1)
+    check(text.getText(0, -1) == blank, f"a letter inserted is refused as a typed one ({text.getText(0, -1)!r})")
+    editable.setTextContents("20190520")
+    wait_for("the date set", lambda: text.getText(0, -1) == "2019年05月20日")
+    check(True, "a date set as the text contents goes in through the mask")
+    editable.deleteText(5, 7)
+    wait_for("the month deleted", lambda: text.getText(0, -1) == "2019年  月20日")
+    check(True, "deleted text leaves the mask's blanks")
+    editable.insertText(5, "06", 2)
+    wait_for("the month inserted", lambda: text.getText(0, -1) == "2019年06月20日")
+    check(True, "inserted text fills them")
+    keys("Escape", "Escape")
+    wait_for("the editor closed", lambda: not entry_in(table))
+
+
 def add_a_row(table, grid):
     rows = grid.nRows
     added = Events("object:row-inserted", "object:children-changed:add")
@@ -281,6 +303,7 @@ def main():
     label = check_the_calendar(popup)
     turn_the_month_and_close(popup, label, editor)
     tab_and_refuse(table)
+    edit_through_the_bus(table)
     add_a_row(table, grid)
     ask_before_closing(app, table)
 

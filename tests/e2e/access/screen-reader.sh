@@ -4,7 +4,8 @@
 # headers, a typed date heard as it is typed and read back from its cell, the editor's text and
 # caret, the editor's button pressed through its action, the open calendar's table with the
 # selected day and the holidays, its five buttons, 翌月 pressed through its action, the focus
-# back in the editor after Escape. No hook in the program: what it reads comes from the bus.
+# back in the editor after Escape, the editor's text inserted, deleted and set through its
+# editable text as typing would. No hook in the program: what it reads comes from the bus.
 #   screen-reader.sh PROGRAM
 . "$(dirname "$0")/../lib.sh"
 program=${1:?usage: screen-reader.sh PROGRAM}
