@@ -17,6 +17,7 @@
 #include <memory>
 #include <utility>
 
+class QAccessibleEvent;
 class QAccessibleInterface;
 class QObject;
 class QString;
@@ -43,6 +44,10 @@ public:
     static TQtAccessibility* Current();
     // Tells the screen reader what changed; the backend calls it when the loop goes idle.
     void Update();
+    // The events go to Watch rather than to Qt's bridge (TQtAccessibleEvents::SetWatch).
+    void SetEventWatch(std::function<void(QAccessibleEvent&)> Watch) {
+        FEvents.SetWatch(std::move(Watch));
+    }
     // The control's nodes go (a reader holding one finds it gone); the next question makes new
     // ones, which a reader takes for other objects.
     void RenewNodesOf(TControl* Control) { DropNodesOf(Control); }

@@ -16,10 +16,6 @@
 
 namespace {
 
-void send(QAccessibleEvent& Event) {
-    QAccessible::updateAccessibility(&Event);
-}
-
 // The states a reader hears of as changes; the focus it hears of by the focus event.
 QAccessible::State changedStates(const TAccessibleStates& Was, const TAccessibleStates& Is) {
     QAccessible::State changed;
@@ -37,6 +33,13 @@ bool any(const QAccessible::State& S) {
 }
 
 } // namespace
+
+void TQtAccessibleEvents::Send(QAccessibleEvent& Event) {
+    if (FWatch)
+        FWatch(Event);
+    else
+        QAccessible::updateAccessibility(&Event);
+}
 
 void TQtAccessibleEvents::Update() {
     TellNamesAndStates();
@@ -79,7 +82,7 @@ void TQtAccessibleEvents::TellShownNotifications() {
         if (was != FShownNotifications.end() && was->second == text)
             continue;
         QAccessibleEvent event(node, QAccessible::ObjectShow);
-        send(event);
+        Send(event);
     }
     FShownNotifications = std::move(shown);
 }
@@ -112,10 +115,10 @@ void TQtAccessibleEvents::TellFocus() {
     if (QAccessibleInterface* around =
             context.first ? FOwner.Node(context.first, context.second) : nullptr) {
         QAccessibleEvent event(around, QAccessible::Focus);
-        send(event);
+        Send(event);
     }
     QAccessibleEvent event(node, QAccessible::Focus);
-    send(event);
+    Send(event);
 }
 
 void TQtAccessibleEvents::TellText() {
@@ -152,24 +155,24 @@ void TQtAccessibleEvents::TellText() {
         const int at = Utf16Offset(QString::fromStdU32String(after), static_cast<int>(head));
         if (!removed.isEmpty() && !inserted.isEmpty()) {
             QAccessibleTextUpdateEvent event(node, at, removed, inserted);
-            send(event);
+            Send(event);
         } else if (!removed.isEmpty()) {
             QAccessibleTextRemoveEvent event(node, at, removed);
-            send(event);
+            Send(event);
         } else {
             QAccessibleTextInsertEvent event(node, at, inserted);
-            send(event);
+            Send(event);
         }
     }
     const QString shown = QString::fromStdString(now.Text);
     if (now.Caret != was.Caret || before != after) {
         QAccessibleTextCursorEvent event(node, Utf16Offset(shown, now.Caret));
-        send(event);
+        Send(event);
     }
     if (now.SelStart != was.SelStart || now.SelLength != was.SelLength) {
         QAccessibleTextSelectionEvent event(node, Utf16Offset(shown, now.SelStart),
                                             Utf16Offset(shown, now.SelStart + now.SelLength));
-        send(event);
+        Send(event);
     }
 }
 
@@ -201,19 +204,19 @@ void TQtAccessibleEvents::TellNode(const TKey& Key, TQtAccessibleNode* Node) {
     seen->second = now;
     if (now.Name != was.Name) {
         QAccessibleEvent event(Node, QAccessible::NameChanged);
-        send(event);
+        Send(event);
     }
     // A reader speaks a new description of what has the focus: a refusal's message.
     if (now.Description != was.Description) {
         QAccessibleEvent event(Node, QAccessible::DescriptionChanged);
-        send(event);
+        Send(event);
     }
     if (now.Rows != was.Rows)
         TellRows(Node, was.Rows, now.Rows);
     const QAccessible::State changed = changedStates(was.States, now.States);
     if (any(changed)) {
         QAccessibleStateChangeEvent event(Node, changed);
-        send(event);
+        Send(event);
     }
 }
 
@@ -224,16 +227,38 @@ void TQtAccessibleEvents::TellRows(TQtAccessibleNode* Node, int Was, int Is) {
                                                  : QAccessibleTableModelChangeEvent::RowsRemoved);
     event.setFirstRow(added ? Was : Is);
     event.setLastRow((added ? Is : Was) - 1);
-    send(event);
-    // The table's children changed with its rows: the cells of a new row were added.
-    if (!added)
+    Send(event);
+    // The table's children changed with its rows (Qt 6.4's AT-SPI adaptor passes no model
+    // change on): the cells of a new row were added, those of a row removed are gone.
+    if (!added) {
+        TellPartsGone(Node->Control());
         return;
+    }
     auto* grid = dynamic_cast<TGridAccessible*>(FOwner.Describer(Node->Control()));
     for (int row = Was; grid && row < Is; ++row)
         for (int column = 0; column < grid->ColumnCount(); ++column)
             if (QAccessibleInterface* cell =
                     FOwner.Node(Node->Control(), grid->CellPart(row, column))) {
                 QAccessibleEvent created(cell, QAccessible::ObjectCreated);
-                send(created);
+                Send(created);
             }
+}
+
+void TQtAccessibleEvents::TellPartsGone(TControl* Control) {
+    TAccessible* describer = FOwner.Describer(Control);
+    if (!describer)
+        return;
+    std::vector<TQtAccessibleNode*> gone;
+    const auto& nodes = FOwner.Nodes();
+    for (auto it = nodes.lower_bound({Control, describer->PartCount()});
+         it != nodes.end() && it->first.first == Control; ++it)
+        gone.push_back(it->second);
+    for (TQtAccessibleNode* node : gone) {
+        // The adaptor tells a reader of a destroyed node only while it answers.
+        node->SetLeaving();
+        QAccessibleEvent event(node, QAccessible::ObjectDestroyed);
+        Send(event);
+        FSeen.erase({Control, node->Part()});
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(node));
+    }
 }

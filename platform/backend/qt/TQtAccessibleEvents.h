@@ -11,9 +11,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <utility>
 
+class QAccessibleEvent;
 class TControl;
 class TQtAccessibility;
 class TQtAccessibleNode;
@@ -25,6 +27,9 @@ public:
     void Update();
     // The control is gone: nothing of it is compared any more.
     void Forget(TControl* Control);
+    // Where the events go: Qt's bridge, or else a test's watch (Qt passes nothing on while no
+    // reader listens, and its offscreen platform has no bridge at all).
+    void SetWatch(std::function<void(QAccessibleEvent&)> Watch) { FWatch = std::move(Watch); }
 
 private:
     using TKey = std::pair<TControl*, int>;
@@ -41,6 +46,10 @@ private:
     void TellNamesAndStates();
     void TellNode(const TKey& Key, TQtAccessibleNode* Node);
     void TellRows(TQtAccessibleNode* Node, int Was, int Is);
+    // The nodes of the control's parts past its last one (the cells of rows removed) are told
+    // as destroyed, while they still answer, and then go.
+    void TellPartsGone(TControl* Control);
+    void Send(QAccessibleEvent& Event);
     // The focus node's context (TAccessible::FocusContext); {nullptr, -1} for none.
     TKey ContextOf(const TKey& Focus);
 
@@ -52,4 +61,5 @@ private:
     std::map<TKey, TSeen> FSeen;
     // The notifications shown when last told, with the text they were told with.
     std::map<TControl*, QString> FShownNotifications;
+    std::function<void(QAccessibleEvent&)> FWatch;
 };

@@ -109,7 +109,7 @@ bool TQtAccessibleNode::CellPosition(int& Row, int& Column) const {
 
 bool TQtAccessibleNode::isValid() const {
     TAccessible* describer = Describer();
-    return describer && FPart < describer->PartCount();
+    return describer && (FPart < describer->PartCount() || FLeaving);
 }
 
 QObject* TQtAccessibleNode::object() const {

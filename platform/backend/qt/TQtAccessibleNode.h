@@ -28,6 +28,8 @@ public:
 
     TControl* Control() const { return FControl; }
     int Part() const { return FPart; }
+    // The part is gone (a removed row's cell): the node still answers while its going is told.
+    void SetLeaving() { FLeaving = true; }
 
     // QAccessibleInterface
     bool isValid() const override;
@@ -122,4 +124,5 @@ private:
     TControl* FControl;
     int FPart;
     QPointer<QWindow> FWindow;
+    bool FLeaving = false;
 };
