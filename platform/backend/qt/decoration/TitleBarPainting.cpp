@@ -98,12 +98,12 @@ void paintButton(QPainter& Painter, TTitleBarPart Button, const QRect& Rect,
 } // namespace
 
 bool TitleBarShowsActive(const QWindow& Window) {
-    const QWindow* focus = QGuiApplication::focusWindow();
-    for (const QWindow* w = focus; w != nullptr; w = w->transientParent()) {
-        if (w == &Window)
-            return true;
-    }
-    return false;
+    // From the focus window down the popups it hangs from; a dialog is a window of its own,
+    // active in its owner's place.
+    const QWindow* w = QGuiApplication::focusWindow();
+    while (w != nullptr && w != &Window && (w->type() == Qt::Popup || w->type() == Qt::ToolTip))
+        w = w->transientParent();
+    return w == &Window;
 }
 
 void PaintTitleBar(QPainter& Painter, const TTitleBarLayout& Layout, const TTitleBarState& State) {

@@ -19,8 +19,9 @@ struct TTitleBarState {
     QPalette Palette;
 };
 
-// True while Window or a window transient for it (a popup, a dialog) holds the focus: the owner
-// of an open popup keeps its active look, as it does where the window manager draws its title.
+// True while Window or a popup hanging from it (a popup of a popup too) holds the focus: the
+// owner of an open popup keeps its active look, as it does where the window manager draws its
+// title. A dialog it owns is active in its place.
 bool TitleBarShowsActive(const QWindow& Window);
 
 // Paints the border and the title bar of the surface; the content's place is left clear.

@@ -195,6 +195,12 @@ TEST(QtTitleBar, OwnerStaysActiveWhileItsPopupHasTheFocus) {
     QWindow popup;
     popup.setFlags(Qt::Popup);
     popup.setTransientParent(&owner);
+    QWindow popupOfPopup;
+    popupOfPopup.setFlags(Qt::Popup);
+    popupOfPopup.setTransientParent(&popup);
+    QWindow dialog;
+    dialog.setFlags(Qt::Dialog);
+    dialog.setTransientParent(&owner);
     QWindow other;
     owner.show();
     const auto focusOn = [](QWindow& Window) {
@@ -208,6 +214,14 @@ TEST(QtTitleBar, OwnerStaysActiveWhileItsPopupHasTheFocus) {
     ASSERT_TRUE(focusOn(popup));
     EXPECT_TRUE(TitleBarShowsActive(owner));
     EXPECT_FALSE(TitleBarShowsActive(other));
+    ASSERT_TRUE(focusOn(popupOfPopup));
+    EXPECT_TRUE(TitleBarShowsActive(owner));
+    EXPECT_FALSE(TitleBarShowsActive(dialog));
+    popupOfPopup.hide();
+    popup.hide();
+    ASSERT_TRUE(focusOn(dialog));
+    EXPECT_FALSE(TitleBarShowsActive(owner));
+    EXPECT_TRUE(TitleBarShowsActive(dialog));
     ASSERT_TRUE(focusOn(other));
     EXPECT_FALSE(TitleBarShowsActive(owner));
 }
