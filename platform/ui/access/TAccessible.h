@@ -22,7 +22,8 @@ public:
 
     virtual TAccessibleRole Role() const { return TAccessibleRole::Panel; }
     virtual String Name() const { return FControl.Caption(); }
-    virtual String Description() const { return String(); }
+    // The hint the control shows (a button's names its key), as a toolkit's tooltip is.
+    virtual String Description() const { return FControl.ShowHint() ? FControl.Hint() : String(); }
     virtual TAccessibleStates States() const;
     // Screen coordinates.
     virtual TRect Bounds() const;

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/TControl.h"
 
+#include "platform/ui/controls/THintTracking.h"
 #include "platform/ui/controls/TWinControl.h"
 #include "platform/ui/controls/TWindowProcHook.h"
 #include "platform/ui/window/MessageTable.h"
@@ -21,6 +22,11 @@ WZ_REGISTER(TControl) {
         .Default(false);
     Published.Property("Font", &TControl::Font, &TControl::SetFont).Stored(&TControl::IsFontStored);
     Published.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(true);
+    Published.Property("Hint", &TControl::Hint, &TControl::SetHint);
+    Published.Property("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
+        .Stored(&TControl::IsShowHintStored);
+    Published.Property("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint)
+        .Default(true);
     Published.Property("OnClick", &TControl::OnClick, &TControl::OnClick);
     Published.Property("OnDblClick", &TControl::OnDblClick, &TControl::OnDblClick);
     Published.Property("OnMouseDown", &TControl::OnMouseDown, &TControl::OnMouseDown);
@@ -36,6 +42,8 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_uni
 }
 
 void TControl::BeforeDestruction() {
+    if (THintTracking* tracking = HintTracking())
+        tracking->ControlGone(*this);
     TComponent::BeforeDestruction();
     WindowManager().ControlDestroying(this);
 }
@@ -140,6 +148,8 @@ void TControl::SetVisible(bool Value) {
     if (!Value)
         Invalidate();
     FVisible = Value;
+    if (THintTracking* tracking = HintTracking(); tracking && !Value)
+        tracking->ControlGone(*this);
     Perform(CM_VISIBLECHANGED, Value ? 1 : 0, 0);
     if (Value)
         Invalidate();
@@ -152,6 +162,8 @@ void TControl::SetEnabled(bool Value) {
     if (Value == FEnabled)
         return;
     FEnabled = Value;
+    if (THintTracking* tracking = HintTracking(); tracking && !Value)
+        tracking->ControlGone(*this);
     Perform(CM_ENABLEDCHANGED);
 }
 
@@ -221,6 +233,72 @@ bool TControl::ReplaceText(std::size_t Start, std::size_t Count, std::string_vie
     return true;
 }
 
+void TControl::SetHint(const String& Value) {
+    if (Value == FHint)
+        return;
+    FHint = Value;
+    HintsChanged();
+}
+
+bool TControl::ShowHint() const {
+    return FParentShowHint && FParent ? FParent->ShowHint() : FShowHint;
+}
+
+void TControl::SetShowHint(bool Value) {
+    if (Value == FShowHint && !FParentShowHint)
+        return;
+    FShowHint = Value;
+    FParentShowHint = false;
+    HintsChanged();
+}
+
+void TControl::SetParentShowHint(bool Value) {
+    if (Value == FParentShowHint)
+        return;
+    // Off, it keeps what it followed.
+    FShowHint = ShowHint();
+    FParentShowHint = Value;
+    HintsChanged();
+}
+
+String TControl::HintAt(const TPoint&, TRect& Area) {
+    Area = ClientRect();
+    return ShowHint() ? FHint : String();
+}
+
+void TControl::HintsChanged() {
+    if (THintTracking* tracking = HintTracking())
+        tracking->HintChanged(*this);
+}
+
+void TControl::TrackHint(const TMessage& Message) {
+    THintTracking* tracking = HintTracking();
+    if (!tracking)
+        return;
+    switch (Message.Msg) {
+    case WM_MOUSEMOVE:
+        tracking->PointerMoved(*this, TWMMouse(Message).Pos());
+        break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+        tracking->Pressed(*this, TWMMouse(Message).Pos());
+        break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        tracking->KeyPressed();
+        break;
+    case CM_MOUSELEAVE:
+        tracking->PointerLeft(*this);
+        break;
+    default:
+        break;
+    }
+}
+
 bool TControl::MouseCapture() const {
     return WindowManager().CaptureControl() == this;
 }
@@ -266,6 +344,7 @@ void TControl::Loaded() {
 }
 
 void TControl::WndProc(TMessage& Message) {
+    TrackHint(Message);
     switch (Message.Msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:

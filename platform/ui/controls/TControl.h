@@ -132,6 +132,20 @@ public:
     const String& Text() const { return FText; }
     void SetText(const String& Value);
 
+    // The hint: a short text shown once the pointer rests on the control, when ShowHint is
+    // on. With ParentShowHint (the default) ShowHint follows the parent's; setting ShowHint
+    // turns ParentShowHint off.
+    const String& Hint() const { return FHint; }
+    void SetHint(const String& Value);
+    bool ShowHint() const;
+    void SetShowHint(bool Value);
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool Value);
+    // The hint for the pointer at Client (client coordinates), empty for none, and in Area the
+    // part of the client area it holds for: the pointer moving inside it keeps the hint, out
+    // of it asks again. The default is Hint over the whole client area while ShowHint is on.
+    virtual String HintAt(const TPoint& Client, TRect& Area);
+
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
 
@@ -191,7 +205,12 @@ protected:
     // The starting visibility of a class, set without messages (forms start hidden).
     void InitVisible(bool Value) { FVisible = Value; }
 
+    // What HintAt gives may have changed: a hint showing goes, and the pointer resting on the
+    // control asks again.
+    void HintsChanged();
+
     bool IsFontStored() const { return !FParentFont; }
+    bool IsShowHintStored() const { return !FParentShowHint; }
     bool IsColorStored() const { return !FParentColor; }
 
     TWinControl* FParent = nullptr;
@@ -212,6 +231,8 @@ private:
     void DoMouseUp(TPoint Pos, TMouseButton Button, TShiftState Shift);
     void ParentFontChanged();
     void ParentColorChanged();
+    // Tells the hint tracker of the pointer, a press and a key.
+    void TrackHint(const TMessage& Message);
 
     TAlign FAlign = alNone;
     bool FVisible = true;
@@ -221,6 +242,9 @@ private:
     TColor FColor = clWindow;
     bool FParentColor = false;
     String FText;
+    String FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
     // The hooks put into WindowProc (TWindowProcHook.h), kept as long as the control lives.
     std::vector<std::unique_ptr<TWindowProcHook>> FWindowProcHooks;
 

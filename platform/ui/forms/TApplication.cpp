@@ -40,9 +40,13 @@ void TApplicationRef::Destroy() {
 TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
     WindowManager().SetExceptionSink(this);
     WindowManager().OnSessionEnd = [this] { SessionEnds(); };
+    SetHintTracking(&FHints);
 }
 
 TApplication::~TApplication() {
+    // The forms go after the tracker: from here no control reports to it.
+    if (HintTracking() == &FHints)
+        SetHintTracking(nullptr);
     if (WindowManager().ExceptionSink() == this) {
         WindowManager().SetExceptionSink(nullptr);
         WindowManager().OnSessionEnd = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/ui/base/Geometry.h"
 #include "platform/ui/base/Handles.h"
 #include "platform/ui/base/ShiftState.h"
+#include "platform/ui/forms/THintTracker.h"
 #include "platform/ui/window/TLoopExceptionSink.h"
 
 #include <atomic>
@@ -75,6 +76,11 @@ public:
 
     void MainFormDestroyed() { FMainForm = nullptr; }
 
+    // The hints of the controls, while the application lives.
+    THintTracker& Hints() { return FHints; }
+    // The hint showing or waiting goes.
+    void CancelHint() { FHints.Cancel(); }
+
 private:
     bool FMainFormOnTaskBar = false;
     String FTitle = "Error";
@@ -84,6 +90,7 @@ private:
     // While the first form is made: a report waits for Run to show it with the main form.
     bool FCreatingMainForm = false;
     bool FHandlingException = false;
+    THintTracker FHints;
 };
 
 // The one application object; made when first used.

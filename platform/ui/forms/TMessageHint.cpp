@@ -7,11 +7,14 @@
 #include "platform/ui/window/TimerMessage.h"
 #include "platform/ui/window/WinApi.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::uintptr_t pauseTimer = 1;
-// The hint goes below the pointer's arrow.
+// The hint goes below the pointer's arrow, and this far below the area it is about.
 constexpr int pointerHeight = 20;
+constexpr int areaGap = 2;
 
 } // namespace
 
@@ -57,16 +60,24 @@ void TMessageHint::ShowMessage(const String& Text, TPoint Screen, TCustomForm* F
 }
 
 void TMessageHint::ShowHintAfterPause(const String& Text, TPoint Pointer, TCustomForm* Form) {
-    if (FPending && Text == FPendingText) {
-        FPendingPointer = Pointer;
+    ShowHintAfterPause(Text, Pointer, {Pointer.X, Pointer.Y, Pointer.X, Pointer.Y}, Form);
+}
+
+void TMessageHint::ShowHintAfterPause(const String& Text, TPoint Pointer, const TRect& Area,
+                                      TCustomForm* Form) {
+    const int below = std::max(Pointer.Y + pointerHeight,
+                               Area.Bottom > Pointer.Y ? Area.Bottom + areaGap : Area.Bottom);
+    const int above = std::min(Pointer.Y, Area.Top);
+    const bool same = FPending && Text == FPendingText;
+    FPendingAt = {Pointer.X, below};
+    FPendingSkip = below - above;
+    if (same)
         return;
-    }
     SetOwnerForm(Form);
     if (Visible())
         SetVisible(false);
     FPending = true;
     FPendingText = Text;
-    FPendingPointer = Pointer;
     SetTimer(Handle(), pauseTimer, HintPause);
 }
 
@@ -98,8 +109,7 @@ void TMessageHint::WMTimer(TMessage& Message) {
         return;
     FPending = false;
     FShowsMessage = false;
-    const TPoint below{FPendingPointer.X, FPendingPointer.Y + pointerHeight};
-    const TPoint at = PopupPosition(below, SizeFor(FPendingText), {pointerHeight});
+    const TPoint at = PopupPosition(FPendingAt, SizeFor(FPendingText), {FPendingSkip});
     SetCaption(FPendingText);
     const TSize size = SizeFor(FPendingText);
     SetBounds(at.X, at.Y, size.cx, size.cy);

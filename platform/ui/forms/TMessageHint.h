@@ -23,6 +23,13 @@ public:
     // Shows Text after the hint delay below the pointer at Pointer (screen coordinates), inside
     // the work area; a call for another text starts the delay over.
     void ShowHintAfterPause(const String& Text, TPoint Pointer, TCustomForm* Form);
+    // The same, below Area too (screen coordinates: the control or the part of it the hint is
+    // about), or above it where the work area has no room below.
+    void ShowHintAfterPause(const String& Text, TPoint Pointer, const TRect& Area,
+                            TCustomForm* Form);
+    // A hint waits for its delay, and its text.
+    bool Pending() const { return FPending; }
+    const String& PendingText() const { return FPendingText; }
     // Hides the window and forgets a hint still waiting for its delay.
     void Cancel();
     // What shows is a message (ShowMessage), told at once, rather than a hint over the pointer.
@@ -44,5 +51,6 @@ private:
     bool FPending = false;
     bool FShowsMessage = false;
     String FPendingText;
-    TPoint FPendingPointer;
+    TPoint FPendingAt;    // the hint's top-left corner where there is room below
+    int FPendingSkip = 0; // how far above FPendingAt its bottom goes where there is none
 };
