@@ -5,10 +5,8 @@
 #include "platform/rtl/EraDate.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/rtl/TScopeGuard.h"
-#include "platform/ui/controls/TWindowProcHook.h"
 #include "platform/ui/forms/PopupPosition.h"
 #include "platform/ui/forms/TApplication.h"
-#include "platform/ui/forms/TMessageHint.h"
 #include "platform/ui/forms/TScreen.h"
 #include "platform/ui/graphics/ColorContrast.h"
 #include "platform/ui/window/MessageTable.h"
@@ -38,6 +36,8 @@ constexpr int dayOffMarkSize = 7;
 constexpr int todayMarkThickness = 2;
 constexpr int keyEnter = 13;
 constexpr int keyEscape = 27;
+// 今日's key: a letter, which neither picking nor moving in the month grid uses.
+constexpr int keyToday = 'T';
 
 bool isArrowKey(int Key) {
     return Key == VK_LEFT || Key == VK_UP || Key == VK_RIGHT || Key == VK_DOWN;
@@ -242,19 +242,8 @@ void TwzCalendarForm::DoCreate() {
         FButtonRow.Add(button);
     SetRectEmpty(FExceptRect);
     FPanelFormatDate = "yyyy年 M月";
+    Panel->SetShowHint(true);
     ShowMonthCaption();
-    FCaptionHook =
-        TWindowProcHook::Install(*Panel, TWndMethod(this, &TwzCalendarForm::CaptionWndProc));
-}
-
-void TwzCalendarForm::BeforeDestruction() {
-    // The caption and its hint go with the form's components: from here the Panel's messages
-    // pass straight on.
-    if (FCaptionHook)
-        FCaptionHook->Release();
-    FCaptionHook = nullptr;
-    FCaptionHint = nullptr;
-    TForm::BeforeDestruction();
 }
 
 void TwzCalendarForm::PlaceButtons(int ATop) {
@@ -269,48 +258,10 @@ void TwzCalendarForm::PlaceButtons(int ATop) {
 }
 
 void TwzCalendarForm::ShowMonthCaption() {
-    if (Panel && FwzCalendar)
-        Panel->SetCaption(FormatDateTime(FPanelFormatDate, FwzCalendar->CalendarDate()));
-    // Another month's era shows once the pointer moves on the caption again.
-    CancelCaptionHint();
-}
-
-void TwzCalendarForm::CaptionWndProc(TMessage& Message) {
-    static constexpr TMessageHandler<TwzCalendarForm> handlers[] = {
-        {WM_MOUSEMOVE, &TwzCalendarForm::TrackCaptionHint},
-        {WM_LBUTTONDOWN, &TwzCalendarForm::CaptionPressed},
-        {WM_RBUTTONDOWN, &TwzCalendarForm::CaptionPressed},
-        {WM_MBUTTONDOWN, &TwzCalendarForm::CaptionPressed},
-        {CM_MOUSELEAVE, &TwzCalendarForm::CancelCaptionHint},
-    };
-    DispatchByTable(*this, handlers, Message);
-    FCaptionHook->CallNext(Message);
-}
-
-void TwzCalendarForm::CaptionPressed() {
-    // Not back until the pointer leaves the caption and comes again.
-    CancelCaptionHint();
-    FCaptionHintTracked = true;
-}
-
-void TwzCalendarForm::TrackCaptionHint() {
-    if (FCaptionHintTracked || !FwzCalendar)
+    if (!Panel || !FwzCalendar)
         return;
-    FCaptionHintTracked = true;
-    const String hint = eraYearsOfMonth(FwzCalendar->CalendarDate());
-    if (hint.empty())
-        return;
-    if (!FCaptionHint)
-        FCaptionHint = new TMessageHint(this);
-    TPoint pointer;
-    GetCursorPos(pointer);
-    FCaptionHint->ShowHintAfterPause(hint, pointer, this);
-}
-
-void TwzCalendarForm::CancelCaptionHint() {
-    FCaptionHintTracked = false;
-    if (FCaptionHint)
-        FCaptionHint->Cancel();
+    Panel->SetCaption(FormatDateTime(FPanelFormatDate, FwzCalendar->CalendarDate()));
+    Panel->SetHint(eraYearsOfMonth(FwzCalendar->CalendarDate()));
 }
 
 void TwzCalendarForm::SetHolidaySource(const THolidaySource* Source) {
@@ -375,6 +326,8 @@ TSpeedButton* TwzCalendarForm::ButtonOfKey(int Key, TShiftState Shift) const {
         return year ? btnPrevYear : btnPrevMonth;
     if (Key == VK_OEM_PLUS || Key == VK_ADD)
         return year ? btnNextYear : btnNextMonth;
+    if (Key == keyToday && !year)
+        return btnToday;
     return nullptr;
 }
 
@@ -403,10 +356,15 @@ void TwzCalendarForm::KeyDown(int& Key, TShiftState Shift) {
     const TButtonRowAction action = FButtonRow.Key(Key, Shift).Action;
     if (action == TButtonRowAction::LeaveForward || action == TButtonRowAction::LeaveBackward)
         FwzCalendar->SetFocus();
-    if (action != TButtonRowAction::None)
+    if (action != TButtonRowAction::None) {
         Key = 0;
-    else
+    } else if (TSpeedButton* button = ButtonOfKey(Key, Shift)) {
+        // The month grid's keys for the buttons work on the buttons too.
+        button->Click();
+        Key = 0;
+    } else {
         TForm::KeyDown(Key, Shift);
+    }
 }
 
 // ---- focus and activation ----------------------------------------------------------------
@@ -447,7 +405,6 @@ void TwzCalendarForm::CMActivate(TMessage& Message) {
 
 void TwzCalendarForm::CMShowingChanged(TMessage& Message) {
     TForm::Dispatch(Message);
-    CancelCaptionHint();
     FButtonRow.SetFocused(-1);
     if (Visible())
         FwzCalendar->SetFocus();

@@ -22,8 +22,6 @@
 #include "platform/ui/forms/TForm.h"
 #include "platform/ui/grid/TCalendar.h"
 
-class TMessageHint;
-class TWindowProcHook;
 class TwzCalendarForm;
 
 // The popup's month grid: weekend, holiday and day-off marks, today's number underlined, a click
@@ -69,7 +67,6 @@ public:
     // Made through its class (TwzCalendarForm::StaticClass()->Create(Owner)), which reads the
     // layout; hidden until ShowPopUp.
     explicit TwzCalendarForm(TComponent* AOwner) : TForm(AOwner) {}
-    void BeforeDestruction() override;
 
     // Bound by name to the layout's components.
     TPanel* Panel = nullptr;
@@ -107,8 +104,9 @@ public:
 
     // The five buttons' OnClick.
     void btnMoveYearMonthClick(TObject* Sender);
-    // The button a key of the month grid presses, nullptr for none: the keys that picking
-    // leaves free, - and + (either row of keys) for the month, with Ctrl for the year.
+    // The button a key of the month grid or of the button row presses, nullptr for none: the
+    // keys that picking leaves free, - and + (either row of keys) for the month, with Ctrl for
+    // the year, T for today. Each button's hint names its key.
     TSpeedButton* ButtonOfKey(int Key, TShiftState Shift) const;
     // The button the keyboard is on (Tab from the month grid leads to the buttons and back),
     // -1 while it is in the month grid.
@@ -128,14 +126,9 @@ private:
     void CMShowingChanged(TMessage& Message);
     void WMActivateApp(TMessage& Message);
     void WMClose(TMessage& Message);
+    // The month caption, and its hint: the era year of the month, 平成31年, or both in the month
+    // an era began (昭和64年 / 平成元年).
     void ShowMonthCaption();
-    // Over the month caption, the era year of the month: 平成31年, or both in the month an era
-    // began (昭和64年 / 平成元年). It comes once the pointer rests on the caption and goes when the
-    // pointer leaves it, at a press, and when the month or the popup's showing changes.
-    void CaptionWndProc(TMessage& Message);
-    void TrackCaptionHint();
-    void CaptionPressed();
-    void CancelCaptionHint();
     // True while the form is being destroyed: the activation changes that causes close nothing.
     bool Closing() const;
     void PlaceButtons(int ATop);
@@ -145,9 +138,6 @@ private:
     TRect FExceptRect;         // screen coordinates
     int FKindOfClose = 0;
     String FPanelFormatDate = "yyyy年 M月";
-    TWindowProcHook* FCaptionHook = nullptr; // the Panel's, owned by it
-    TMessageHint* FCaptionHint = nullptr;
-    bool FCaptionHintTracked = false; // asked for since the pointer came onto the caption
     const THolidaySource* FHolidaySource = nullptr;
     TButtonRow FButtonRow{false};
 

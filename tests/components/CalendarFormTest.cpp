@@ -9,6 +9,7 @@
 #include "components/wzCalendarFormUnit.h"
 #include "platform/rtl/FormatDateTime.h"
 #include "platform/ui/access/TCalendarAccessible.h"
+#include "platform/ui/access/TSpeedButtonAccessible.h"
 #include "platform/ui/forms/TMessageHint.h"
 #include "platform/ui/graphics/TColor.h"
 #include "platform/ui/window/WinApi.h"
@@ -479,6 +480,22 @@ TEST_F(CalendarFormTest, TheMonthAndYearKeysTurnWithoutPicking) {
         EXPECT_TRUE(Cal->Visible());
         EXPECT_TRUE(Owner->Closes.empty());
     }
+    // T is 今日's, without Ctrl; on the buttons the keys work as in the days.
+    Open();
+    Backend->PressKey('T', {ssCtrl});
+    EXPECT_EQ(Cal->Calendar->CalendarDate(), EncodeDate(2019, 1, 4));
+    Backend->PressKey('T');
+    EXPECT_EQ(std::trunc(Cal->Calendar->CalendarDate()), std::trunc(Now()));
+    Backend->PressKey(VK_TAB);
+    ASSERT_EQ(Cal->FocusedButton(), 0);
+    Cal->Calendar->SetCalendarDate(EncodeDate(2019, 1, 4));
+    Backend->PressKey(VK_OEM_MINUS, {ssCtrl});
+    EXPECT_EQ(Cal->Calendar->CalendarDate(), EncodeDate(2018, 1, 4));
+    Backend->PressKey('T');
+    EXPECT_EQ(std::trunc(Cal->Calendar->CalendarDate()), std::trunc(Now()));
+    EXPECT_TRUE(Cal->Visible());
+    EXPECT_TRUE(Owner->Closes.empty());
+    Backend->PressKey(VK_ESCAPE);
     // The keys of picking keep their meaning: Page Down still picks.
     Open();
     Backend->PressKey(VK_NEXT);
@@ -694,6 +711,71 @@ TEST_F(CalendarFormTest, TheCaptionsHintGoesAtAPressAChangeOfMonthAndAClose) {
 
     Backend->PressKey(VK_ESCAPE);
     EXPECT_FALSE(hint->Visible()) << "the popup's close";
+}
+
+TEST_F(CalendarFormTest, EachButtonsHintAndDescriptionNameTheKeyThatPressesIt) {
+    const struct {
+        TSpeedButton* Button;
+        const char* Hint;
+        int Key;
+        TShiftState Shift;
+    } cases[] = {
+        {Cal->btnPrevYear, "前年 (Ctrl+-)", VK_OEM_MINUS, {ssCtrl}},
+        {Cal->btnPrevMonth, "前月 (-)", VK_OEM_MINUS, {}},
+        {Cal->btnToday, "今日 (T)", 'T', {}},
+        {Cal->btnNextMonth, "翌月 (+)", VK_OEM_PLUS, {ssShift}},
+        {Cal->btnNextYear, "翌年 (Ctrl++)", VK_OEM_PLUS, {ssCtrl, ssShift}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Hint);
+        EXPECT_EQ(c.Button->Hint(), c.Hint);
+        EXPECT_TRUE(c.Button->ShowHint());
+        EXPECT_EQ(Cal->ButtonOfKey(c.Key, c.Shift), c.Button);
+        EXPECT_EQ(TSpeedButtonAccessible(*c.Button).Description(), c.Hint);
+    }
+}
+
+TEST_F(CalendarFormTest, AButtonsHintShowsBelowItAndADaysOwnOverTheDay) {
+    Open(EncodeDate(2019, 1, 4));
+    const TPoint onButton = Cal->btnNextMonth->ClientToScreen({4, 2});
+    Backend->MouseMove(DayCenter(3, 5));
+    Backend->MouseMove(onButton);
+    Backend->AdvanceTime(HintPause);
+    TMessageHint* hint = hintOf(Cal);
+    ASSERT_TRUE(hint && hint->Visible());
+    EXPECT_EQ(hint->Caption(), "翌月 (+)");
+    EXPECT_GT(hint->Top(), Cal->btnNextMonth->ClientToScreen({0, 22}).Y) << "below the button";
+    EXPECT_EQ(hint->Left(), onButton.X);
+    EXPECT_EQ(GetActiveWindow(), Cal->Handle());
+    EXPECT_TRUE(Cal->Calendar->Focused());
+
+    Backend->MouseMove(DayCenter(1, 3)); // 14 January, 成人の日
+    EXPECT_FALSE(hint->Visible()) << "the button's goes off the button";
+    Backend->AdvanceTime(HintPause);
+    TMessageHint* dayHint = hintOf(Cal->Calendar);
+    ASSERT_TRUE(dayHint && dayHint->Visible());
+    EXPECT_EQ(dayHint->Caption(), "平成31年1月14日 成人の日");
+    EXPECT_FALSE(hint->Visible());
+
+    // A click on the button takes its hint away and turns the month; a key does too.
+    Backend->MouseMove(onButton);
+    Backend->AdvanceTime(HintPause);
+    ASSERT_TRUE(hint->Visible());
+    Backend->Click(onButton);
+    EXPECT_FALSE(hint->Visible());
+    EXPECT_EQ(Cal->Calendar->CalendarDate(), EncodeDate(2019, 2, 4));
+    Backend->MouseMove({onButton.X + 2, onButton.Y});
+    Backend->AdvanceTime(HintPause);
+    EXPECT_FALSE(hint->Visible()) << "not back on the pressed button";
+    Backend->MouseMove(Cal->btnToday->ClientToScreen({4, 4}));
+    Backend->AdvanceTime(HintPause);
+    ASSERT_TRUE(hint->Visible());
+    EXPECT_EQ(hint->Caption(), "今日 (T)");
+    Backend->PressKey(VK_OEM_MINUS);
+    EXPECT_FALSE(hint->Visible());
+    EXPECT_EQ(Cal->Calendar->CalendarDate(), EncodeDate(2019, 1, 4));
+    Backend->PressKey(VK_ESCAPE);
+    EXPECT_FALSE(hint->Visible());
 }
 
 // A source with a holiday the rules lack (15 January 2027) and the office's days off: the year's
