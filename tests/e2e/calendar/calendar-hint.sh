@@ -3,7 +3,7 @@
 # brings a small window below it after the hint delay (its era date and 成人の日), which takes
 # neither the focus nor the activation, so the popup stays open; it goes when the pointer moves
 # to another day, whose own hint (its era date) follows; the month caption brings the month's
-# era year; the hint goes with the popup.
+# era year; a button's names its key, below the button; the hint goes with the popup.
 #   calendar-hint.sh PROBE
 . "$(dirname "$0")/../lib.sh"
 . "$(dirname "$0")/popup-cells.sh"
@@ -57,6 +57,25 @@ e2e_poll 5 hint_window >/dev/null || e2e_fail "no hint (the era year) over the m
 popup_shown || e2e_fail "the caption's hint closed the popup"
 [ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" &&
   e2e_screenshot "$E2E_ARTIFACTS/calendar-caption-hint.png"
+
+# The 翌月 button (client 144..179 x 197..219, inside the popup's one-pixel border): its hint
+# names its key, below the button and on the screen.
+bx=$((POP_X + 1 + 150)) by=$((POP_Y + 1 + 200))
+xdotool mousemove "$bx" "$by"
+e2e_poll 5 hint_gone || e2e_fail "the caption's hint stayed over a button"
+e2e_poll 5 hint_window >/dev/null || e2e_fail "no hint over the 翌月 button"
+e2e_geometry "$(hint_window)"
+[ "$GEOM_Y" -gt $((POP_Y + 1 + 219)) ] ||
+  e2e_fail "the button's hint at $GEOM_X,$GEOM_Y is not below the button"
+[ "$((GEOM_X + GEOM_W))" -le "$E2E_SCREEN_WIDTH" ] &&
+  [ "$((GEOM_Y + GEOM_H))" -le "$E2E_SCREEN_HEIGHT" ] ||
+  e2e_fail "the button's hint ${GEOM_W}x$GEOM_H at $GEOM_X,$GEOM_Y leaves the screen"
+popup_shown || e2e_fail "the button's hint closed the popup"
+[ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" &&
+  e2e_screenshot "$E2E_ARTIFACTS/calendar-button-hint.png"
+xdotool click 1
+e2e_poll 5 hint_gone || e2e_fail "the button's hint stayed after a click on it"
+xdotool key minus # back to January with 前月's key
 
 read -r x y <<<"$(cell_center 1 3)"
 xdotool mousemove "$x" "$y"
