@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QSet>
 
 #if WZ_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -42,16 +43,6 @@ constexpr std::array japaneseFallbacks{"IPAPGothic", "IPAGothic", "Noto Sans CJK
 // The family a name without a known counterpart falls back to.
 constexpr const char* lastResort = "DejaVu Sans";
 
-// Whether Qt has the family, asked once for each: Qt looks the name up through fontconfig's
-// aliases, which costs about as much as a paint, and the program adds no fonts while it runs.
-bool installed(const QString& Family) {
-    static QHash<QString, bool> known;
-    const auto it = known.constFind(Family);
-    if (it != known.constEnd())
-        return *it;
-    return *known.insert(Family, QFontDatabase::hasFamily(Family));
-}
-
 // The family fontconfig puts first in Family's place: Family itself, or what a rule of the
 // user's (or the system's) replaces it with by name. Qt follows no such rule for a family it
 // has, so the map asks for the replacement itself.
@@ -73,6 +64,28 @@ QString chosenFamily(const QString& Family) {
     return *chosen.insert(Family, result);
 #else
     return Family;
+#endif
+}
+
+// Whether Qt has the family, as QFontDatabase::hasFamily tells: whether the family fontconfig
+// puts first in its place is one of Qt's, case aside. Qt's own answer costs a substitution
+// through the rules of its own (about as much as a paint), on top of the one chosenFamily has
+// made for the same name already; the program adds no fonts while it runs.
+bool installed(const QString& Family) {
+#if WZ_HAVE_FONTCONFIG
+    static const QSet<QString> families = [] {
+        QSet<QString> folded;
+        for (const QString& family : QFontDatabase::families())
+            folded.insert(family.toCaseFolded());
+        return folded;
+    }();
+    return families.contains(chosenFamily(Family).toCaseFolded());
+#else
+    static QHash<QString, bool> known;
+    const auto it = known.constFind(Family);
+    if (it != known.constEnd())
+        return *it;
+    return *known.insert(Family, QFontDatabase::hasFamily(Family));
 #endif
 }
 
