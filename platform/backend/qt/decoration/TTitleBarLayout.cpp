@@ -27,6 +27,19 @@ TTitleBarButtons TitleBarButtonsFor(Qt::WindowFlags Flags, bool FixedSize) {
     return buttons;
 }
 
+Qt::CursorShape CursorForEdges(Qt::Edges Edges) {
+    const bool vertical = Edges & (Qt::TopEdge | Qt::BottomEdge);
+    const bool horizontal = Edges & (Qt::LeftEdge | Qt::RightEdge);
+    if (vertical && horizontal) {
+        const bool falling =
+            Edges == (Qt::TopEdge | Qt::LeftEdge) || Edges == (Qt::BottomEdge | Qt::RightEdge);
+        return falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+    }
+    if (vertical)
+        return Qt::SizeVerCursor;
+    return horizontal ? Qt::SizeHorCursor : Qt::ArrowCursor;
+}
+
 TTitleBarLayout::TTitleBarLayout(QSize Surface, TTitleBarButtons Buttons)
     : FSurface(Surface), FButtons(Buttons) {}
 

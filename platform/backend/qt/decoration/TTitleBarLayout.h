@@ -22,6 +22,9 @@ struct TTitleBarButtons {
 // cannot be maximized either.
 TTitleBarButtons TitleBarButtonsFor(Qt::WindowFlags Flags, bool FixedSize);
 
+// The pointer's shape over the edges a press there would resize by; the arrow elsewhere.
+Qt::CursorShape CursorForEdges(Qt::Edges Edges);
+
 class TTitleBarLayout {
 public:
     static constexpr QMargins Margins{3, 30, 3, 3};

@@ -3,6 +3,7 @@
 #include "platform/backend/qt/decoration/TitleBarPainting.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPaintDeviceWindow>
@@ -120,12 +121,26 @@ void TWaylandTitleBar::MouseOn(QtWaylandClient::QWaylandInputDevice* Device, TTi
         startMove(Device, Buttons);
 }
 
+void TWaylandTitleBar::ShowCursorFor(TTitleBarPart Part, Qt::Edges Edges) {
+    const Qt::CursorShape shape =
+        Part == TTitleBarPart::Edge ? CursorForEdges(Edges) : Qt::ArrowCursor;
+    if (shape == FCursor)
+        return;
+    FCursor = shape;
+    // NOTE: the layer sets no cursor on its windows: the window's own is the arrow.
+    if (shape == Qt::ArrowCursor)
+        window()->unsetCursor();
+    else
+        window()->setCursor(shape);
+}
+
 bool TWaylandTitleBar::handleMouse(QtWaylandClient::QWaylandInputDevice* Device,
                                    const QPointF& Local, const QPointF&, Qt::MouseButtons Buttons,
                                    Qt::KeyboardModifiers) {
     Qt::Edges edges;
     const TTitleBarPart part = Layout().PartAt(Local, Sizeable(), &edges);
     const bool ours = part != TTitleBarPart::Content;
+    ShowCursorFor(part, edges);
     if (ours)
         MouseOn(Device, part, edges, Buttons);
     else if (isLeftReleased(Buttons))

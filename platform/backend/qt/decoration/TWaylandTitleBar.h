@@ -36,6 +36,10 @@ private:
                  Qt::MouseButtons Buttons);
     void SetPressed(TTitleBarPart Button);
 
+    // The resizing shape over an edge, the window's own elsewhere.
+    void ShowCursorFor(TTitleBarPart Part, Qt::Edges Edges);
+
     TTitleBarPart FPressed = TTitleBarPart::Content;
+    Qt::CursorShape FCursor = Qt::ArrowCursor; // as this title bar set it on the window
     bool FPaintedActive = false;
 };

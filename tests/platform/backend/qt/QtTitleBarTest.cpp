@@ -162,6 +162,25 @@ TEST(QtTitleBar, PartsUnderThePointer) {
     }
 }
 
+TEST(QtTitleBar, CursorShowsWhichWayAnEdgeResizes) {
+    const struct {
+        Qt::Edges Edges;
+        Qt::CursorShape Wanted;
+    } cases[] = {
+        {{}, Qt::ArrowCursor},
+        {Qt::LeftEdge, Qt::SizeHorCursor},
+        {Qt::RightEdge, Qt::SizeHorCursor},
+        {Qt::TopEdge, Qt::SizeVerCursor},
+        {Qt::BottomEdge, Qt::SizeVerCursor},
+        {Qt::TopEdge | Qt::LeftEdge, Qt::SizeFDiagCursor},
+        {Qt::BottomEdge | Qt::RightEdge, Qt::SizeFDiagCursor},
+        {Qt::TopEdge | Qt::RightEdge, Qt::SizeBDiagCursor},
+        {Qt::BottomEdge | Qt::LeftEdge, Qt::SizeBDiagCursor},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CursorForEdges(c.Edges), c.Wanted) << c.Edges.toInt();
+}
+
 TEST(QtTitleBar, PaintsOnlyTheButtonsTheWindowHas) {
     const TTitleBarLayout all(surface, allButtons);
     const TTitleBarLayout closeOnly(surface, {true, false, false});
