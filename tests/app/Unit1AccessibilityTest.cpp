@@ -141,6 +141,9 @@ TEST_F(Unit1AccessibilityTest, ARefusedEditorIsAnInvalidEntryDescribedByTheHintA
     int part = -1;
     EXPECT_EQ(describer->FocusContext(part), Grid) << "the cell it edits is heard before it";
     EXPECT_EQ(part, Grid->Row() * Grid->ColCount() + Grid->Col());
+    int cell = -1;
+    EXPECT_EQ(describer->Container(cell), Grid) << "a reader finds it in that cell";
+    EXPECT_EQ(cell, part);
     EXPECT_FALSE(describer->States().Invalid);
     EXPECT_EQ(describer->Description(), "");
     Backend->TypeText("20191345");

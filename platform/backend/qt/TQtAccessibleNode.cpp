@@ -124,8 +124,7 @@ QWindow* TQtAccessibleNode::window() const {
 }
 
 QAccessibleInterface* TQtAccessibleNode::focusChild() const {
-    TAccessible* describer = Describer();
-    if (!describer || FPart != -1)
+    if (!Describer())
         return nullptr;
     QAccessibleInterface* focus = FOwner.FocusNode();
     // Only a node inside this one.
@@ -149,41 +148,59 @@ QAccessibleInterface* TQtAccessibleNode::parent() const {
         return nullptr;
     if (FPart >= 0)
         return FOwner.Node(FControl, -1);
+    int part = -1;
+    if (TControl* container = Describer()->Container(part))
+        return FOwner.Node(container, part);
     if (FControl->Parent())
         return FOwner.Node(FControl->Parent(), -1);
     return QAccessible::queryAccessibleInterface(qApp);
 }
 
-QAccessibleInterface* TQtAccessibleNode::child(int index) const {
+std::vector<TControl*> TQtAccessibleNode::ChildControls() const {
+    std::vector<TControl*> children;
     TAccessible* describer = Describer();
-    if (!describer || FPart != -1 || index < 0)
+    if (!describer)
+        return children;
+    for (TControl* child : describer->ChildControls()) {
+        TAccessible* inner = FOwner.Describer(child);
+        int part = -1;
+        const TControl* container = inner ? inner->Container(part) : nullptr;
+        if (container == FControl ? part == FPart : FPart == -1)
+            children.push_back(child);
+    }
+    return children;
+}
+
+int TQtAccessibleNode::PartChildren() const {
+    TAccessible* describer = Describer();
+    return describer && FPart == -1 ? describer->PartCount() : 0;
+}
+
+QAccessibleInterface* TQtAccessibleNode::child(int index) const {
+    if (index < 0)
         return nullptr;
-    const int parts = describer->PartCount();
+    const int parts = PartChildren();
     if (index < parts)
         return FOwner.Node(FControl, index);
-    const std::vector<TControl*> children = describer->ChildControls();
+    const std::vector<TControl*> children = ChildControls();
     const auto at = static_cast<std::size_t>(index - parts);
     return at < children.size() ? FOwner.Node(children[at], -1) : nullptr;
 }
 
 int TQtAccessibleNode::childCount() const {
-    TAccessible* describer = Describer();
-    if (!describer || FPart != -1)
-        return 0;
-    return describer->PartCount() + static_cast<int>(describer->ChildControls().size());
+    return PartChildren() + static_cast<int>(ChildControls().size());
 }
 
 int TQtAccessibleNode::indexOfChild(const QAccessibleInterface* Child) const {
     auto* node = dynamic_cast<const TQtAccessibleNode*>(Child);
-    TAccessible* describer = Describer();
-    if (!node || !describer || FPart != -1)
+    if (!node)
         return -1;
     if (node->FControl == FControl)
-        return node->FPart;
-    const std::vector<TControl*> children = describer->ChildControls();
+        return node->FPart < PartChildren() ? node->FPart : -1;
+    const std::vector<TControl*> children = ChildControls();
     for (std::size_t i = 0; i < children.size(); ++i)
         if (children[i] == node->FControl && node->FPart == -1)
-            return describer->PartCount() + static_cast<int>(i);
+            return PartChildren() + static_cast<int>(i);
     return -1;
 }
 

@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <vector>
+
 class TQtAccessibility;
 class TEditAccessible;
 class TGridAccessible;
@@ -119,6 +121,10 @@ private:
     bool CellPosition(int& Row, int& Column) const;
     TAccessiblePart ThePart() const;
     QString Text() const;
+    // The children: the control's parts, then its child controls; those that sit in one of its
+    // parts are that part's children (TAccessible::Container).
+    int PartChildren() const;
+    std::vector<TControl*> ChildControls() const;
 
     TQtAccessibility& FOwner;
     TControl* FControl;

@@ -4,7 +4,8 @@
 // what a click does. One describer class per control class (AccessibleOf picks it); a describer
 // reads its control afresh at every question and keeps nothing of it but the reference.
 //
-// A node's children are its parts, then its child controls that are visible.
+// A node's children are its parts, then its child controls that are visible; a bridge shows a
+// child control that sits in one of its parent's parts (Container) under that part instead.
 
 #include "platform/ui/access/TAccessiblePart.h"
 #include "platform/ui/controls/TControl.h"
@@ -38,6 +39,12 @@ public:
     // moves while this one keeps the focus (the cell an in-place editor edits): its control and
     // part; nullptr for none.
     virtual TControl* FocusContext(int& Part) const {
+        Part = -1;
+        return nullptr;
+    }
+    // The part of its parent control a reader finds this control in (an in-place editor in the
+    // cell it edits): the parent and the part; nullptr when it sits in the parent itself.
+    virtual TControl* Container(int& Part) const {
         Part = -1;
         return nullptr;
     }

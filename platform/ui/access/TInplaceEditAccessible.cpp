@@ -31,6 +31,15 @@ TControl* TInplaceEditAccessible::FocusContext(int& Part) const {
     return grid;
 }
 
+TControl* TInplaceEditAccessible::Container(int& Part) const {
+    // Hidden, it edits no cell.
+    if (!Editor().Visible()) {
+        Part = -1;
+        return nullptr;
+    }
+    return FocusContext(Part);
+}
+
 TInplaceEditList* TInplaceEditAccessible::WithButton() const {
     auto* list = dynamic_cast<TInplaceEditList*>(&Editor());
     return list && list->EditStyle() != esSimple ? list : nullptr;

@@ -2,8 +2,9 @@
 // A grid's in-place editor: editable text named by the header of the column it edits; with a
 // button (an ellipsis or a drop-down arrow), that button as a pressable part named by what it
 // does (ButtonName) or else by the symbol it shows. While the grid refuses its text, the
-// refusal's message (the hint under it) is its description and it is an invalid entry. The
-// cell it edits is what a reader hears of before it, so that a move to another cell is heard.
+// refusal's message (the hint under it) is its description and it is an invalid entry. It sits
+// in the cell it edits, which a reader hears of before it, so that a move to another cell (its
+// row and column header) is heard.
 
 #include "platform/ui/access/TEditAccessible.h"
 #include "platform/ui/grid/TInplaceEdit.h"
@@ -18,6 +19,7 @@ public:
     String Description() const override;
     TAccessibleStates States() const override;
     TControl* FocusContext(int& Part) const override;
+    TControl* Container(int& Part) const override;
     int PartCount() const override;
     TAccessiblePart Part(int Index) const override;
     void Press(int Part) override;

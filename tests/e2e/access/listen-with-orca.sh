@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What Orca says while a user types a date and picks a day from the calendar with the keyboard,
-# then types a date that does not exist into the end date and is refused, read from the log of
-# the speech-dispatcher Orca speaks through.
+# then types a date that does not exist into the end date and is refused, types a good one and
+# goes on with Tab to the next row, read from the log of the speech-dispatcher Orca speaks
+# through.
 # By hand, not in the tests: it needs orca, espeak-ng and speech-dispatcher-espeak-ng
 # (apt-get install orca espeak-ng speech-dispatcher-espeak-ng), and times nothing.
 #   tests/e2e/access/listen-with-orca.sh [BUILD_DIR]
@@ -45,6 +46,12 @@ step Tab     # the end date
 xdotool type --delay 150 20191345
 sleep 1.5
 step Return # refused: the month does not exist
+step Escape Escape
+xdotool type --delay 150 20190130 # the end date after all
+sleep 1.5
+step Tab # on to the next row, whose row header is heard
+xdotool type --delay 150 2019
+sleep 1.5
 step Escape Escape
 # The speech-dispatcher that Orca started for this session.
 for pid in $(pgrep -f "$E2E_TMP/runtime/speech-dispatcher"); do e2e_track "$pid"; done

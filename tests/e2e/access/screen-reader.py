@@ -138,13 +138,17 @@ def type_a_date(table, grid):
           f"typing is heard as text inserted over the blanks ({inserted!r} for {removed!r})")
     check(any(e.type == "object:text-caret-moved" for e in seen), "and the caret moving")
 
-    editor = wait_for("the focused editor", lambda: find(
-        table, lambda n: n.getRole() == pyatspi.ROLE_ENTRY or n.getRole() == pyatspi.ROLE_TEXT, 1))
+    editor = wait_for("the focused editor", lambda: entry_in(table))
     text = editor.queryText()
     check(text.getText(0, -1) == "2019年01月14日", f"the editor reads {text.getText(0, -1)!r}")
     check(text.caretOffset == 10, f"its caret after the last digit ({text.caretOffset})")
     check(has_state(editor, pyatspi.STATE_FOCUSED) and editor.name == "開始年月日",
           f"the editor is focused and named by its column ({editor.name!r})")
+    cell = editor.parent
+    check(cell.getRole() == pyatspi.ROLE_TABLE_CELL
+          and grid.getRowAtIndex(cell.getIndexInParent()) == 0
+          and grid.getColumnAtIndex(cell.getIndexInParent()) == 0,
+          "it sits in the cell it edits, which gives its row and column")
 
     keys("Return")
     wait_for("the typed date in its cell",
@@ -155,8 +159,7 @@ def type_a_date(table, grid):
 def open_the_calendar(app, table):
     """The calendar, opened through the editor's button's action; returns it and the editor."""
     keys("Up", "F2")  # Enter went on to the next row
-    editor = wait_for("the editor again", lambda: find(
-        table, lambda n: n.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT), 1))
+    editor = wait_for("the editor again", lambda: entry_in(table))
     button = find(editor, role_is(pyatspi.ROLE_PUSH_BUTTON, "カレンダーを開く"), 1)
     check(button is not None, "the editor's button is a push button named カレンダーを開く")
     focus = Events("object:state-changed:focused", "focus:")
@@ -206,7 +209,8 @@ def turn_the_month_and_close(popup, label, editor):
 
 
 def entry_in(table):
-    return find(table, lambda n: n.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT), 1)
+    """The in-place editor, which sits in the cell it edits."""
+    return find(table, lambda n: n.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT), 2)
 
 
 def tab_and_refuse(table):

@@ -1,10 +1,12 @@
 // The layer's controls on Qt's accessibility bridge, as Qt's AT-SPI adaptor asks them: an edit's
-// editable text in Qt's offsets, and the events a grid's rows send when they come and go.
+// editable text in Qt's offsets, a grid's in-place editor in the cell it edits, and the events a
+// grid's rows send when they come and go.
 
 #include "QtLayerFixture.h"
 #include "platform/backend/qt/TQtAccessibility.h"
 #include "platform/ui/edit/TEdit.h"
 #include "platform/ui/forms/TForm.h"
+#include "platform/ui/grid/TInplaceEdit.h"
 #include "platform/ui/grid/TStringGrid.h"
 
 #include <QAccessible>
@@ -80,6 +82,36 @@ TEST_F(QtAccessibleBridgeTest, AnEditsEditableTextTakesQtsOffsetsAndTypesThemIn)
     edit->SetReadOnly(true);
     EXPECT_EQ(node->editableTextInterface(), nullptr) << "a read-only edit is not editable";
     EXPECT_NE(node->textInterface(), nullptr) << "and still readable";
+}
+
+TEST_F(QtAccessibleBridgeTest, AnInPlaceEditorSitsInTheCellItEdits) {
+    auto* grid = Place<TStringGrid>(Rect(10, 10, 380, 200));
+    grid->SetColCount(3);
+    grid->SetRowCount(4);
+    grid->SetOptions(grid->Options() + TGridOptions{goEditing});
+    grid->SetFocus();
+    grid->SetCol(2);
+    grid->SetRow(1);
+    grid->SetEditorMode(true);
+    TInplaceEdit* editor = grid->InplaceEditor();
+    ASSERT_TRUE(editor && editor->Visible());
+    QAccessibleInterface* table = NodeOf(grid);
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 1);
+    QAccessibleInterface* node = NodeOf(editor);
+    ASSERT_TRUE(cell && node);
+    EXPECT_EQ(node->parent(), cell);
+    ASSERT_EQ(cell->childCount(), 1);
+    EXPECT_EQ(cell->child(0), node);
+    EXPECT_EQ(cell->indexOfChild(node), 0);
+    EXPECT_EQ(table->indexOfChild(node), -1) << "nowhere else in the table";
+    EXPECT_EQ(table->childCount(), 3 * 4) << "the cells alone";
+    EXPECT_EQ(table->focusChild(), node);
+    EXPECT_EQ(table->tableInterface()->cellAt(1, 1)->childCount(), 0);
+
+    grid->SetEditorMode(false);
+    EXPECT_FALSE(editor->Visible());
+    EXPECT_EQ(cell->childCount(), 0) << "hidden, it edits no cell";
+    EXPECT_EQ(NodeOf(editor)->parent(), table);
 }
 
 TEST_F(QtAccessibleBridgeTest, RowsGoneAreToldAsRemovedWithTheirCellsWhileTheyStillAnswer) {
