@@ -44,11 +44,7 @@ bool TwzMyDropStringGrid::CanEditShow() {
         editor->OnPaste = IsDateCol(Col())
                               ? TEditPasteEvent(this, &TwzMyDropStringGrid::DateEditorPaste)
                               : TEditPasteEvent();
-        // On a desktop's palette the green keeps the text's contrast: a dark green under light
-        // text.
-        editor->Brush()->SetColor(Col() == startDateCol
-                                      ? KeepContrast(startDateBackground, editor->Font()->Color())
-                                      : clWindow);
+        editor->Brush()->SetColor(EditorBackground(*editor));
     }
     return result;
 }
@@ -168,7 +164,18 @@ bool TwzMyDropStringGrid::PeriodReversed(int ARow) const {
            TryStrToDate(Cells(endDateCol, ARow), end) && end < start;
 }
 
+TColor TwzMyDropStringGrid::EditorBackground(TwzInplaceEdit& Editor) const {
+    // On a desktop's palette the green keeps the text's contrast: a dark green under light text.
+    return Col() == startDateCol ? KeepContrast(startDateBackground, Editor.Font()->Color())
+                                 : clWindow;
+}
+
 void TwzMyDropStringGrid::DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) {
+    // The desktop's colours changed while the editor was open: the grid is painted anew, and
+    // the editor's background follows.
+    TwzInplaceEdit* editor = InplaceEditor();
+    if (editor && editor->Visible() && ACol == Col() && ARow == Row())
+        editor->Brush()->SetColor(EditorBackground(*editor));
     // On the highlight of a selection the text keeps the highlight's colour; the hint stays.
     const bool highlighted = AState.Contains(gdSelected) && !AState.Contains(gdFocused);
     if (IsDateCol(ACol) && !highlighted && PeriodReversed(ARow))

@@ -94,6 +94,9 @@ private:
     // reason below the editor, as for a date typed there.
     void DateEditorPaste(TObject* Sender, String& Text, TPasteAction& Action);
     bool PeriodReversed(int ARow) const;
+    // The editor's background in the current column: the start column's green kept readable
+    // under the editor's text (KeepContrast), the window colour elsewhere.
+    TColor EditorBackground(TwzInplaceEdit& Editor) const;
 
     // The dates before each step, the newest last, and after each step undone.
     std::vector<TDateRows> FUndo;

@@ -119,6 +119,11 @@ TEST_F(Unit1DateColumnsTest, OnADesktopsPaletteTheColumnsColoursKeepTheirContras
         EXPECT_GT((green >> 8) & 0xFF, green & 0xFF) << "still green";
         for (double ratio : ratiosOf("2019年01月04日"))
             EXPECT_GE(ratio, 4.5) << "the typed date on its column's colour";
+        // Back to the standard colours while the editor is open: the pale green again.
+        Backend->SetSystemColors({});
+        Backend->Paint(Form1->Handle());
+        EXPECT_EQ(editor->Brush()->Color(), static_cast<TColor>(13696474));
+        Backend->SetSystemColors(palette->Colors);
         Backend->PressKey(VK_ESCAPE);
         Application->ProcessMessages();
         const std::vector<double> reversed = ratiosOf("2019年03月01日");
