@@ -34,6 +34,9 @@ public:
     explicit TwzCalendarFormCalendar(TComponent* AOwner) : TCalendar(AOwner) {}
 
 protected:
+    // The selected day's frame (PaintSelectedDay) marks the focus: the grid's frame in the
+    // highlight's text colour would cover it, white on a white window.
+    void DrawFocusFrame(const TRect&, TColor, TColor) override {}
     void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
     void Click() override;
     void KeyDown(int& Key, TShiftState Shift) override;

@@ -362,6 +362,16 @@ TEST_F(CalendarFormTest, TheSelectedDayReadsAtLeastFourAndAHalfToOneFramedByTheH
             return op.Kind == poFillRect && op.Color == ColorToRGB(clHighlight) &&
                    op.Rect == framed;
         }));
+        // Nothing covers the frame afterwards, as a focus frame in the highlight's text colour
+        // would: white on the white window, no frame left to see.
+        EXPECT_TRUE(Cal->Calendar->Focused());
+        EXPECT_FALSE(std::any_of(text, ops.end(), [&](const TPaintOp& op) {
+            TRect common;
+            return op.Kind == poFillRect && op.Color != ColorToRGB(clHighlight) &&
+                   IntersectRect(common, op.Rect, framed) &&
+                   !(common.Left >= r.Left && common.Right <= r.Right && common.Top >= r.Top &&
+                     common.Bottom <= r.Bottom);
+        }));
     }
 }
 

@@ -81,7 +81,7 @@ else
 fi
 
 # The calendar on January 2019: 1 (Tuesday) and 14 (Monday) holidays, Sundays red, Saturdays
-# blue; the 4th selected.
+# blue; the 4th selected, framed at 3 : 1 or more.
 xdotool key alt+Down
 open_popup "Alt+Down"
 e2e_screenshot "$shot"
@@ -103,6 +103,14 @@ day "Saturday 5" 6 1 blue
 day "New Year's Day" 2 1 red
 day "Coming of Age Day" 1 3 red
 day "the selected Friday 4" 5 1 plain
+# Its frame, the cell's top two rows, against the day's own background.
+day_bg=$BG
+frame=$(contrast "$shot" $(($(cell_left 5) + 4)) $(cell_top 1) 20 2 | cut -d' ' -f1)
+frame_ratio=$(python3 -c "import sys; sys.path.insert(0, '$(dirname "$0")'); import region_contrast as r
+print('%.2f' % r.ratio(bytes.fromhex('$frame'), bytes.fromhex('$day_bg')))")
+e2e_log "the selected day's frame: #$frame around #$day_bg, $frame_ratio : 1"
+awk -v r="$frame_ratio" 'BEGIN { exit !(r >= 3) }' ||
+  e2e_fail "the selected day's frame #$frame reads at $frame_ratio : 1 around #$day_bg"
 day "a Wednesday" 3 2 plain
 day "the Sunday column's title" 0 0 red
 day "the Saturday column's title" 6 0 blue

@@ -162,6 +162,10 @@ protected:
     // Whether the current cell may move to (ACol, ARow); asks OnSelectCell.
     virtual bool SelectCell(int ACol, int ARow);
     virtual void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState);
+    // The frame that marks the focused cell, on its edge after DrawCell: in Color, on the
+    // Background the grid filled the cell with. A grid whose DrawCell marks the cell itself
+    // draws its own.
+    virtual void DrawFocusFrame(const TRect& ARect, TColor Color, TColor Background);
     // Why the editor's value may not be left yet, empty when it may: the base refuses a masked
     // value that is only partly filled (SIncompleteValue). Asked only while the editor shows.
     String EditorRefusal() override;

@@ -72,7 +72,11 @@ void TCustomGrid::PaintCell(TCanvas& Canvas, const TCellPaint& Paint, int ACol, 
     if (FDefaultDrawing && focused && !Paint.EditorShows && !FOptions.Contains(goRowSelect))
         // On the cell's edge, over the two pixels the text keeps free; on the highlight in the
         // highlight's text colour, so it shows on either.
-        DrawFocusRect(Canvas, rect, highlight ? clHighlightText : clHighlight, background);
+        DrawFocusFrame(rect, highlight ? clHighlightText : clHighlight, background);
+}
+
+void TCustomGrid::DrawFocusFrame(const TRect& ARect, TColor Color, TColor Background) {
+    DrawFocusRect(*FCanvas, ARect, Color, Background);
 }
 
 void TCustomGrid::PaintWindow(HDC DC) {
