@@ -7,11 +7,11 @@
 // through a TBackendPainter), reports native facts back to the sink (TBackendSink: a paint
 // request, a press, a key, "this window got the native focus"), runs the loop and its timers
 // (TBackendLoop), and offers a few services: the grab, the cursor and the input method
-// (TBackendInput), text measuring (TBackendFonts), screens, metrics and the bell
-// (TBackendDesktop), the clipboard (TBackendClipboard). Child controls have no native window:
-// the layer paints them into their top-level window and routes input to them itself. A screen
-// reader reaches the layer through platform/ui/access/TAccessibilitySink.h, which a backend's
-// bridge is given.
+// (TBackendInput), text measuring (TBackendFonts), screens, metrics, the desktop's colours and
+// the bell (TBackendDesktop), the clipboard (TBackendClipboard). Child controls have no native
+// window: the layer paints them into their top-level window and routes input to them itself. A
+// screen reader reaches the layer through platform/ui/access/TAccessibilitySink.h, which a
+// backend's bridge is given.
 //
 // Coordinates: screen pixels for window bounds, screens and the cursor; "surface" pixels (origin
 // at the top-left of the native window's drawable area) for painting and mouse positions.
