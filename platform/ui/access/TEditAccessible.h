@@ -28,7 +28,8 @@ public:
     // Replaces the code points [Start, End) (clamped to the text) with Text as the user would:
     // the range selected, then Text typed in character by character (control characters left
     // out), or the Delete key when Text is empty. What typing refuses is refused with its
-    // beep. True when the text changed; false, and nothing done, when not editable.
+    // beep. True when the text changed (or a handler freed the edit on the way); false, and
+    // nothing done, when not editable.
     bool ReplaceText(int Start, int End, const String& Text);
 
 protected:
