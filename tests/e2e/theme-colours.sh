@@ -4,20 +4,30 @@
 # start column's colour, a column title, a reversed period, the calendar's red and blue days)
 # reads at 4.5 : 1 or more on the pixels behind it. Without a theme the program's own colours
 # are exactly as designed (the start column's pale green, the calendar's pure red).
-# Screenshots go to the artifacts.
-#   theme-colours.sh PROGRAM [GTK_THEME]   (no GTK_THEME: no platform theme at all)
+# kde-high-contrast takes Qt's own KDE theme with a high-contrast colour scheme (white on black,
+# a yellow highlight) in kdeglobals. Screenshots go to the artifacts.
+#   theme-colours.sh PROGRAM [GTK_THEME | kde-high-contrast]   (none: no platform theme at all)
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/calendar/popup-cells.sh"
 . "$(dirname "$0")/main-grid-cells.sh"
-program=${1:?usage: theme-colours.sh PROGRAM [GTK_THEME]}
+program=${1:?usage: theme-colours.sh PROGRAM [GTK_THEME | kde-high-contrast]}
 theme=${2:-}
 contrast() { python3 "$(dirname "$0")/region_contrast.py" "$@"; }
 
 e2e_start_display
-unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME GTK_THEME
-if [ -n "$theme" ]; then
-  export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme
-fi
+unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME GTK_THEME XDG_CURRENT_DESKTOP KDE_SESSION_VERSION
+case $theme in
+  "") ;;
+  kde-high-contrast)
+    export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5
+    for group in Window View Button Tooltip; do
+      printf '[Colors:%s]\nBackgroundNormal=0,0,0\nForegroundNormal=255,255,255\n' "$group"
+    done >"$XDG_CONFIG_HOME/kdeglobals"
+    printf '[Colors:Selection]\nBackgroundNormal=255,255,0\nForegroundNormal=0,0,0\n' \
+      >>"$XDG_CONFIG_HOME/kdeglobals"
+    ;;
+  *) export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme ;;
+esac
 e2e_start_program "$program"
 e2e_open_window Form1 294 182
 main=$E2E_WINDOW
@@ -73,8 +83,8 @@ if [ -z "$theme" ]; then
   e2e_expect_eq "$cell_bg" ffffff "the window colour without a theme"
   e2e_expect_eq "$title_bg" f0f0f0 "the button face without a theme"
 else
-  [ "$(luma "$cell_bg")" -lt 100 ] || e2e_fail "the cells (#$cell_bg) do not follow the dark theme"
-  [ "$(luma "$title_bg")" -lt 100 ] || e2e_fail "the titles (#$title_bg) do not follow the dark theme"
+  [ "$(luma "$cell_bg")" -lt 100 ] || e2e_fail "the cells (#$cell_bg) do not follow the theme"
+  [ "$(luma "$title_bg")" -lt 100 ] || e2e_fail "the titles (#$title_bg) do not follow the theme"
   [ "$(luma "$start_bg")" -lt 200 ] || e2e_fail "the start column (#$start_bg) is not darkened"
   g=$((16#${start_bg:2:2})) r=$((16#${start_bg:0:2})) b=$((16#${start_bg:4:2}))
   [ "$g" -gt "$r" ] && [ "$g" -gt "$b" ] || e2e_fail "the start column (#$start_bg) is no green"
@@ -103,14 +113,20 @@ day "Saturday 5" 6 1 blue
 day "New Year's Day" 2 1 red
 day "Coming of Age Day" 1 3 red
 day "the selected Friday 4" 5 1 plain
-# Its frame, the cell's top two rows, against the day's own background.
+# Its frame, the cell's top two rows, and the popup's border, its left column, each against
+# what lies inside it: 3 : 1 or more.
 day_bg=$BG
-frame=$(contrast "$shot" $(($(cell_left 5) + 4)) $(cell_top 1) 20 2 | cut -d' ' -f1)
-frame_ratio=$(python3 -c "import sys; sys.path.insert(0, '$(dirname "$0")'); import region_contrast as r
-print('%.2f' % r.ratio(bytes.fromhex('$frame'), bytes.fromhex('$day_bg')))")
-e2e_log "the selected day's frame: #$frame around #$day_bg, $frame_ratio : 1"
-awk -v r="$frame_ratio" 'BEGIN { exit !(r >= 3) }' ||
-  e2e_fail "the selected day's frame #$frame reads at $frame_ratio : 1 around #$day_bg"
+marked() { # marked WHAT X Y W H INSIDE
+  local what=$1 inside=$6 colour ratio
+  colour=$(contrast "$shot" "$2" "$3" "$4" "$5" | cut -d' ' -f1)
+  ratio=$(python3 -c "import sys; sys.path.insert(0, '$(dirname "$0")'); import region_contrast as r
+print('%.2f' % r.ratio(bytes.fromhex('$colour'), bytes.fromhex('$inside')))")
+  e2e_log "$what: #$colour around #$inside, $ratio : 1"
+  awk -v r="$ratio" 'BEGIN { exit !(r >= 3) }' ||
+    e2e_fail "$what: #$colour shows at $ratio : 1 around #$inside"
+}
+marked "the selected day's frame" $(($(cell_left 5) + 4)) "$(cell_top 1)" 20 2 "$day_bg"
+marked "the calendar's border" "$POP_X" $((POP_Y + 40)) 1 150 "$day_bg"
 day "a Wednesday" 3 2 plain
 day "the Sunday column's title" 0 0 red
 day "the Saturday column's title" 6 0 blue

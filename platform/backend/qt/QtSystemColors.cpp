@@ -56,6 +56,12 @@ std::optional<TQtSystemColors> SystemColorsOf(const QPalette& Palette) {
     const QColor disabledText = Palette.color(QPalette::Disabled, QPalette::Text);
     const TColorRef grayText =
         WithContrast(colorRefOf(over(disabledText, base)), colorRefOf(base), TextContrast);
+    // Qt derives the shadows from the button colour, which on a black face leaves them black:
+    // frames, the popups' borders and the bevels' dark sides keep 3 : 1 against the face.
+    const TColorRef face = active(QPalette::Button);
+    auto edge = [&](QPalette::ColorRole Role) {
+        return WithContrast(active(Role), face, GraphicContrast);
+    };
     return TQtSystemColors{
         active(QPalette::Midlight),        // scroll bar
         active(QPalette::Window),          // background
@@ -63,7 +69,7 @@ std::optional<TQtSystemColors> SystemColorsOf(const QPalette& Palette) {
         active(QPalette::Mid),             // inactive caption
         active(QPalette::Window),          // menu
         active(QPalette::Base),            // window
-        active(QPalette::Shadow),          // window frame
+        edge(QPalette::Shadow),            // window frame
         active(QPalette::WindowText),      // menu text
         active(QPalette::Text),            // window text
         active(QPalette::HighlightedText), // caption text
@@ -73,12 +79,12 @@ std::optional<TQtSystemColors> SystemColorsOf(const QPalette& Palette) {
         active(QPalette::Highlight),       // highlight
         active(QPalette::HighlightedText), // highlight text
         active(QPalette::Button),          // button face
-        active(QPalette::Dark),            // button shadow
+        edge(QPalette::Dark),              // button shadow
         grayText,                          // grey text
         active(QPalette::ButtonText),      // button text
         active(QPalette::WindowText),      // inactive caption text
         active(QPalette::Light),           // button highlight
-        active(QPalette::Shadow),          // 3D dark shadow
+        edge(QPalette::Shadow),            // 3D dark shadow
         active(QPalette::Midlight),        // 3D light
         active(QPalette::ToolTipText),     // info text
         active(QPalette::ToolTipBase),     // info background

@@ -18,5 +18,6 @@ using TQtSystemColors = std::array<TColorRef, 25>;
 bool IsQtGenericPalette(const QPalette& Palette);
 
 // The system colours of Palette (its active group; grey text from its disabled text, made to
-// read at 4.5 : 1 on the window colour); none for Qt's generic palette.
+// read at 4.5 : 1 on the window colour, frames and shadows at 3 : 1 on the button face); none
+// for Qt's generic palette.
 std::optional<TQtSystemColors> SystemColorsOf(const QPalette& Palette);

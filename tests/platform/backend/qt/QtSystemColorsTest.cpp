@@ -15,9 +15,11 @@
 
 namespace {
 
-// A dark desktop's palette, as a dark GTK theme gives Qt.
+// A dark desktop's palette, as a dark GTK theme gives Qt; its shadows nearly black.
 QPalette darkPalette() {
     QPalette palette(QColor(0x32, 0x32, 0x32));
+    palette.setColor(QPalette::Shadow, QColor(0x19, 0x19, 0x19));
+    palette.setColor(QPalette::Dark, QColor(0x21, 0x21, 0x21));
     palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
     palette.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
     palette.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
@@ -64,6 +66,9 @@ TEST_F(QtSystemColorsTest, AnApplicationPaletteReachesGetSysColorAndRepaintsEver
     EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHT), 0xC68C30u);
     EXPECT_GE(ContrastRatio(GetSysColor(COLOR_GRAYTEXT), GetSysColor(COLOR_WINDOW)), TextContrast)
         << "grey text made readable on the window";
+    for (int edge : {COLOR_WINDOWFRAME, COLOR_BTNSHADOW, COLOR_3DDKSHADOW})
+        EXPECT_GE(ContrastRatio(GetSysColor(edge), GetSysColor(COLOR_BTNFACE)), GraphicContrast)
+            << edge << ": a frame or a shadow shows on the face";
     EXPECT_TRUE(PumpUntil([&] { return pixel() == QColor(0x32, 0x32, 0x32); }))
         << "the form painted again on the new face";
 
