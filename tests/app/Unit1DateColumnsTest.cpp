@@ -515,11 +515,8 @@ TEST_F(Unit1DateColumnsTest, APeriodThatEndsBeforeItStartsIsMarkedRedWithAHintAn
         Backend->MouseMove(CellPoint(ACol, ARow));
         Backend->AdvanceTime(HintPause);
         Application->ProcessMessages();
-        for (int i = 0; i < Grid->ComponentCount(); ++i)
-            if (auto* hint = dynamic_cast<TMessageHint*>(Grid->Components(i)))
-                if (hint->Visible())
-                    return hint->Caption();
-        return String();
+        const TMessageHint* hint = Application->Hints().Window();
+        return hint && hint->Visible() ? hint->Caption() : String();
     };
     EXPECT_EQ(hintAt(1, 1), "終了年月日が開始年月日より前です");
     EXPECT_EQ(hintAt(2, 1), "終了年月日が開始年月日より前です");

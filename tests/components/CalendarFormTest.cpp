@@ -636,7 +636,7 @@ TEST_F(CalendarFormTest, APointerRestingOnADayShowsItsEraDateAndHolidayAndThePop
         Backend->MouseMove({0, 0});
         Backend->MouseMove(at);
         Backend->AdvanceTime(HintPause);
-        TMessageHint* hint = hintOf(grid);
+        TMessageHint* hint = hintOf(Cal);
         if (!c.Hint) {
             EXPECT_TRUE(!hint || !hint->Visible());
             continue;
@@ -762,10 +762,8 @@ TEST_F(CalendarFormTest, AButtonsHintShowsBelowItAndADaysOwnOverTheDay) {
     Backend->MouseMove(DayCenter(1, 3)); // 14 January, 成人の日
     EXPECT_FALSE(hint->Visible()) << "the button's goes off the button";
     Backend->AdvanceTime(HintPause);
-    TMessageHint* dayHint = hintOf(Cal->Calendar);
-    ASSERT_TRUE(dayHint && dayHint->Visible());
-    EXPECT_EQ(dayHint->Caption(), "平成31年1月14日 成人の日");
-    EXPECT_FALSE(hint->Visible());
+    ASSERT_TRUE(hint->Visible());
+    EXPECT_EQ(hint->Caption(), "平成31年1月14日 成人の日") << "the day's own";
 
     // A click on the button takes its hint away and turns the month; a key does too.
     Backend->MouseMove(onButton);
@@ -929,7 +927,7 @@ TEST_F(CalendarFormTest, ADaysHintAndAccessibleNameSayItsHolidayAndTheOfficesNam
         Backend->MouseMove(
             grid->ClientToScreen({(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
         Backend->AdvanceTime(HintPause);
-        TMessageHint* hint = hintOf(grid);
+        TMessageHint* hint = hintOf(Cal);
         ASSERT_TRUE(hint && hint->Visible());
         EXPECT_EQ(hint->Caption(), MarkedIfToday(EncodeDate(2027, 1, c.Day), c.Hint));
     }
@@ -970,7 +968,7 @@ TEST_F(CalendarFormTest, TodayIsUnderlinedAndItsHintSaysSo) {
     Backend->MouseMove(
         grid->ClientToScreen({(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}));
     Backend->AdvanceTime(HintPause);
-    TMessageHint* hint = hintOf(grid);
+    TMessageHint* hint = hintOf(Cal);
     ASSERT_TRUE(hint && hint->Visible());
     EXPECT_EQ(hint->Caption().rfind("今日 ", 0), 0u) << hint->Caption();
 }
@@ -986,7 +984,7 @@ TEST_F(CalendarFormTest, AfterTheWheelTurnedTheMonthTheHintIsOfTheDayUnderThePoi
     Backend->MouseMove({0, 0});
     Backend->MouseMove(at);
     Backend->AdvanceTime(HintPause);
-    TMessageHint* hint = hintOf(grid);
+    TMessageHint* hint = hintOf(Cal);
     ASSERT_TRUE(hint && hint->Visible());
     ASSERT_EQ(hint->Caption(), "令和元年5月15日");
     Backend->Wheel(at, -120);

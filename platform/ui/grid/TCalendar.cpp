@@ -179,7 +179,7 @@ void TCalendar::ChangeDate(TDateTime Value) {
     Invalidate();
     // Another month under the pointer: its hint is of another day.
     if (Year() * 12 + Month() != month)
-        CellHintsChanged();
+        HintsChanged();
     Change();
 }
 

@@ -34,9 +34,8 @@ TCustomGrid::TCustomGrid(TComponent* AOwner) : TWinControl(AOwner), FCanvas(new 
 TCustomGrid::~TCustomGrid() = default;
 
 void TCustomGrid::BeforeDestruction() {
-    // The editor and the hint windows are owned components; they go with the grid.
+    // The editor and its message window are owned components; they go with the grid.
     FEditor.Release();
-    FCellHints.Release();
     TWinControl::BeforeDestruction();
 }
 
@@ -474,8 +473,6 @@ void TCustomGrid::Dispatch(TMessage& Message) {
         {WM_MOUSEWHEEL, &TCustomGrid::WMMouseWheel},
         {WM_SETFOCUS, &TCustomGrid::WMSetFocus},
         {WM_KILLFOCUS, &TCustomGrid::WMKillFocus},
-        {CM_MOUSELEAVE, &TCustomGrid::CancelCellHint},
-        {CM_SHOWINGCHANGED, &TCustomGrid::CancelCellHint},
     };
     if (!DispatchByTable(*this, handlers, Message))
         TWinControl::Dispatch(Message);
@@ -529,12 +526,6 @@ void TCustomGrid::WMKillFocus(TMessage& Message) {
     // A message below a cell goes with the focus; one below the editor goes with the editor's.
     if (!FEditor.IsEditorWindow(TWMFocus(Message).OtherWnd()))
         FEditor.HideMessage();
-}
-
-// The pointer left, or the grid hides: a hint waiting for its delay or showing goes.
-void TCustomGrid::CancelCellHint(TMessage& Message) {
-    FCellHints.Cancel();
-    TWinControl::Dispatch(Message);
 }
 
 void TCustomGrid::WheelTurned(int Notches) {

@@ -32,7 +32,6 @@
 #include "platform/ui/graphics/TCanvas.h"
 #include "platform/ui/grid/TEditStyle.h"
 #include "platform/ui/grid/TGridAxis.h"
-#include "platform/ui/grid/TGridCellHints.h"
 #include "platform/ui/grid/TGridCoord.h"
 #include "platform/ui/grid/TGridEditorHost.h"
 #include "platform/ui/grid/TGridEditorSite.h"
@@ -62,9 +61,8 @@ public:
     using Exception::Exception;
 };
 
-// The editor hosting and the cell hints are parts the grid owns (TGridEditorHost,
-// TGridCellHints); the grid keeps the cells, the current cell and the selection, and forwards
-// its editing API to the host.
+// The editor hosting is a part the grid owns (TGridEditorHost); the grid keeps the cells, the
+// current cell and the selection, and forwards its editing API to the host.
 class TCustomGrid : public TWinControl, public TScrollHost, private TGridEditorSite {
     WZ_CLASS(TCustomGrid, TWinControl)
 
@@ -140,6 +138,9 @@ public:
     String EditMessage() const { return FEditor.Message(); }
     // The hint of a cell (GetCellHint), for those who read it without a pointer resting there.
     String CellHint(int ACol, int ARow) { return GetCellHint(ACol, ARow); }
+    // The hint of the cell under the pointer, held while the pointer stays in that cell; off
+    // the cells the grid's own Hint.
+    String HintAt(const TPoint& Client, TRect& Area) override;
 
     TDrawCellEvent OnDrawCell;
     TSelectCellEvent OnSelectCell;
@@ -175,10 +176,9 @@ protected:
     // edit began. The base: nothing.
     void EditCommitted(int ACol, int ARow, const String& Original) override;
     // What a small hint window shows when the pointer rests on the cell; the base: nothing.
+    // When what the cells show changes under the pointer (a calendar turned its month), the
+    // grid calls HintsChanged: the cell now under the pointer shows its own after the pause.
     virtual String GetCellHint(int ACol, int ARow);
-    // What the cells show changed under the pointer (a calendar turned its month): the hint
-    // showing goes, and the cell now under the pointer shows its own after the pause.
-    void CellHintsChanged();
     // Shows Text below the editor, or below the current cell when the editor does not show,
     // without a beep, until the next key, press or loss of focus.
     void ShowEditMessage(const String& Text);
@@ -236,7 +236,6 @@ private:
     void WMMouseWheel(TMessage& Message);
     void WMSetFocus(TMessage& Message);
     void WMKillFocus(TMessage& Message);
-    void CancelCellHint(TMessage& Message);
     void ClampInView(const TGridCoord& Coord);
     // A new size of the grid or of its cells, or a scroll bar that came with them, never hides
     // the current cell: it comes whole into view, above the bars, as far as the cells leave
@@ -286,5 +285,4 @@ private:
     TScrollBarPart FHorzBar;
     std::unique_ptr<TCanvas> FCanvas;
     TGridEditorHost FEditor{*this, *this};
-    TGridCellHints FCellHints{*this};
 };

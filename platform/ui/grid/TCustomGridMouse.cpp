@@ -29,7 +29,6 @@ void TCustomGrid::ScrollTo(bool Vertical, int Position) {
 }
 
 void TCustomGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
-    FCellHints.Pressed(MouseCoord(X, Y));
     const TRect cells = CellsRect();
     if (Button == mbLeft && !PtInRect(cells, {X, Y}) && PtInRect(ClientRect(), {X, Y})) {
         // The scroll bars (the corner between them takes none): the editor moves with its cell.
@@ -81,23 +80,17 @@ String TCustomGrid::GetCellHint(int, int) {
     return String();
 }
 
-void TCustomGrid::CellHintsChanged() {
-    FCellHints.Cancel();
-    if (!HandleAllocated() || !Showing())
-        return;
-    TPoint cursor;
-    if (!GetCursorPos(cursor))
-        return;
-    const TPoint p = ScreenToClient(cursor);
-    if (!PtInRect(ClientRect(), p))
-        return;
-    FCellHints.Track(MouseCoord(p.X, p.Y), p,
-                     [this](const TGridCoord& Cell) { return GetCellHint(Cell.X, Cell.Y); });
+String TCustomGrid::HintAt(const TPoint& Client, TRect& Area) {
+    const TGridCoord cell = MouseCoord(Client.X, Client.Y);
+    if (cell.X < 0 || cell.Y < 0)
+        return TWinControl::HintAt(Client, Area);
+    Area = CellRect(cell.X, cell.Y);
+    const String hint = GetCellHint(cell.X, cell.Y);
+    TRect whole;
+    return hint.empty() ? TWinControl::HintAt(Client, whole) : hint;
 }
 
 void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
-    FCellHints.Track(MouseCoord(X, Y), {X, Y},
-                     [this](const TGridCoord& Cell) { return GetCellHint(Cell.X, Cell.Y); });
     if (ScrollBarDrag({X, Y})) {
         TWinControl::MouseMove(Shift, X, Y);
         return;

@@ -187,6 +187,47 @@ TEST_F(ControlHintTest, AHintOnAnotherFormShowsInAWindowOfThatForm) {
     EXPECT_TRUE(HintShows("right hint"));
 }
 
+// A control with a hint for each half, as a grid has one for each cell.
+class THalvesControl : public TPanel {
+public:
+    explicit THalvesControl(TComponent* AOwner) : TPanel(AOwner) {}
+    std::vector<TPoint> Asked;
+    String HintAt(const TPoint& Client, TRect& Area) override {
+        Asked.push_back(Client);
+        const bool left = Client.X < Width() / 2;
+        Area = left ? Rect(0, 0, Width() / 2, Height()) : Rect(Width() / 2, 0, Width(), Height());
+        return left ? "left half" : String();
+    }
+};
+
+TEST_F(ControlHintTest, APartOfAControlKeepsItsHintWhileThePointerStaysInIt) {
+    auto* halves = new THalvesControl(Form);
+    halves->SetParent(Form);
+    halves->SetBounds(10, 100, 100, 40);
+    Backend->MouseMove(Inside(halves, 5, 5));
+    Backend->MouseMove(Inside(halves, 20, 30));
+    EXPECT_EQ(halves->Asked.size(), 1u) << "asked once for the part";
+    Backend->AdvanceTime(HintPause);
+    ASSERT_TRUE(HintShows("left half"));
+    EXPECT_EQ(Hint()->Left(), Inside(halves, 20, 30).X) << "where the pointer rested";
+    Backend->MouseMove(Inside(halves, 70, 5));
+    EXPECT_FALSE(HintShows()) << "the other half has none";
+    EXPECT_EQ(halves->Asked.size(), 2u);
+
+    // A press keeps it away from its part until the pointer has been in another.
+    Backend->MouseMove(Inside(halves, 5, 5));
+    Backend->AdvanceTime(HintPause);
+    ASSERT_TRUE(HintShows("left half"));
+    Backend->Click(Inside(halves, 5, 5));
+    Backend->MouseMove(Inside(halves, 8, 8));
+    Backend->AdvanceTime(HintPause);
+    EXPECT_FALSE(HintShows());
+    Backend->MouseMove(Inside(halves, 70, 5));
+    Backend->MouseMove(Inside(halves, 8, 8));
+    Backend->AdvanceTime(HintPause);
+    EXPECT_TRUE(HintShows("left half"));
+}
+
 TEST_F(ControlHintTest, ShowHintFollowsTheParentUntilItIsSet) {
     auto* panel = new TPanel(Form);
     panel->SetParent(Form);

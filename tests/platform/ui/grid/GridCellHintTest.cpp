@@ -37,13 +37,8 @@ protected:
         const TRect r = Grid->CellRect(ACol, ARow);
         return Grid->ClientToScreen({r.Left + 5, r.Top + 5});
     }
-    // The grid's hint window, once it made one.
-    TMessageHint* Hint() const {
-        for (int i = 0; i < Grid->ComponentCount(); ++i)
-            if (auto* hint = dynamic_cast<TMessageHint*>(Grid->Components(i)))
-                return hint;
-        return nullptr;
-    }
+    // The application's hint window, once it made one.
+    static TMessageHint* Hint() { return Application->Hints().Window(); }
     bool HintShows(const String& Text) const {
         TMessageHint* hint = Hint();
         return hint && hint->Visible() && hint->Caption() == Text;
