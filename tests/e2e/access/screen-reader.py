@@ -194,6 +194,9 @@ def check_the_calendar(popup):
     check(names.count("") == 42 - 31, "the cells without a day have no name")
     buttons = [b.name for b in children(popup) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
     check(buttons == ["前年", "前月", "今日", "翌月", "翌年"], f"the five buttons {buttons}")
+    hints = [b.description for b in children(popup) if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    check(hints == ["前年 (Ctrl+-)", "前月 (-)", "今日 (T)", "翌月 (+)", "翌年 (Ctrl++)"],
+          f"each described by its hint, which names its key {hints}")
     return label
 
 
