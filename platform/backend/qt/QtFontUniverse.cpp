@@ -27,12 +27,10 @@ namespace {
 // emoji, which an input method may offer while composing.
 constexpr std::array coveredLanguages{"ja", "und-zsye"};
 
-// NOTE: narrowing costs the fallbacks' sorts and a second pass of fontconfig over its fonts,
-// matched against a glob for each run of taken files: about what Qt spends on 600 to 700
-// fonts (measured to the first paint: 474 fonts with 284 left out, 22 % more instructions and
-// 1 ms more CPU than the whole list; 1,974 with 1,784 left out, 30 % fewer and 5 ms less).
-// With fewer to leave out, the whole list is the cheaper one.
-constexpr int worthLeavingOut = 700;
+// NOTE: narrowing costs fontconfig a second pass over its fonts, about what Qt spends on a
+// hundred fonts (measured: no gain with 110 left out of 130): with fewer to leave out, the
+// whole list is the cheaper one.
+constexpr int worthLeavingOut = 200;
 
 using TFamilies = std::unordered_set<std::string>;
 // A font as fontconfig tells them apart: its file and its index in the file.

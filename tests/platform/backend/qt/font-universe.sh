@@ -18,7 +18,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 copies=$XDG_DATA_HOME/fonts/copies
 mkdir -p "$copies"
 serif=$(fc-match -f '%{file}' 'DejaVu Serif')
-for i in $(seq 1000); do ln -s "$serif" "$copies/serif-$i.ttf"; done
+for i in $(seq 300); do ln -s "$serif" "$copies/serif-$i.ttf"; done
 copies_rule="
   <match target=\"scan\">
     <test name=\"file\" compare=\"contains\"><string>$copies/</string></test>
