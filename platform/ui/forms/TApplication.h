@@ -78,8 +78,6 @@ public:
 
     // The hints of the controls, while the application lives.
     THintTracker& Hints() { return FHints; }
-    // The hint showing or waiting goes.
-    void CancelHint() { FHints.Cancel(); }
 
 private:
     bool FMainFormOnTaskBar = false;

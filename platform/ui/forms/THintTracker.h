@@ -21,10 +21,6 @@ public:
 
     // The window the hints show in; nullptr before the first hint.
     TMessageHint* Window() const { return FWindow; }
-    // The control under the pointer that the tracker follows; nullptr for none.
-    TControl* Control() const { return FControl; }
-    // The hint goes; the next move of the pointer asks again.
-    void Cancel() { Forget(); }
 
     // THintTracking
     void PointerMoved(TControl& Control, const TPoint& Client) override;
