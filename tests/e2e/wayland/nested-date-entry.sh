@@ -54,6 +54,7 @@ if [ "$compositor" = weston ]; then
   # constraint adjustment), and a Wayland client learns nothing of where its window lies: the
   # calendar opens below the cell and runs off the output, which the program cannot help.
   wl_expect_popup "the button at the bottom of the output"
+  cp "$shot" "$E2E_TMP/screen.png"
   e2e_log "at the bottom: the window at $GEOM_X,$GEOM_Y, the calendar runs off the output at $POP_Y + 239"
 else
   read -r left top right bottom <<<"$(e2e_poll 10 wl_calendar_edges)"
@@ -61,7 +62,7 @@ else
   e2e_log "at the bottom: the window at $GEOM_X,$GEOM_Y, the calendar $left,$top to $right,$bottom"
   e2e_expect_eq "$((bottom - top + 1))" 239 "the height of the calendar on the output ($left,$top to $right,$bottom)"
 fi
-[ -n "${E2E_ARTIFACTS:-}" ] && cp "$shot" "$E2E_ARTIFACTS/nested-date-entry-$compositor-bottom.png"
+[ -n "${E2E_ARTIFACTS:-}" ] && cp "$E2E_TMP/screen.png" "$E2E_ARTIFACTS/nested-date-entry-$compositor-bottom.png"
 xdotool key Escape
 e2e_poll 10 wl_no_calendar || e2e_fail "Escape at the bottom: the calendar stayed open"
 
@@ -79,6 +80,7 @@ e2e_expect_quiet_stderr
 e2e_start_program "$program" --pick --date 2019-01-04
 read -r left top right bottom <<<"$(e2e_poll 20 wl_calendar_edges)"
 [ -n "$bottom" ] || e2e_fail "--pick: no calendar on the output"
+shot=$E2E_TMP/screen.png # the screenshot of wl_calendar_edges
 [ -n "${E2E_ARTIFACTS:-}" ] && cp "$shot" "$E2E_ARTIFACTS/nested-pick-$compositor.png"
 e2e_expect_eq "$((bottom - top + 1))" 239 "--pick: the height of the calendar ($left,$top to $right,$bottom)"
 # The closing line: dark text in the strip under the calendar, where the desktop shows none.

@@ -186,26 +186,20 @@ nested_sync_pointer() {
   sleep 0.2
 }
 
-# nested_window_origin: sets GEOM_X GEOM_Y, the main form's client area on the screen, found in
-# a screenshot by the top-left corner of its grid's sunken edge (grey, dark grey, then the white
-# inside, diagonally), 27 pixels below and level with the client area's top-left: the program
-# cannot tell where the compositor placed its window, nor can the compositor's clients.
+# wl_find_on_screen REQUEST...: what screen-pixels.py finds in a new screenshot (kept in
+# $E2E_TMP/screen.png): the programs learn nothing of where the compositor put their windows.
+wl_find_on_screen() {
+  local shot=$E2E_TMP/screen.png
+  wl_screenshot "$shot"
+  convert "$shot" -depth 8 rgb:- 2>/dev/null |
+    python3 "$(dirname "${BASH_SOURCE[0]}")/screen-pixels.py" "$E2E_SCREEN_WIDTH" "$@"
+}
+
+# nested_window_origin: sets GEOM_X GEOM_Y, the main form's client area on the screen, found by
+# its grid's corner.
 nested_window_origin() {
   local origin
-  origin=$(import -window root -depth 8 rgb:- 2>/dev/null | python3 -c '
-import sys
-width = int(sys.argv[1])
-data = sys.stdin.buffer.read()
-corner = bytes.fromhex("a0a0a0696969ffffff")
-i = data.find(corner)
-while i >= 0:
-    x, y = i // 3 % width, i // 3 // width
-    above = 3 * ((y - 1) * width + x + 1)
-    if i % 3 == 0 and y > 0 and data[above:above + 3] == bytes.fromhex("696969"):
-        print(x, y - 27)
-        sys.exit(0)
-    i = data.find(corner, i + 1)
-sys.exit(1)' "$E2E_SCREEN_WIDTH") || return 1
+  origin=$(wl_find_on_screen corner) || return 1
   read -r GEOM_X GEOM_Y <<<"$origin"
 }
 
@@ -235,18 +229,95 @@ nested_drag_window() {
   nested_window_origin || e2e_fail "the main form went from the output in the drag"
 }
 
-# wl_calendar_edges: the calendar's outer edge in a new screenshot, as "left top right bottom":
-# the first and last rows and columns that hold a long line in its frame colour.
+# wl_calendar_edges: the calendar's outer edge in a new screenshot (kept in $E2E_TMP/screen.png),
+# as "left top right bottom": the first and last rows and columns that hold a long line in its
+# frame colour.
 wl_calendar_edges() {
-  local shot=$E2E_TMP/popup.png
-  wl_screenshot "$shot"
-  convert "$shot" -depth 8 txt:- 2>/dev/null |
-    awk -v frame="#$WL_POPUP_FRAME" -F'[,: ]+' '$0 ~ frame { row[$2]++; col[$1]++ }
-      END { for (y in row) if (row[y] > 150) { if (top == "" || y + 0 < top) top = y + 0
-                                               if (y + 0 > bottom) bottom = y + 0 }
-            for (x in col) if (col[x] > 150) { if (left == "" || x + 0 < left) left = x + 0
-                                               if (x + 0 > right) right = x + 0 }
-            if (bottom - top > 150 && right - left > 150) print left, top, right, bottom
-            else exit 1 }'
+  local left top right bottom
+  read -r left top right bottom <<<"$(wl_find_on_screen edges $WL_POPUP_FRAME 150)"
+  [ -n "$bottom" ] && [ $((bottom - top)) -gt 150 ] && [ $((right - left)) -gt 150 ] &&
+    echo "$left $top $right $bottom"
 }
 wl_no_calendar() { ! wl_calendar_edges >/dev/null; }
+
+# nested_still_screenshot FILE: a screenshot once the output has stopped changing (the same in
+# two shots a moment apart), the pointer in the bottom-right corner, as nested_changed_area
+# takes its own.
+nested_still_screenshot() {
+  xdotool mousemove $((E2E_SCREEN_WIDTH - 1)) $((E2E_SCREEN_HEIGHT - 1))
+  local earlier=$E2E_TMP/earlier.png
+  still() {
+    wl_screenshot "$earlier"
+    sleep 0.3
+    wl_screenshot "$1"
+    [ "$(compare -metric AE -fuzz 5% "$earlier" "$1" null: 2>&1)" = 0 ]
+  }
+  e2e_poll 20 still "$1" || e2e_fail "the output does not stop changing"
+}
+
+# nested_changed_area BEFORE: the bounding box of what a new screenshot shows otherwise than the
+# screenshot BEFORE, as "left top right bottom"; fails where nothing changed. Differences of a
+# few levels do not count: mutter dithers its background anew as it redraws it.
+nested_changed_area() {
+  local now=$E2E_TMP/changed.png box
+  xdotool mousemove $((E2E_SCREEN_WIDTH - 1)) $((E2E_SCREEN_HEIGHT - 1))
+  wl_screenshot "$now"
+  box=$(convert "$1" "$now" -compose difference -composite -threshold 5% -format '%@' info: 2>/dev/null)
+  [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+  [ "${BASH_REMATCH[1]}" -gt 1 ] || return 1
+  echo "${BASH_REMATCH[3]} ${BASH_REMATCH[4]} $((BASH_REMATCH[3] + BASH_REMATCH[1] - 1))" \
+    "$((BASH_REMATCH[4] + BASH_REMATCH[2] - 1))"
+}
+
+# nested_default_button: the bounding box of the highlight-coloured frame of a dialog's default
+# button in a new screenshot (kept in $E2E_TMP/screen.png), as "left top right bottom"; fails
+# where none shows (the only such frame on the screen while the main form's grid has no focused
+# cell).
+nested_default_button() { wl_find_on_screen box 0078d7 100; }
+nested_no_default_button() { ! nested_default_button >/dev/null; }
+
+# wl_expect_parent TITLE PARENT: the program (run with WAYLAND_DEBUG=1) made its window TITLE
+# the child of its window PARENT (xdg_toplevel.set_parent), as the compositor learns of a
+# dialog's owner; the last window TITLE counts.
+wl_expect_parent() {
+  local parent
+  parent=$(grep -E 'new id xdg_toplevel@|xdg_toplevel@[0-9]+\.set_(parent|title)\(' "$E2E_TMP/program.err" |
+    awk -v title="$1" '
+    match($0, /new id xdg_toplevel@[0-9]+/) { delete parent[substr($0, RSTART + 20, RLENGTH - 20)] }
+    match($0, /xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)/) {
+      split(substr($0, RSTART, RLENGTH), id, /[@.()]/); parent[id[2]] = id[5] }
+    match($0, /xdg_toplevel@[0-9]+\.set_title\(".*"\)/) {
+      s = substr($0, RSTART, RLENGTH); n = s; sub(/^xdg_toplevel@/, "", n); sub(/\..*/, "", n)
+      sub(/^[^"]*"/, "", s); sub(/"\)$/, "", s); name[n] = s
+      if (s == title) found = (n in parent) ? name[parent[n]] : "(none)" }
+    END { print found }')
+  e2e_expect_eq "$parent" "$2" "the parent window of \"$1\""
+}
+
+# wl_program_stderr: what the program wrote to its standard error, past the lines of
+# WAYLAND_DEBUG; wl_expect_quiet_stderr: nothing.
+wl_program_stderr() { grep -v '^\[ *[0-9.]*\] ' "$E2E_TMP/program.err"; }
+wl_expect_quiet_stderr() {
+  local own
+  own=$(wl_program_stderr)
+  [ -z "$own" ] || e2e_fail "the program wrote to stderr: $own"
+}
+
+# wl_has_keyboard TITLE: the program's window TITLE (the last one) has the keyboard focus, as
+# the program (run with WAYLAND_DEBUG=1) last heard from the compositor: keys sent before it
+# has would go elsewhere, or nowhere (weston hands the keyboard back to a dialog's owner only
+# a while after the dialog went).
+wl_has_keyboard() {
+  grep -E 'get_xdg_surface\(|get_toplevel\(|xdg_toplevel@[0-9]+\.set_title\(|wl_keyboard@[0-9]+\.(enter|leave)\(' \
+    "$E2E_TMP/program.err" | awk -v title="$1" '
+    function id(text, kind) { match(text, kind "@[0-9]+"); return substr(text, RSTART + length(kind) + 1, RLENGTH - length(kind) - 1) }
+    /get_xdg_surface\(/ { split($0, half, "new id"); xdg[id(half[2], "xdg_surface")] = id(half[2], "wl_surface") }
+    /get_toplevel\(/ { split($0, half, "new id"); top[id(half[2], "xdg_toplevel")] = xdg[id(half[1], "xdg_surface")] }
+    /set_title\(/ { if (index($0, "set_title(\"" title "\")")) wanted = top[id($0, "xdg_toplevel")] }
+    /wl_keyboard@[0-9]+\.enter\(/ { focus = id($0, "wl_surface") }
+    /wl_keyboard@[0-9]+\.leave\(/ { focus = "" }
+    END { exit !(wanted != "" && focus == wanted) }'
+}
+wl_wait_keyboard() {
+  e2e_poll 10 wl_has_keyboard "$1" || e2e_fail "$2: the window \"$1\" does not get the keyboard"
+}
