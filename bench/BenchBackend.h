@@ -21,5 +21,8 @@ void PaintNow(HWND Wnd);
 void ClickAt(TWinControl* Control, TPoint ClientPoint);
 void PressKey(int Key, const String& Text = String());
 void PressKey(int Key, TShiftState Shift);
-// The application and its forms gone, ready for the next scene.
+// A dark desktop palette (light text on a near-black window), as a dark theme gives it, until
+// the scene ends: the program's own colours are then kept readable as they are painted.
+void UseDarkDesktopPalette();
+// The application and its forms gone, and the desktop's palette, ready for the next scene.
 void EndScene();

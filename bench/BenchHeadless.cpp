@@ -3,6 +3,7 @@
 #include "platform/backend/headless/THeadlessBackend.h"
 #include "platform/ui/controls/TWinControl.h"
 #include "platform/ui/forms/TApplication.h"
+#include "platform/ui/graphics/TColor.h"
 #include "platform/ui/window/TWindowManager.h"
 
 void InstallBenchBackend() {
@@ -30,7 +31,18 @@ void PressKey(int Key, TShiftState Shift) {
     static_cast<THeadlessBackend*>(GetBackend())->PressKey(Key, Shift);
 }
 
+void UseDarkDesktopPalette() {
+    static_cast<THeadlessBackend*>(GetBackend())
+        ->SetSystemColors({{COLOR_WINDOW, 0x242424},
+                           {COLOR_WINDOWTEXT, 0xF0F0F0},
+                           {COLOR_BTNFACE, 0x323232},
+                           {COLOR_BTNTEXT, 0xF0F0F0},
+                           {COLOR_HIGHLIGHT, 0xC68C30},
+                           {COLOR_HIGHLIGHTTEXT, 0xF0F0F0}});
+}
+
 void EndScene() {
+    static_cast<THeadlessBackend*>(GetBackend())->SetSystemColors({});
     TApplicationRef::Destroy();
     GetBackend()->Loop().ProcessNativeEvents(false);
     if (WindowManager().AppActive())

@@ -9,11 +9,14 @@
 #include "platform/ui/window/TWindowManager.h"
 #include "platform/ui/window/WinApi.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 void InstallBenchBackend() {
     static const bool installed = [] {
@@ -69,7 +72,27 @@ void PressKey(int Key, TShiftState Shift) {
     WindowManager().NativeKey(active, false, Key, Shift, String());
 }
 
+namespace {
+// Qt's own palette while a scene has a dark one.
+std::optional<QPalette> qtsOwnPalette;
+} // namespace
+
+void UseDarkDesktopPalette() {
+    if (!qtsOwnPalette)
+        qtsOwnPalette = QGuiApplication::palette();
+    QPalette palette(QColor(0x32, 0x32, 0x32));
+    palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(role, QColor(0xF0, 0xF0, 0xF0));
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
+    QGuiApplication::setPalette(palette);
+}
+
 void EndScene() {
+    if (qtsOwnPalette) {
+        QGuiApplication::setPalette(*qtsOwnPalette);
+        qtsOwnPalette.reset();
+    }
     TApplicationRef::Destroy();
     GetBackend()->Loop().ProcessNativeEvents(false);
 }

@@ -71,6 +71,21 @@ void fullRepaintOfTheCalendar(benchmark::State& state) {
         PaintNow(scene.Calendar()->Handle());
 }
 
+// As above, on a dark desktop palette: each of the calendar's own colours is kept readable on
+// what lies behind it as it is painted.
+void fullRepaintOfTheCalendarOnADarkPalette(benchmark::State& state) {
+    MainFormScene scene;
+    if (!scene.Editing())
+        return state.SkipWithError("the date cell's editor did not open");
+    scene.PressEditorButton();
+    if (!scene.Calendar()->Visible())
+        return state.SkipWithError("the calendar did not open");
+    UseDarkDesktopPalette();
+    Settle();
+    for (auto _ : state)
+        PaintNow(scene.Calendar()->Handle());
+}
+
 // From the press to the painted calendar; closing it again is not timed.
 void openTheCalendar(benchmark::State& state) {
     MainFormScene scene;
@@ -114,5 +129,8 @@ void pageTheCalendar(benchmark::State& state) {
 
 BENCHMARK(fullRepaintOfTheMainForm)->Name("MainForm/full-repaint")->Unit(benchmark::kMicrosecond);
 BENCHMARK(fullRepaintOfTheCalendar)->Name("Calendar/full-repaint")->Unit(benchmark::kMicrosecond);
+BENCHMARK(fullRepaintOfTheCalendarOnADarkPalette)
+    ->Name("Calendar/full-repaint-dark")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(openTheCalendar)->Name("Calendar/press-button-to-painted")->Unit(benchmark::kMicrosecond);
 BENCHMARK(pageTheCalendar)->Name("Calendar/next-month-to-painted")->Unit(benchmark::kMicrosecond);
