@@ -1,6 +1,7 @@
 #include "platform/ui/graphics/ColorContrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -17,9 +18,18 @@ int channel(TColorRef Color, int Shift) {
     return static_cast<int>((Color >> Shift) & 0xFF);
 }
 
-double linear(int Channel) { // [0, 255] -> [0, 1]
-    const double c = Channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+// sRGB's channel [0, 255] as linear light [0, 1]; a table, as the search below asks for it
+// hundreds of times a cell.
+double linear(int Channel) {
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (int i = 0; i < 256; ++i) {
+            const double c = i / 255.0;
+            values[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return table[static_cast<std::size_t>(Channel)];
 }
 
 // Color mixed with Toward, Step of mixSteps parts of it.
@@ -35,15 +45,37 @@ TColorRef mix(TColorRef Color, TColorRef Toward, int Step) {
     return result;
 }
 
-// The least mix of Color with Toward that reads at MinRatio on Against, and its step.
+// The least mix of Color with Toward, of at most Steps steps, that reads at MinRatio on
+// Against, and its step.
 std::optional<std::pair<int, TColorRef>> leastMix(TColorRef Color, TColorRef Toward,
-                                                  TColorRef Against, double MinRatio) {
-    for (int step = 1; step <= mixSteps; ++step) {
+                                                  TColorRef Against, double MinRatio,
+                                                  int Steps = mixSteps) {
+    for (int step = 1; step <= Steps; ++step) {
         const TColorRef mixed = mix(Color, Toward, step);
         if (ContrastRatio(mixed, Against) >= MinRatio)
             return std::pair{step, mixed};
     }
     return std::nullopt;
+}
+
+// WithContrast of the last pairs asked for: a calendar asks for the same few pairs for each of
+// its cells, at each paint. The user-interface thread's alone, as painting is.
+TColorRef keptColor(TColorRef Color, TColorRef Against, double MinRatio) {
+    struct TKept {
+        TColorRef Color, Against;
+        double MinRatio;
+        TColorRef Kept;
+    };
+    static std::array<TKept, 8> recent{};
+    static std::size_t next = 0;
+    for (const TKept& kept : recent) {
+        if (kept.MinRatio == MinRatio && kept.Color == Color && kept.Against == Against)
+            return kept.Kept;
+    }
+    const TColorRef kept = WithContrast(Color, Against, MinRatio);
+    recent[next] = {Color, Against, MinRatio, kept};
+    next = (next + 1) % recent.size();
+    return kept;
 }
 
 bool resolvesAsStandard(TColor Color) {
@@ -70,8 +102,10 @@ TColorRef WithContrast(TColorRef Color, TColorRef Against, double MinRatio) {
         return Color;
     const bool darkerSide = RelativeLuminance(Color) <= RelativeLuminance(Against);
     const auto away = leastMix(Color, darkerSide ? black : white, Against, MinRatio);
-    const auto across = leastMix(Color, darkerSide ? white : black, Against, MinRatio);
-    if (away && (!across || away->first <= across->first))
+    // Across only where it is the lesser mix: a tie goes away.
+    const auto across = leastMix(Color, darkerSide ? white : black, Against, MinRatio,
+                                 away ? away->first - 1 : mixSteps);
+    if (away && !across)
         return away->second;
     if (across)
         return across->second;
@@ -86,6 +120,6 @@ TColor KeepContrast(TColor Color, TColor Against, TDrawnAs As) {
     const TColorRef color = ColorToRGB(Color);
     const TColorRef against = ColorToRGB(Against);
     const double aim = As == TDrawnAs::Text ? TextContrast * antiAliasMargin : GraphicContrast;
-    const TColorRef kept = WithContrast(color, against, aim);
+    const TColorRef kept = keptColor(color, against, aim);
     return kept == color ? Color : static_cast<TColor>(kept);
 }
