@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The program on Qt's Wayland platform under a compositor nested in an X display (mutter, kwin or
-# weston), driven through the display as a user would: a date typed into a start cell; the
-# cell's button opens the calendar at the cell's bottom-left, Escape closes it, a click on a day
-# writes the day into the cell. Dragged to the bottom of the output, the window's calendar stays
-# on the output. Closed, the program keeps the date and writes nothing on standard error. Then
-# --pick, closed from the bare desktop or with Escape.
+# weston), driven through the display as a user would: a date that does not exist is refused
+# with its reason right below the editor; a date typed into a start cell; the cell's button
+# opens the calendar at the cell's bottom-left, Escape closes it, a click on a day writes the day
+# into the cell. Dragged to the bottom of the output, the window's calendar stays on the output.
+# Closed, the program keeps the date and writes nothing on standard error. Then --pick, closed
+# from the bare desktop or with Escape.
 #   nested-date-entry.sh PROGRAM COMPOSITOR
 . "$(dirname "$0")/../lib.sh"
 . "$(dirname "$0")/wayland.sh"
@@ -21,6 +22,20 @@ e2e_start_program "$program"
 nested_wait_window "the main window"
 
 click_cell 1 1
+# A month that does not exist: Enter keeps it, and the reason shows right below the editor, a
+# popup of the window; Escape brings back the empty cell and takes the reason away.
+xdotool type --delay 60 20191345
+xdotool key Return
+reason() { wl_find_on_screen box ffffe1 500; } # the hint's background
+no_reason() { ! reason >/dev/null; }
+read -r left top right bottom <<<"$(e2e_poll 10 reason)"
+[ -n "$bottom" ] || e2e_fail "no reason below the editor for 2019年13月45日"
+[ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" &&
+  cp "$E2E_TMP/screen.png" "$E2E_ARTIFACTS/nested-refusal-$compositor.png"
+e2e_expect_eq "$left,$top" "$((GEOM_X + col_left[1] + 1)),$((GEOM_Y + row_top[1] + 24 + 3))" \
+  "the top-left of the reason's background (the window at $GEOM_X,$GEOM_Y)"
+xdotool key Escape
+e2e_poll 10 no_reason || e2e_fail "Escape: the reason stayed"
 xdotool type --delay 60 20190104
 press_button() {
   xdotool mousemove "$(button_x 1)" "$(cell_y 1)" click 1
