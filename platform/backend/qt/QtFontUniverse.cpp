@@ -3,17 +3,22 @@
 #if WZ_HAVE_FONTCONFIG
 
 #include "platform/backend/qt/FontFileGlobs.h"
+#include "platform/backend/qt/FontSelectionStore.h"
 #include "platform/backend/qt/QtFontMap.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -280,22 +285,119 @@ enum class TNarrowing {
     Spoiled,  // the narrowed list came out other than those fonts of the whole one
 };
 
+// FNV-1a over 64 bits: the fingerprint of what a choice of files followed from.
+class TFingerprint {
+public:
+    void Add(std::string_view Bytes) {
+        for (const char c : Bytes) {
+            FValue ^= static_cast<unsigned char>(c);
+            FValue *= 0x100000001b3u;
+        }
+        // Each part ends, so that "ab" + "c" and "a" + "bc" differ.
+        FValue ^= 0xffu;
+        FValue *= 0x100000001b3u;
+    }
+    void Add(std::uint64_t Number) { Add(std::to_string(Number)); }
+    std::uint64_t Value() const { return FValue; }
+
+private:
+    std::uint64_t FValue = 0xcbf29ce484222325u;
+};
+
+void addFiles(TFingerprint& Print, FcStrList* Files) {
+    for (FcChar8* file = FcStrListNext(Files); file != nullptr; file = FcStrListNext(Files)) {
+        Print.Add(text(file));
+        std::error_code error;
+        const std::filesystem::path path(text(file));
+        Print.Add(static_cast<std::uint64_t>(
+            std::filesystem::last_write_time(path, error).time_since_epoch().count()));
+        Print.Add(static_cast<std::uint64_t>(std::filesystem::file_size(path, error)));
+    }
+    FcStrListDone(Files);
+}
+
+// Everything the choice of files follows from: the code that chooses, each font as fontconfig
+// describes it, the configuration files its rules come from (by time and size), the languages
+// it sorts for, and the families of the font map.
+std::uint64_t fingerprintOf(FcConfig* Config, const FcFontSet& Fonts) {
+    TFingerprint print;
+    // This code's build: a program that chooses otherwise chooses afresh.
+    print.Add(__DATE__ " " __TIME__);
+    print.Add(static_cast<std::uint64_t>(worthLeavingOut));
+    for (const char* language : coveredLanguages)
+        print.Add(language);
+    for (const QString& family : QtMappedFamilies())
+        print.Add(family.toStdString());
+    for (const QStringList& candidates : QtMappedCandidateLists())
+        print.Add(candidates.join(QLatin1Char(',')).toStdString());
+    for (int i = 0; i < Fonts.nfont; ++i) {
+        print.Add(fileOf(Fonts.fonts[i]));
+        print.Add(static_cast<std::uint64_t>(indexOf(Fonts.fonts[i])));
+        print.Add(static_cast<std::uint64_t>(FcPatternHash(Fonts.fonts[i])));
+    }
+    print.Add("rules");
+    addFiles(print, FcConfigGetConfigFiles(Config));
+    print.Add("languages");
+    if (FcStrSet* languages = FcGetDefaultLangs()) {
+        if (FcStrList* list = FcStrListCreate(languages)) {
+            for (FcChar8* language = FcStrListNext(list); language != nullptr;
+                 language = FcStrListNext(list))
+                print.Add(text(language));
+            FcStrListDone(list);
+        }
+        FcStrSetDestroy(languages);
+    }
+    return print.Value();
+}
+
+// The files of Fonts the program may draw with, chosen afresh; none when too few fonts would
+// be left out, or the taken ones would lack Latin glyphs.
+std::set<std::string> chosenFiles(FcConfig* Config, const FcFontSet& Fonts) {
+    std::set<std::string> taken;
+    for (const TFontFile& file :
+         fontFiles(Fonts, drawnFamilies(Config), fallbackFonts(Config, Fonts))) {
+        if (file.Taken)
+            taken.insert(file.Path);
+    }
+    if (Fonts.nfont - static_cast<int>(fontIds(Fonts, &taken).size()) < worthLeavingOut ||
+        !writesLatin(Fonts, taken))
+        return {};
+    return taken;
+}
+
+// The chosen files; read back where they were chosen before from all that they follow from as
+// it is now, since the choice sorts the fonts several times over.
+std::set<std::string> takenFiles(FcConfig* Config, const FcFontSet& Fonts) {
+    const std::uint64_t fingerprint = fingerprintOf(Config, Fonts);
+    if (std::optional<std::set<std::string>> kept = ReadFontSelection(fingerprint))
+        return *kept;
+    std::set<std::string> taken = chosenFiles(Config, Fonts);
+    WriteFontSelection(fingerprint, taken);
+    return taken;
+}
+
+// Each file of Fonts once, in order, taken when it is one of Taken.
+std::vector<TFontFile> filesOf(const FcFontSet& Fonts, const std::set<std::string>& Taken) {
+    std::set<std::string> paths;
+    for (int i = 0; i < Fonts.nfont; ++i) {
+        if (std::string file = fileOf(Fonts.fonts[i]); !file.empty())
+            paths.insert(std::move(file));
+    }
+    std::vector<TFontFile> files;
+    for (const std::string& path : paths)
+        files.push_back({path, Taken.count(path) != 0});
+    return files;
+}
+
 TNarrowing narrow(FcConfig* Config) {
     const FcFontSet* whole = FcConfigGetFonts(Config, FcSetSystem);
     if (whole == nullptr || whole->nfont < worthLeavingOut)
         return TNarrowing::Whole;
-    const std::vector<TFontFile> files =
-        fontFiles(*whole, drawnFamilies(Config), fallbackFonts(Config, *whole));
-    std::set<std::string> taken;
-    for (const TFontFile& file : files) {
-        if (file.Taken)
-            taken.insert(file.Path);
-    }
-    const TFontIds wanted = fontIds(*whole, &taken);
-    if (whole->nfont - static_cast<int>(wanted.size()) < worthLeavingOut ||
-        !writesLatin(*whole, taken))
+    const std::set<std::string> taken = takenFiles(Config, *whole);
+    if (taken.empty())
         return TNarrowing::Whole;
-    const std::string addition = selection(files);
+    const TFontIds wanted = fontIds(*whole, &taken);
+    const std::string addition = selection(filesOf(*whole, taken));
     if (!FcConfigParseAndLoadFromMemory(Config, reinterpret_cast<const FcChar8*>(addition.c_str()),
                                         FcFalse) ||
         !FcConfigBuildFonts(Config))

@@ -8,7 +8,9 @@
 // fonts they rejected) holds as before.
 
 // Narrows the current fontconfig configuration to those fonts, before Qt reads it: call before
-// the QGuiApplication is made. Leaves the font list whole when it would leave out too few fonts
-// to be worth it, when the narrowed one would lack Latin glyphs, or would not be exactly those
-// fonts of the whole list. Does nothing where Qt does not use fontconfig.
+// the QGuiApplication is made. Which files hold them is kept in the user's cache folder for the
+// next start, under a fingerprint of the fonts, the configuration's files and the languages. Leaves
+// the font list whole when it would leave out too few fonts to be worth it, when the narrowed one
+// would lack Latin glyphs, or would not be exactly those fonts of the whole list. Does nothing
+// where Qt does not use fontconfig.
 void InstallQtFontUniverse();

@@ -68,6 +68,10 @@ probe_both() {
 # (./dev installs fonts for these).
 user_conf
 probe_both installed narrower
+# A second start with nothing changed reads the choice of files back, and draws alike.
+"$probe" narrowed >"$tmp/installed.again" 2>/dev/null
+cmp -s "$tmp/installed.narrowed" "$tmp/installed.again" ||
+  fail "installed: a second start draws otherwise than the first"
 for word in ไทย हिन्दी العربية 한국어 😀; do
   grep -q "^  $word .. $word: [^n]" "$tmp/installed.narrowed" ||
     fail "installed: $word is not drawn: $(grep -m1 "$word" "$tmp/installed.narrowed")"
