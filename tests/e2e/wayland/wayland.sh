@@ -10,6 +10,13 @@
 #   wl_popup_at X Y               # the calendar's top-left is at X,Y of the output
 #   wl_expect_popup WHAT          # ... at POP_X,POP_Y, or the test fails (wl_expect_no_popup)
 #   wl_screenshot FILE; wl_pixel FILE X Y
+# Or mutter, kwin or weston nested in an X display, input through xdotool, pixels through import:
+#   e2e_start_nested_wayland COMPOSITOR  # the X display and the compositor in it
+#   nested_wait_window WHAT       # the main form is on the output; sets GEOM_X GEOM_Y
+#   nested_drag_window X Y DY     # the compositor's own move, DY pixels down
+#   wl_calendar_edges             # the calendar's outer edge on the output
+#   wl_windows                    # the program's windows, their parents and the keyboard, as
+#                                 # its WAYLAND_DEBUG trace tells (wl_expect_parent, wl_wait_keyboard)
 
 # evdev key codes of the keys the tests press.
 declare -A WL_KEYS=([Escape]=1 [F5]=63 [F6]=64)
@@ -276,22 +283,51 @@ nested_changed_area() {
 nested_default_button() { wl_find_on_screen box 0078d7 100; }
 nested_no_default_button() { ! nested_default_button >/dev/null; }
 
-# wl_expect_parent TITLE PARENT: the program (run with WAYLAND_DEBUG=1) made its window TITLE
-# the child of its window PARENT (xdg_toplevel.set_parent), as the compositor learns of a
-# dialog's owner; the last window TITLE counts.
+# wl_windows: the program's windows as its WAYLAND_DEBUG=1 trace (its standard error) tells, the
+# last one of each title: "TITLE<tab>PARENT<tab>KEYBOARD", PARENT the title of the window it is
+# the child of for the compositor (xdg_toplevel.set_parent; "-" for none), KEYBOARD 1 while it
+# has the keyboard focus, as the program last heard.
+wl_windows() {
+  grep -E 'new id xdg_|xdg_toplevel@[0-9]+\.set_(parent|title)\(|wl_keyboard@[0-9]+\.(enter|leave)\(' \
+    "$E2E_TMP/program.err" | awk '
+    function id(text, kind) {
+      if (!match(text, kind "@[0-9]+")) return ""
+      return substr(text, RSTART + length(kind) + 1, RLENGTH - length(kind) - 1)
+    }
+    /get_xdg_surface\(/ { split($0, half, "new id"); surface[id(half[2], "xdg_surface")] = id(half[2], "wl_surface") }
+    /get_toplevel\(/ {
+      split($0, half, "new id"); t = id(half[2], "xdg_toplevel")
+      top[t] = surface[id(half[1], "xdg_surface")]; delete parent[t]
+    }
+    /\.set_parent\(/ { split($0, half, "set_parent"); parent[id(half[1], "xdg_toplevel")] = id(half[2], "xdg_toplevel") }
+    /\.set_title\(/ {
+      t = id($0, "xdg_toplevel"); s = $0; sub(/^[^"]*"/, "", s); sub(/"\)$/, "", s)
+      name[t] = s; last[s] = t
+    }
+    /wl_keyboard@[0-9]+\.enter\(/ { focus = id($0, "wl_surface") }
+    /wl_keyboard@[0-9]+\.leave\(/ { focus = "" }
+    END {
+      for (s in last) {
+        t = last[s]; p = (t in parent && parent[t] in name) ? name[parent[t]] : "-"
+        print s "\t" p "\t" (top[t] != "" && top[t] == focus)
+      }
+    }'
+}
+# wl_window_field TITLE FIELD: one field (2 the parent, 3 the keyboard) of the window TITLE.
+wl_window_field() { wl_windows | awk -F'\t' -v title="$1" -v f="$2" '$1 == title { print $f }'; }
+
+# wl_expect_parent TITLE PARENT: the program's window TITLE is the child of its window PARENT for
+# the compositor, as a dialog of its owner.
 wl_expect_parent() {
-  local parent
-  parent=$(grep -E 'new id xdg_toplevel@|xdg_toplevel@[0-9]+\.set_(parent|title)\(' "$E2E_TMP/program.err" |
-    awk -v title="$1" '
-    match($0, /new id xdg_toplevel@[0-9]+/) { delete parent[substr($0, RSTART + 20, RLENGTH - 20)] }
-    match($0, /xdg_toplevel@[0-9]+\.set_parent\(xdg_toplevel@[0-9]+\)/) {
-      split(substr($0, RSTART, RLENGTH), id, /[@.()]/); parent[id[2]] = id[5] }
-    match($0, /xdg_toplevel@[0-9]+\.set_title\(".*"\)/) {
-      s = substr($0, RSTART, RLENGTH); n = s; sub(/^xdg_toplevel@/, "", n); sub(/\..*/, "", n)
-      sub(/^[^"]*"/, "", s); sub(/"\)$/, "", s); name[n] = s
-      if (s == title) found = (n in parent) ? name[parent[n]] : "(none)" }
-    END { print found }')
-  e2e_expect_eq "$parent" "$2" "the parent window of \"$1\""
+  e2e_expect_eq "$(wl_window_field "$1" 2)" "$2" "the parent window of \"$1\""
+}
+
+# wl_has_keyboard TITLE: the program's window TITLE has the keyboard focus: keys sent before it
+# has would go elsewhere, or nowhere (weston hands the keyboard back to a dialog's owner only
+# a while after the dialog went).
+wl_has_keyboard() { [ "$(wl_window_field "$1" 3)" = 1 ]; }
+wl_wait_keyboard() {
+  e2e_poll 10 wl_has_keyboard "$1" || e2e_fail "$2: the window \"$1\" does not get the keyboard"
 }
 
 # wl_program_stderr: what the program wrote to its standard error, past the lines of
@@ -301,23 +337,4 @@ wl_expect_quiet_stderr() {
   local own
   own=$(wl_program_stderr)
   [ -z "$own" ] || e2e_fail "the program wrote to stderr: $own"
-}
-
-# wl_has_keyboard TITLE: the program's window TITLE (the last one) has the keyboard focus, as
-# the program (run with WAYLAND_DEBUG=1) last heard from the compositor: keys sent before it
-# has would go elsewhere, or nowhere (weston hands the keyboard back to a dialog's owner only
-# a while after the dialog went).
-wl_has_keyboard() {
-  grep -E 'get_xdg_surface\(|get_toplevel\(|xdg_toplevel@[0-9]+\.set_title\(|wl_keyboard@[0-9]+\.(enter|leave)\(' \
-    "$E2E_TMP/program.err" | awk -v title="$1" '
-    function id(text, kind) { match(text, kind "@[0-9]+"); return substr(text, RSTART + length(kind) + 1, RLENGTH - length(kind) - 1) }
-    /get_xdg_surface\(/ { split($0, half, "new id"); xdg[id(half[2], "xdg_surface")] = id(half[2], "wl_surface") }
-    /get_toplevel\(/ { split($0, half, "new id"); top[id(half[2], "xdg_toplevel")] = xdg[id(half[1], "xdg_surface")] }
-    /set_title\(/ { if (index($0, "set_title(\"" title "\")")) wanted = top[id($0, "xdg_toplevel")] }
-    /wl_keyboard@[0-9]+\.enter\(/ { focus = id($0, "wl_surface") }
-    /wl_keyboard@[0-9]+\.leave\(/ { focus = "" }
-    END { exit !(wanted != "" && focus == wanted) }'
-}
-wl_wait_keyboard() {
-  e2e_poll 10 wl_has_keyboard "$1" || e2e_fail "$2: the window \"$1\" does not get the keyboard"
 }
