@@ -60,9 +60,13 @@ wl_expect_no_popup "a click on a day"
 # The window dragged down until the calendar has no room below the cell: it opens whole on the
 # output, where the compositor moves it (mutter and kwin flip it up from Qt's one-pixel anchor at
 # the cell's bottom-left, so that it covers the cell).
-nested_drag_window $((GEOM_X + 200)) $((GEOM_Y + 150)) $((E2E_SCREEN_HEIGHT - GEOM_Y - 182 - 20))
-[ $((GEOM_Y + row_top[1] + 24 + 239)) -gt "$E2E_SCREEN_HEIGHT" ] ||
-  e2e_fail "the window came to $GEOM_X,$GEOM_Y: the calendar would fit below the cell"
+# (A compositor busy with other work takes some of the motion late: the rest is dragged again.)
+fits_below() { [ $((GEOM_Y + row_top[1] + 24 + 239)) -le "$E2E_SCREEN_HEIGHT" ]; }
+for _ in 1 2 3; do
+  fits_below || break
+  nested_drag_window $((GEOM_X + 200)) $((GEOM_Y + 150)) $((E2E_SCREEN_HEIGHT - GEOM_Y - 182 - 20))
+done
+! fits_below || e2e_fail "the window came to $GEOM_X,$GEOM_Y: the calendar would fit below the cell"
 press_button
 if [ "$compositor" = weston ]; then
   # NOTE: weston 10 places a popup as asked, with no regard to the output (it applies no
