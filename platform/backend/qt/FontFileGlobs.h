@@ -1,6 +1,7 @@
 #pragma once
-// Globs, as fontconfig's <acceptfont> reads them, that take some of the font files it knows and
-// none of the others: few of them, since fontconfig tries each on every file it lists.
+// Globs, as fontconfig's <acceptfont> and <rejectfont> read them, that take some of the font
+// files it knows and none of the others: few of them, since fontconfig tries each on every file
+// it lists.
 
 #include <string>
 #include <vector>

@@ -231,19 +231,6 @@ bool writesLatin(const FcFontSet& Fonts, const std::set<std::string>& Taken) {
     return false;
 }
 
-// "*.ttf" and the like, one for each kind of file of Files: they reject font files, and no
-// directory that fontconfig walks on its way to them.
-std::set<std::string> kindsOf(const std::vector<TFontFile>& Files) {
-    std::set<std::string> kinds;
-    for (const TFontFile& file : Files) {
-        const std::size_t dot = file.Path.rfind('.');
-        const std::size_t slash = file.Path.rfind('/');
-        if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-            kinds.insert("*" + file.Path.substr(dot));
-    }
-    return kinds;
-}
-
 std::string xmlText(const std::string& Text) {
     std::string result;
     for (const char c : Text) {
@@ -264,17 +251,19 @@ std::string xmlText(const std::string& Text) {
     return result;
 }
 
-// The configuration's addition: the taken files accepted, every other font file rejected. An
-// accepted file still goes through the rejections by pattern that the configuration has.
+// The configuration's addition: every file of Files rejected but the taken ones. Fontconfig
+// tries the globs on the path of every font it lists, the accepting ones before the rejecting
+// ones, until one matches, and that is most of the cost of building the list again: files it
+// rejects stop at their glob, where with the taken files accepted (and all others rejected by
+// kind) every other file would try them all.
 std::string selection(const std::vector<TFontFile>& Files) {
-    const auto globs = [](const auto& Globs) {
-        std::string result;
-        for (const std::string& glob : Globs)
-            result += "<glob>" + xmlText(glob) + "</glob>";
-        return result;
-    };
-    return "<fontconfig><selectfont><acceptfont>" + globs(GlobsTaking(Files)) +
-           "</acceptfont><rejectfont>" + globs(kindsOf(Files)) +
+    std::vector<TFontFile> others = Files;
+    for (TFontFile& file : others)
+        file.Taken = !file.Taken;
+    std::string globs;
+    for (const std::string& glob : GlobsTaking(others))
+        globs += "<glob>" + xmlText(glob) + "</glob>";
+    return "<fontconfig><selectfont><rejectfont>" + globs +
            "</rejectfont></selectfont></fontconfig>";
 }
 
