@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
-#include <QSet>
 
 #if WZ_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -67,26 +66,21 @@ QString chosenFamily(const QString& Family) {
 #endif
 }
 
-// Whether Qt has the family, as QFontDatabase::hasFamily tells: whether the family fontconfig
-// puts first in its place is one of Qt's, case aside. Qt's own answer costs a substitution
-// through the rules of its own (about as much as a paint), on top of the one chosenFamily has
-// made for the same name already; the program adds no fonts while it runs.
+// Whether Qt has the family, asked once for each, as QFontDatabase::hasFamily tells: whether
+// the family fontconfig puts first in its place is one of Qt's, case aside. Qt's own answer
+// costs a substitution through the rules of its own (about as much as a paint) on top of the
+// one chosenFamily makes for the same name; the program adds no fonts while it runs.
 bool installed(const QString& Family) {
-#if WZ_HAVE_FONTCONFIG
-    static const QSet<QString> families = [] {
-        QSet<QString> folded;
-        for (const QString& family : QFontDatabase::families())
-            folded.insert(family.toCaseFolded());
-        return folded;
-    }();
-    return families.contains(chosenFamily(Family).toCaseFolded());
-#else
     static QHash<QString, bool> known;
     const auto it = known.constFind(Family);
     if (it != known.constEnd())
         return *it;
-    return *known.insert(Family, QFontDatabase::hasFamily(Family));
+#if WZ_HAVE_FONTCONFIG
+    const bool has = QFontDatabase::families().contains(chosenFamily(Family), Qt::CaseInsensitive);
+#else
+    const bool has = QFontDatabase::hasFamily(Family);
 #endif
+    return *known.insert(Family, has);
 }
 
 const QString& japaneseFallback() {
