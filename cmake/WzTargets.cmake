@@ -14,6 +14,10 @@ if(WZ_SANITIZE)
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 
+# Every test's environment: the sanitizers' settings, and a cache folder in the build tree, so
+# that what the programs keep between starts (the font selection) never lands in the user's own.
+list(APPEND WZ_TEST_ENV ${WZ_SANITIZER_ENV} "XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache")
+
 if(WZ_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # Every library of the fuzz build carries libFuzzer's coverage and the sanitizers, so that the
   # fuzzer sees into the layer under test; only the fuzz targets link the fuzzer's own main.
@@ -54,7 +58,7 @@ function(wz_test name)
     return()
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "unit;${ARG_LABELS}" ENVIRONMENT "${WZ_SANITIZER_ENV}")
+    PROPERTIES LABELS "unit;${ARG_LABELS}" ENVIRONMENT "${WZ_TEST_ENV}")
 endfunction()
 
 # wz_embed_layout(LAYOUT SYMBOL OUTVAR): a generated source that defines
