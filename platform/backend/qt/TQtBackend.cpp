@@ -188,6 +188,14 @@ void TQtBackend::ActivateNativeWindow(HWND Wnd) {
         window->requestActivate();
 }
 
+void TQtBackend::SetNativeModal(HWND Wnd, bool Modal) {
+    // Qt tells the window manager (_NET_WM_STATE_MODAL on X11) and drops the input of the other
+    // windows itself, as the layer does for the forms the modal one disabled; the modal window's
+    // owned popups are its transient children, which Qt leaves unblocked.
+    if (TQtWindow* window = NativeWindow(Wnd))
+        window->setModality(Modal ? Qt::ApplicationModal : Qt::NonModal);
+}
+
 void TQtBackend::RaiseWithOwnedWindows(TQtWindow& Window) {
     Window.raise();
     // An owned window stays above its owner, as the layer has it: where no window manager keeps

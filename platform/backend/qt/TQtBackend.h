@@ -50,6 +50,7 @@ public:
     void SetNativeBounds(HWND Wnd, const TRect& Bounds) override;
     void SetNativeCaption(HWND Wnd, const String& Caption) override;
     void ActivateNativeWindow(HWND Wnd) override;
+    void SetNativeModal(HWND Wnd, bool Modal) override;
     void InvalidateNative(HWND Wnd, const TRect& R) override;
     TRect FrameExtents(HWND Wnd, const TNativeWindowParams& Params) override;
     bool NativePopupTakesInput(HWND Wnd) override;

@@ -1,7 +1,9 @@
 #include "platform/ui/forms/TCustomForm.h"
 
 #include "platform/core/ComponentStreaming.h"
+#include "platform/rtl/TScopeGuard.h"
 #include "platform/ui/forms/TApplication.h"
+#include "platform/ui/forms/TOtherFormsDisabled.h"
 #include "platform/ui/forms/TScreen.h"
 #include "platform/ui/window/Backend.h"
 #include "platform/ui/window/FocusMessages.h"
@@ -277,25 +279,36 @@ TModalResult TCustomForm::ShowModal() {
     // The modal loop is one dispatch of the form: freed by a handler, it stays whole until the
     // loop has ended here.
     const TDispatchScope scope;
+    TOtherFormsDisabled others(*this);
+    const TScopeGuard leave([this] {
+        if (!Freed())
+            FModal = false; // also when a handler's exception ends the loop
+    });
     Show();
+    RunModalLoop();
+    if (Freed())
+        return mrCancel;
+    FModal = false;
+    // The others first, so that the activation this form gives up goes back to them.
+    others.Restore();
+    Hide();
+    return FModalResult == mrNone ? mrCancel : FModalResult;
+}
+
+void TCustomForm::RunModalLoop() {
     while (!Freed() && Showing()) {
         Application->HandleMessage();
         if (Freed())
-            break;
+            return;
         if (Application->Terminated()) {
             FModalResult = mrCancel;
-            break;
+            return;
         }
         // A result ends the modal state only when the form may close: the close query and
         // OnClose run as for a form closed by Close.
         if (FModalResult != mrNone && CloseModal())
-            break;
+            return;
     }
-    if (Freed())
-        return mrCancel;
-    FModal = false;
-    Hide();
-    return FModalResult == mrNone ? mrCancel : FModalResult;
 }
 
 bool TCustomForm::CloseModal() {
@@ -438,6 +451,9 @@ void TCustomForm::ShowingChanged() {
     if (Showing()) {
         PlaceOnShow();
         DoShow();
+        // The window system keeps a modal form above the others and marks it so.
+        if (TBackend* backend = GetBackend(); backend && HandleAllocated() && !Parent())
+            backend->Windows().SetNativeModal(Handle(), FModal);
     } else {
         DoHide();
     }

@@ -128,6 +128,9 @@ private:
     void WMClose(TMessage& Message);
     // Ends the modal state when CloseQuery and OnClose allow; false keeps the form modal.
     bool CloseModal();
+    // Handles messages until the form hides, is freed, the application ends, or a result ends
+    // the modal state.
+    void RunModalLoop();
     void WMActivate(TMessage& Message);
     void CMDialogKey(TMessage& Message);
     void PlaceOnShow();

@@ -37,6 +37,9 @@ public:
     virtual void SetNativeCaption(HWND Wnd, const String& Caption) = 0;
     // Ask for the window to be activated and raised (already visible).
     virtual void ActivateNativeWindow(HWND Wnd) = 0;
+    // Whether the window, when next shown, is the application's modal window: the system then
+    // keeps it above the others and takes no input for them. Told before each show.
+    virtual void SetNativeModal(HWND, bool) {}
     // Ask for a NativePaint of R (surface coordinates) soon; requests are merged.
     virtual void InvalidateNative(HWND Wnd, const TRect& R) = 0;
     // What the system's frame adds around the surface of Wnd, a window with these parameters:

@@ -6,7 +6,7 @@
 #include "platform/ui/window/TWindowTarget.h"
 
 bool TFocusActivation::Activatable(const TWindowTarget* Window) {
-    return (Window->WindowParams().ExStyle & WS_EX_NOACTIVATE) == 0;
+    return (Window->WindowParams().ExStyle & WS_EX_NOACTIVATE) == 0 && Window->Enabled();
 }
 
 void TFocusActivation::RequestNativeActivation(HWND Wnd) {
@@ -172,8 +172,24 @@ void TFocusActivation::NativeActivation(HWND Wnd) {
     if (Wnd == Active())
         return;
     TWindowTarget* c = FWindows.FindTarget(Wnd);
-    if (c && Activatable(c) && FWindows.IsTopLevelVisible(Wnd))
+    if (!c || !FWindows.IsTopLevelVisible(Wnd))
+        return;
+    if (!c->Enabled())
+        ActivateInPlaceOf(Wnd);
+    else if (Activatable(c))
         SetActiveWindow(Wnd);
+}
+
+void TFocusActivation::ActivateInPlaceOf(HWND Wnd) {
+    HWND to = FActive;
+    TWindowTarget* c = to && to != Wnd ? FWindows.FindTarget(to) : nullptr;
+    if (!c || !Activatable(c) || !FWindows.IsTopLevelVisible(to))
+        to = NextActivatable(Wnd);
+    if (!to)
+        return;
+    FWindows.BringToFront(to);
+    RequestNativeActivation(to);
+    SetActiveWindow(to);
 }
 
 void TFocusActivation::NativeAppDeactivation() {

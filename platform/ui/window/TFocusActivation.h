@@ -12,6 +12,7 @@
 //   application leaves:   WM_NCACTIVATE 0, WM_ACTIVATE WA_INACTIVE to the active window,
 //                          WM_ACTIVATEAPP 0 to every top-level window, WM_KILLFOCUS
 //   press on an inactive window: the window is activated first, then the press is delivered
+//   press on a disabled window: the press is dropped and the active (modal) window is raised
 //   hiding the active window: another visible window of the application is activated (its
 //                          owner first), or the application gives up the activation
 //
@@ -58,9 +59,12 @@ public:
     // The backend reports that a window got the native activation, or that the application lost it.
     void NativeActivation(HWND Wnd);
     void NativeAppDeactivation();
+    // Wnd is disabled (another window runs modally) and the user went to it: the activation
+    // goes to the window that holds it (the modal one), raised, rather than to Wnd.
+    void ActivateInPlaceOf(HWND Wnd);
     void HandleFreed(HWND Wnd);
 
-    // False for windows that never take the activation (WS_EX_NOACTIVATE).
+    // False for windows that never take the activation (WS_EX_NOACTIVATE) and for disabled ones.
     static bool Activatable(const TWindowTarget* Window);
 
 private:

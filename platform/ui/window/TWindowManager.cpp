@@ -7,6 +7,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// Input reaches a window only while its top-level window is enabled: a modal form disables the
+// others.
+bool takesInput(TInputTarget* Target) {
+    const TWindowTarget* w = HostWindowOf(Target);
+    return w && w->TopLevel()->Enabled();
+}
+
+} // namespace
+
 TWindowManager& WindowManager() {
     // Lives as long as the program: backends and forms destroyed at exit still reach it.
     static TWindowManager* manager = new TWindowManager;
@@ -212,6 +223,14 @@ void TWindowManager::NativeMouse(HWND Wnd, TNativeMouseKind Kind, TMouseButton B
         TPoint so = top->SurfaceClientOrigin();
         TPoint screen = top->ClientToScreen({Pos.X - so.X, Pos.Y - so.Y});
         bool press = Kind == nmPress || Kind == nmDoubleClick;
+        // A capture taken before its form was disabled would keep every press from the rest.
+        if (FCapture && !takesInput(FCapture))
+            SetCaptureControl(nullptr);
+        if (!FCapture && !top->Enabled()) {
+            if (press)
+                FFocusActivation.ActivateInPlaceOf(Wnd);
+            return;
+        }
         if (press && !FFocusActivation.ActivateForPress(Wnd))
             return;
         TInputTarget* target = FCapture;
@@ -244,12 +263,14 @@ void TWindowManager::NativeMouse(HWND Wnd, TNativeMouseKind Kind, TMouseButton B
 void TWindowManager::NativeWheel(HWND Wnd, int Delta, TShiftState Shift, TPoint Pos) {
     Guarded([&] {
         TWindowTarget* top = FindTarget(Wnd);
-        if (!top || Delta == 0)
+        if (!top || Delta == 0 || !top->Enabled())
             return;
         // The cursor's screen position travels in LParam, as on Windows.
         TPoint so = top->SurfaceClientOrigin();
         TPoint screen = top->ClientToScreen({Pos.X - so.X, Pos.Y - so.Y});
         HWND target = Focus() ? Focus() : Wnd;
+        if (TWindowTarget* t = FindTarget(target); !t || !takesInput(t))
+            return;
         Send(target, WM_MOUSEWHEEL, TWMMouseWheel::WParamFor(Delta, ShiftStateToKeys(Shift)),
              MAKELPARAM(screen.X, screen.Y));
     });
@@ -260,7 +281,7 @@ void TWindowManager::NativeKey(HWND Wnd, bool Down, int Key, TShiftState Shift,
     Guarded([&] {
         FKeyShift = Shift;
         HWND target = Focus() ? Focus() : (Active() ? Active() : Wnd);
-        if (!IsWindow(target))
+        if (TWindowTarget* t = FindTarget(target); !t || !takesInput(t))
             return;
         bool alt = Shift.Contains(ssAlt);
         // The input method's own key: it opens or closes the input method, as the system
@@ -319,7 +340,15 @@ void TWindowManager::NativeAppActivation(bool Active) {
 }
 
 void TWindowManager::NativeCloseRequest(HWND Wnd) {
-    Guarded([&] { Send(Wnd, WM_CLOSE, 0, 0); });
+    Guarded([&] {
+        TWindowTarget* c = FindTarget(Wnd);
+        if (c && !c->Enabled()) {
+            // A disabled window does not close: the modal window that disabled it comes up.
+            FFocusActivation.ActivateInPlaceOf(Wnd);
+            return;
+        }
+        Send(Wnd, WM_CLOSE, 0, 0);
+    });
 }
 
 void TWindowManager::NativeSessionEnd() {

@@ -2,7 +2,9 @@
 # The program's question over its main form, under a window manager (or none): closed while a
 # partly typed date is in the editor, it asks 入力中の日付は不完全です。破棄して閉じますか？ in a
 # dialog that lies where it belongs (centred on the screen, frame included, seen whole in front,
-# the main form staying where it was). Escape answers いいえ: the dialog goes, the program stays;
+# the main form staying where it was). While it is up the main form takes no input: a click on a
+# cell of its grid and typed digits change nothing, and the dialog stays in front. Escape answers
+# いいえ: the dialog goes, the program stays, the editor holds what was typed before;
 # so does a click on いいえ. Asked again, the keyboard answers はい: Tab from いいえ (the default)
 # and Enter end the program with 0 and nothing on its standard error, and so, in a second run,
 # does Alt+Y.
@@ -28,9 +30,31 @@ xdotool key --clearmodifiers alt+F4
 expect_dialog_over "$main" "$title" 294 182
 [ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" &&
   e2e_screenshot "$E2E_ARTIFACTS/close-prompt-$E2E_WM.png"
+
+# A cell of the grid the dialog leaves uncovered: clicked, then digits typed.
+outer "$DIALOG"
+dialog_box=($OUTER_X $OUTER_Y $((OUTER_X + OUTER_W)) $((OUTER_Y + OUTER_H)))
+e2e_geometry "$main"
+uncovered=""
+for cell in "1 3" "2 3" "1 2" "2 2" "2 1"; do
+  read -r col row <<<"$cell"
+  x=$(cell_x "$col") y=$(cell_y "$row")
+  if [ "$x" -lt "${dialog_box[0]}" ] || [ "$x" -ge "${dialog_box[2]}" ] ||
+    [ "$y" -lt "${dialog_box[1]}" ] || [ "$y" -ge "${dialog_box[3]}" ]; then
+    uncovered=$cell && break
+  fi
+done
+[ -n "$uncovered" ] || e2e_fail "the dialog covers every cell of the main form"
+click_cell $uncovered
+xdotool type --delay 60 345
+sleep 0.3
+e2e_expect_eq "$(e2e_find_window "$title")" $(($DIALOG)) "the dialog after a click on the main form"
+e2e_poll 5 seen_whole "$DIALOG" || e2e_fail "a click on the main form brought it over the dialog"
 e2e_make_active "$DIALOG"
 xdotool key Escape
 expect_dialog_closed "$title" Form1 "Escape (いいえ)"
+e2e_make_active "$main"
+expect_cell 2019 "the editor after the click and digits while the dialog was up"
 
 # Asked again; いいえ, the second of the two buttons at the bottom, clicked.
 e2e_make_active "$main"
