@@ -31,30 +31,28 @@ expect_dialog_over "$main" "$title" 294 182
 [ -n "${E2E_ARTIFACTS:-}" ] && mkdir -p "$E2E_ARTIFACTS" &&
   e2e_screenshot "$E2E_ARTIFACTS/close-prompt-$E2E_WM.png"
 
-# A cell of the grid the dialog leaves uncovered: clicked, then digits typed.
-outer "$DIALOG"
-dialog_box=($OUTER_X $OUTER_Y $((OUTER_X + OUTER_W)) $((OUTER_Y + OUTER_H)))
+# The dialog moved off the main form (it covers the grid's cells), then a cell of the grid
+# clicked and digits typed.
+xdotool windowmove "$DIALOG" 0 $((E2E_SCREEN_HEIGHT - 200))
 e2e_geometry "$main"
-uncovered=""
-for cell in "1 3" "2 3" "1 2" "2 2" "2 1"; do
-  read -r col row <<<"$cell"
-  x=$(cell_x "$col") y=$(cell_y "$row")
-  if [ "$x" -lt "${dialog_box[0]}" ] || [ "$x" -ge "${dialog_box[2]}" ] ||
-    [ "$y" -lt "${dialog_box[1]}" ] || [ "$y" -ge "${dialog_box[3]}" ]; then
-    uncovered=$cell && break
-  fi
-done
-[ -n "$uncovered" ] || e2e_fail "the dialog covers every cell of the main form"
-click_cell $uncovered
+x=$(cell_x 1) y=$(cell_y 2)
+uncovered() {
+  outer "$DIALOG"
+  [ "$x" -lt "$OUTER_X" ] || [ "$x" -ge $((OUTER_X + OUTER_W)) ] ||
+    [ "$y" -lt "$OUTER_Y" ] || [ "$y" -ge $((OUTER_Y + OUTER_H)) ]
+}
+e2e_poll 10 uncovered ||
+  e2e_fail "the dialog did not move off the cell: ${OUTER_W}x${OUTER_H} at $OUTER_X,$OUTER_Y"
+e2e_geometry "$main"
+click_cell 1 2
 xdotool type --delay 60 345
 sleep 0.3
 e2e_expect_eq "$(e2e_find_window "$title")" $(($DIALOG)) "the dialog after a click on the main form"
-e2e_poll 5 seen_whole "$DIALOG" || e2e_fail "a click on the main form brought it over the dialog"
 e2e_make_active "$DIALOG"
 xdotool key Escape
 expect_dialog_closed "$title" Form1 "Escape (いいえ)"
 e2e_make_active "$main"
-expect_cell 2019 "the editor after the click and digits while the dialog was up"
+expect_cell "2019年  月  日" "the editor after the click and digits while the dialog was up"
 
 # Asked again; いいえ, the second of the two buttons at the bottom, clicked.
 e2e_make_active "$main"

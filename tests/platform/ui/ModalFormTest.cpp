@@ -105,6 +105,12 @@ TEST_F(ModalFormTest, InputToTheOtherFormsGoesNowhereWhileTheModalFormStillAnswe
             Backend->SetNativeFocus(box->Handle());
             Backend->PressKey(VK_TAB);
             Backend->PressKey(VK_RETURN);
+            // Where the keys went elsewhere, the question is ended so that the case fails
+            // rather than waiting forever.
+            Backend->Later([] {
+                if (TMessageForm* open = ModalBox(); open && open->ModalResult() == mrNone)
+                    open->SetModalResult(mrCancel);
+            });
             checked = true;
         });
         EXPECT_TRUE(checked);
