@@ -32,7 +32,7 @@ expect_dialog_over "$main" "$title" 294 182
   e2e_screenshot "$E2E_ARTIFACTS/close-prompt-$E2E_WM.png"
 
 # The dialog moved off the main form (it covers the grid's cells), then a cell of the grid
-# clicked and digits typed.
+# clicked and digits typed at the start of the editor.
 xdotool windowmove "$DIALOG" 0 $((E2E_SCREEN_HEIGHT - 200))
 e2e_geometry "$main"
 x=$(cell_x 1) y=$(cell_y 2)
@@ -45,6 +45,7 @@ e2e_poll 10 uncovered ||
   e2e_fail "the dialog did not move off the cell: ${OUTER_W}x${OUTER_H} at $OUTER_X,$OUTER_Y"
 e2e_geometry "$main"
 click_cell 1 2
+xdotool key Home
 xdotool type --delay 60 345
 sleep 0.3
 e2e_expect_eq "$(e2e_find_window "$title")" $(($DIALOG)) "the dialog after a click on the main form"
