@@ -105,8 +105,17 @@ close_messages() {
   done
 }
 
+# A popup the random steps left open (the context menu, the calendar) holds the pointer and the
+# keyboard, so the window manager activates nothing until it closes: a click on the bare desktop
+# dismisses it, as a user's would.
+dismiss_popups() {
+  xdotool mousemove 2 2 click 1
+  e2e_pause 0.2
+}
+
 check_known_cell() {
   local date=$1 copied
+  dismiss_popups
   close_messages
   e2e_make_active "$wid"
   xdotool key Escape Escape
