@@ -3,8 +3,8 @@
 # then types a date that does not exist into the end date and is refused, types a good one and
 # goes on with Tab to the next row, read from the log of the speech-dispatcher Orca speaks
 # through.
-# By hand, not in the tests: it needs orca, espeak-ng and speech-dispatcher-espeak-ng
-# (apt-get install orca espeak-ng speech-dispatcher-espeak-ng), and times nothing.
+# By hand, not in the tests (./dev listen installs orca, espeak-ng and speech-dispatcher-espeak-ng
+# and runs it), and times nothing.
 #   tests/e2e/access/listen-with-orca.sh [BUILD_DIR]
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../lib.sh"
