@@ -50,6 +50,13 @@ public:
         Press(editor, editor->ButtonRect());
     }
     void PressButton(TControl* Button) { Press(Button->Parent(), Button->BoundsRect()); }
+    // Opens the calendar from the cell being edited: why it could not, or nullptr.
+    const char* OpenCalendar() {
+        if (!Editing())
+            return "the date cell's editor did not open";
+        PressEditorButton();
+        return Calendar()->Visible() ? nullptr : "the calendar did not open";
+    }
 };
 
 void fullRepaintOfTheMainForm(benchmark::State& state) {
@@ -62,11 +69,8 @@ void fullRepaintOfTheMainForm(benchmark::State& state) {
 
 void fullRepaintOfTheCalendar(benchmark::State& state) {
     MainFormScene scene;
-    if (!scene.Editing())
-        return state.SkipWithError("the date cell's editor did not open");
-    scene.PressEditorButton();
-    if (!scene.Calendar()->Visible())
-        return state.SkipWithError("the calendar did not open");
+    if (const char* failed = scene.OpenCalendar())
+        return state.SkipWithError(failed);
     for (auto _ : state)
         PaintNow(scene.Calendar()->Handle());
 }
@@ -75,11 +79,8 @@ void fullRepaintOfTheCalendar(benchmark::State& state) {
 // what lies behind it as it is painted.
 void fullRepaintOfTheCalendarOnADarkPalette(benchmark::State& state) {
     MainFormScene scene;
-    if (!scene.Editing())
-        return state.SkipWithError("the date cell's editor did not open");
-    scene.PressEditorButton();
-    if (!scene.Calendar()->Visible())
-        return state.SkipWithError("the calendar did not open");
+    if (const char* failed = scene.OpenCalendar())
+        return state.SkipWithError(failed);
     UseDarkDesktopPalette();
     Settle();
     for (auto _ : state)

@@ -2,6 +2,7 @@
 // sized to its message, every line drawn whole inside it, the buttons below the text, the window
 // inside the work area, for one line and several, ASCII and Japanese.
 
+#include "tests/platform/ui/AskWithMessageBox.h"
 #include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/ui/controls/TPanel.h"
@@ -17,26 +18,7 @@ namespace {
 
 class MessageFormTest : public UiTest {
 protected:
-    // The modal message window on screen, or nullptr.
-    static TMessageForm* ModalBox() {
-        for (int i = 0; i < Screen->FormCount(); ++i)
-            if (auto* box = dynamic_cast<TMessageForm*>(Screen->Forms(i)); box && box->Modal())
-                return box;
-        return nullptr;
-    }
-    // Asks with はい / いいえ (いいえ the default) and answers with Act once the window shows.
-    TModalResult Ask(std::function<void(TMessageForm*)> Act) {
-        Backend->Later([this, Act] { AnswerWhenShown(Act, 100); });
-        return MessageDlg("t", "閉じますか？", {{"はい", mrYes}, {"いいえ", mrNo}}, 1);
-    }
-    void AnswerWhenShown(std::function<void(TMessageForm*)> Act, int RoundsLeft) {
-        if (TMessageForm* box = ModalBox(); box && box->Showing()) {
-            Act(box);
-            return;
-        }
-        ASSERT_GT(RoundsLeft, 0) << "the question never showed";
-        Backend->Later([this, Act, RoundsLeft] { AnswerWhenShown(Act, RoundsLeft - 1); });
-    }
+    TModalResult Ask(std::function<void(TMessageForm*)> Act) { return AskAndThen(*Backend, Act); }
     // Shows the dialog for Text and checks how it is laid out and drawn; returns its lines.
     std::vector<String> Check(const String& Text) {
         auto* box = new TMessageForm(Application, "Error", Text);

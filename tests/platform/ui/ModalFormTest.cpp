@@ -3,6 +3,7 @@
 // changes nothing and the modal form still answers; afterwards they are enabled again as they
 // were, nested modal forms restoring in order.
 
+#include "tests/platform/ui/AskWithMessageBox.h"
 #include "tests/platform/ui/UiTestFixture.h"
 
 #include "platform/ui/edit/TEdit.h"
@@ -47,25 +48,7 @@ protected:
         Edit->SetFocus();
         Pump();
     }
-    static TMessageForm* ModalBox() {
-        for (int i = 0; i < Screen->FormCount(); ++i)
-            if (auto* box = dynamic_cast<TMessageForm*>(Screen->Forms(i)); box && box->Modal())
-                return box;
-        return nullptr;
-    }
-    // Asks with はい / いいえ (いいえ the default) and runs Act once the window shows.
-    TModalResult Ask(std::function<void(TMessageForm*)> Act) {
-        Backend->Later([this, Act] { WhenShown(Act, 100); });
-        return MessageDlg("t", "閉じますか？", {{"はい", mrYes}, {"いいえ", mrNo}}, 1);
-    }
-    void WhenShown(std::function<void(TMessageForm*)> Act, int RoundsLeft) {
-        if (TMessageForm* box = ModalBox(); box && box->Showing()) {
-            Act(box);
-            return;
-        }
-        ASSERT_GT(RoundsLeft, 0) << "the question never showed";
-        Backend->Later([this, Act, RoundsLeft] { WhenShown(Act, RoundsLeft - 1); });
-    }
+    TModalResult Ask(std::function<void(TMessageForm*)> Act) { return AskAndThen(*Backend, Act); }
 
     TForm* Main = nullptr;
     TEdit* Edit = nullptr;
