@@ -28,30 +28,31 @@ bool isMissing(DWORD error) {
 
 } // namespace
 
-String UserDataFolder(String*) {
+namespace {
+
+// A known folder of the user's, or the variable that names it where the shell does not answer.
+String KnownFolder(REFKNOWNFOLDERID Id, const wchar_t* Variable, const char* What) {
     PWSTR folder = nullptr;
-    if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &folder) == S_OK) {
+    if (SHGetKnownFolderPath(Id, KF_FLAG_CREATE, nullptr, &folder) == S_OK) {
         const String result = NarrowText(folder);
         CoTaskMemFree(folder);
         return result;
     }
     CoTaskMemFree(folder);
-    if (const wchar_t* appData = _wgetenv(L"APPDATA"); appData && *appData)
-        return NarrowText(appData);
-    throw EFileError("cannot find the application data folder: APPDATA is not set");
+    if (const wchar_t* value = _wgetenv(Variable); value && *value)
+        return NarrowText(value);
+    throw EFileError(std::string("cannot find the ") + What + " folder: " + NarrowText(Variable) +
+                     " is not set");
+}
+
+} // namespace
+
+String UserDataFolder(String*) {
+    return KnownFolder(FOLDERID_RoamingAppData, L"APPDATA", "application data");
 }
 
 String UserStateFolder() {
-    PWSTR folder = nullptr;
-    if (SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &folder) == S_OK) {
-        const String result = NarrowText(folder);
-        CoTaskMemFree(folder);
-        return result;
-    }
-    CoTaskMemFree(folder);
-    if (const wchar_t* localAppData = _wgetenv(L"LOCALAPPDATA"); localAppData && *localAppData)
-        return NarrowText(localAppData);
-    throw EFileError("cannot find the local application data folder: LOCALAPPDATA is not set");
+    return KnownFolder(FOLDERID_LocalAppData, L"LOCALAPPDATA", "local application data");
 }
 
 String JoinPath(const String& Folder, const String& Name) {
