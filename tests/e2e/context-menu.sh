@@ -8,10 +8,7 @@
 . "$(dirname "$0")/main-grid-cells.sh"
 program=${1:?usage: context-menu.sh PROGRAM [WM]}
 
-e2e_start_display "${2:-}"
-unset QT_QPA_PLATFORM
-e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_start_main_form "$program" "${2:-}"
 main=$E2E_WINDOW
 e2e_geometry "$main"
 click_cell 1 1

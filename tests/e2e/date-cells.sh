@@ -11,10 +11,7 @@
 . "$(dirname "$0")/main-grid-cells.sh"
 program=${1:?usage: date-cells.sh PROGRAM}
 
-e2e_start_display
-unset QT_QPA_PLATFORM
-e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_start_main_form "$program"
 main=$E2E_WINDOW
 shot=$E2E_TMP/shot.png
 

@@ -43,7 +43,7 @@ start_at() {
     FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     "$program"
   E2E_CLOCK_START=$SECONDS
-  e2e_open_window Form1 294 182
+  e2e_open_main_form
   main=$E2E_WINDOW
   e2e_expect_quiet_stderr
 }

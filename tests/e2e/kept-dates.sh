@@ -15,7 +15,7 @@ header=$'開始年月日\t終了年月日'
 
 start() {
   e2e_start_program "$program"
-  e2e_open_window Form1 294 182
+  e2e_open_main_form
   e2e_geometry "$E2E_WINDOW"
 }
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }

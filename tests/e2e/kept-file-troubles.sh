@@ -44,7 +44,7 @@ grid_text() {
 damaged="$header"$'\n2019年02月28日\t\n2019/02/30\t\n2019年03月01日\t2019年03月02日\n'
 printf '%s' "$damaged" >"$kept"
 e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_open_main_form
 e2e_geometry "$E2E_WINDOW"
 dismiss_message
 grep -q "line 3 is no row of dates" "$E2E_TMP/program.err" ||
@@ -64,7 +64,7 @@ e2e_close_with_alt_f4 20 "the damaged file"
 e2e_expect_eq "$(cat "$kept")" "$expected" "the kept file after the close"
 
 e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_open_main_form
 e2e_geometry "$E2E_WINDOW"
 sleep 0.5
 [ -z "$(window_named wz-date-entry)" ] || e2e_fail "the next start has something to say"
@@ -79,7 +79,7 @@ e2e_expect_eq "${#copies[@]}" 1 "damaged copies after the next start"
 # --- two windows on one file -----------------------------------------------------------------
 e2e_start_program "$program"
 first_pid=$E2E_PROGRAM_PID
-e2e_open_window Form1 294 182
+e2e_open_main_form
 e2e_geometry "$E2E_WINDOW"
 first_x=$GEOM_X first_y=$GEOM_Y first=$E2E_WINDOW
 e2e_start_program "$program"

@@ -351,6 +351,21 @@ e2e_open_window() {
   e2e_make_active "$E2E_WINDOW"
 }
 
+# e2e_open_main_form: waits for the main window at the size it opens with (the one place that
+# size is written); sets E2E_WINDOW and GEOM_* as e2e_open_window does.
+e2e_open_main_form() {
+  e2e_open_window Form1 294 182
+}
+
+# e2e_start_main_form PROGRAM [WM]: a display (under WM, see e2e_start_display), the program on
+# Qt's X11 platform, and its main window open and active.
+e2e_start_main_form() {
+  e2e_start_display "${2:-}"
+  unset QT_QPA_PLATFORM
+  e2e_start_program "$1"
+  e2e_open_main_form
+}
+
 # e2e_wait_exit PID SECONDS: waits for the process to end; sets E2E_EXIT_CODE. Fails when it
 # is still running after SECONDS.
 e2e_wait_exit() {

@@ -14,10 +14,7 @@ seed=${E2E_SOAK_SEED:-$(date +%s)}
 RANDOM=$seed
 checkpoint_every=20
 
-e2e_start_display "${3:-}"
-unset QT_QPA_PLATFORM
-e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_start_main_form "$program" "${3:-}"
 wid=$E2E_WINDOW
 e2e_log "soak for ${seconds}s, seed $seed"
 

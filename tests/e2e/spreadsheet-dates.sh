@@ -41,7 +41,7 @@ expect_gnumeric_dates() {
 
 # --- the clipboard's flavours ----------------------------------------------------------------
 e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_open_main_form
 e2e_geometry "$E2E_WINDOW"
 click_cell 2 1
 xdotool key Escape; sleep 0.2

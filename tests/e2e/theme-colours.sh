@@ -29,7 +29,7 @@ case $theme in
   *) export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=$theme ;;
 esac
 e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_open_main_form
 main=$E2E_WINDOW
 shot=$E2E_TMP/shot.png
 name=${theme:-standard}

@@ -33,7 +33,7 @@ orca --user-prefs "$E2E_TMP/orca-prefs" --disable braille \
 e2e_track $!
 sleep 4
 e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_open_main_form
 sleep 2
 step() { xdotool key --delay 150 "$@"; sleep 2.5; }
 xdotool type --delay 150 20190114

@@ -14,7 +14,7 @@ e2e_start_display
 e2e_start_accessibility_bus
 unset QT_QPA_PLATFORM
 e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_open_main_form
 
 timeout 90 /usr/bin/python3 "$(dirname "$0")/screen-reader.py" "$E2E_PROGRAM_PID" ||
   e2e_fail "the screen reader's checks (above)"

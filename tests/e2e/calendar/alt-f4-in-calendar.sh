@@ -10,10 +10,7 @@
 program=${1:?usage: alt-f4-in-calendar.sh PROGRAM [WM]}
 title=wz-date-entry
 
-e2e_start_display "${2:-}"
-unset QT_QPA_PLATFORM
-e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_start_main_form "$program" "${2:-}"
 main=$E2E_WINDOW
 
 e2e_geometry "$main"

@@ -15,10 +15,7 @@
 program=${1:?usage: close-prompt.sh PROGRAM [WM]}
 title=wz-date-entry # the application's title, which the question carries
 
-e2e_start_display "${2:-}"
-unset QT_QPA_PLATFORM
-e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_start_main_form "$program" "${2:-}"
 main=$E2E_WINDOW
 
 # A date partly typed into the start column, then the program asked to close.
@@ -76,7 +73,7 @@ e2e_expect_quiet_stderr
 # A second run: Alt+Y answers はい.
 unset E2E_EXIT_CODE
 e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_open_main_form
 main=$E2E_WINDOW
 e2e_geometry "$main"
 click_cell 1 1

@@ -8,10 +8,7 @@
 . "$(dirname "$0")/../lib.sh"
 program=${1:?usage: main-grid.sh PROGRAM}
 
-e2e_start_display
-unset QT_QPA_PLATFORM
-e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_start_main_form "$program"
 wid=$E2E_WINDOW
 
 # Geometry in the window's client area: the strip is 25 high; the grid's sunken edge takes 2

@@ -44,7 +44,7 @@ sleep 0.5
 # button is the last 18 pixels of the cell, the popup opens below it.
 mv "$E2E_TMP/program.err" "$E2E_TMP/peer.err"
 e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_open_main_form
 main=$E2E_WINDOW
 xdotool mousemove $((GEOM_X + 13 + 50)) $((GEOM_Y + 52 + 12)) click 1
 sleep 0.3

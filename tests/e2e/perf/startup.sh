@@ -99,7 +99,7 @@ awk -v c="$(median <<<"${cpu[wz-date-entry]}")" -v yc="$(median <<<"${cpu[yad]}"
 # (2, 27) of the window's, column 1 at 13 (130 wide), row 1 at 52; the button is the last 18
 # pixels of the cell.
 e2e_start_program "$program"
-e2e_open_window Form1 294 182
+e2e_open_main_form
 xdotool mousemove $((GEOM_X + 13 + 50)) $((GEOM_Y + 52 + 12)) click 1
 sleep 0.3
 xdotool key F2
